@@ -1,0 +1,144 @@
+#include "platform/app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+namespace lf {
+namespace {
+
+struct Option {
+    const char* name;
+    const char* arg;  // nullptr for a flag
+    const char* help;
+    std::function<bool(AppOptions&, const std::string&)> apply;
+};
+
+bool ToInt(const std::string& s, int& out, int min, int max) {
+    int v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || v < min || v > max) return false;
+    out = v;
+    return true;
+}
+
+bool ToFloat(const std::string& s, float& out) {
+    try {
+        size_t used = 0;
+        float v = std::stof(s, &used);
+        if (used != s.size() || !std::isfinite(v)) return false;
+        out = v;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+const std::vector<Option>& Options() {
+    static const std::vector<Option> options = {
+        {"--help", nullptr, "show this help and exit", [](AppOptions& o, auto&) { return o.help = true; }},
+        {"--headless", nullptr, "run without a window, sound device or GL",
+         [](AppOptions& o, auto&) { return o.headless = true; }},
+        {"--frames", "N", "stop after N frames",
+         [](AppOptions& o, const std::string& v) { return ToInt(v, o.frames, 1, 100000000); }},
+        {"--seed", "S", "seed the random source (a whole run repeats)",
+         [](AppOptions& o, const std::string& v) {
+             int s = 0;
+             if (!ToInt(v, s, 0, 2147483647)) return false;
+             o.seed = static_cast<uint32_t>(s);
+             return o.seedGiven = true;
+         }},
+        {"--fixed-dt", "SECONDS", "advance every frame by this step instead of the real frame time",
+         [](AppOptions& o, const std::string& v) { return ToFloat(v, o.fixedDt) && o.fixedDt > 0.f && o.fixedDt <= 0.1f; }},
+        {"--data-dir", "DIR", "keep the saved progress in DIR",
+         [](AppOptions& o, const std::string& v) { return !(o.dataDir = v).empty(); }},
+        {"--window", "WxH", "window size in pixels (default 540x960)",
+         [](AppOptions& o, const std::string& v) {
+             auto x = v.find('x');
+             return x != std::string::npos && ToInt(v.substr(0, x), o.windowWidth, 90, 8192) &&
+                    ToInt(v.substr(x + 1), o.windowHeight, 160, 8192);
+         }},
+        {"--fps", "N", "frame cap; 0 uses vsync only",
+         [](AppOptions& o, const std::string& v) { return ToInt(v, o.fps, 0, 1000); }},
+        {"--no-vsync", nullptr, "do not wait for the display", [](AppOptions& o, auto&) { return !(o.vsync = false); }},
+        {"--screenshot", "FILE.png", "render the frames, save the last one as a PNG and exit",
+         [](AppOptions& o, const std::string& v) { return !(o.screenshot = v).empty(); }},
+        {"--remote-config", "FILE", "read the remote tuning from a JSON file",
+         [](AppOptions& o, const std::string& v) { return !(o.remoteConfig = v).empty(); }},
+        {"--lang", "CODE", "language of the texts (default en)",
+         [](AppOptions& o, const std::string& v) {
+             // A language code names a file under assets/locale: letters and '-' only.
+             if (v.empty() || v.size() > 8) return false;
+             for (char c : v)
+                 if (!std::isalpha(static_cast<unsigned char>(c)) && c != '-') return false;
+             o.lang = v;
+             return true;
+         }},
+        {"--plan-levels", "A-B", "print the line-ups of levels A..B for a fresh player and exit",
+         [](AppOptions& o, const std::string& v) {
+             auto d = v.find('-');
+             if (d == std::string::npos) return ToInt(v, o.planFirst, 1, 100000) && ToInt(v, o.planLast, 1, 100000);
+             return ToInt(v.substr(0, d), o.planFirst, 1, 100000) && ToInt(v.substr(d + 1), o.planLast, 1, 100000) &&
+                    o.planFirst <= o.planLast;
+         }},
+        {"--autoplay", nullptr, "let the bot play", [](AppOptions& o, auto&) { return o.autoplay = true; }},
+        {"--levels", "N", "autoplay: levels to play in a row",
+         [](AppOptions& o, const std::string& v) { return ToInt(v, o.levels, 1, 100000); }},
+        {"--report", "FILE", "autoplay: write a JSON report",
+         [](AppOptions& o, const std::string& v) { return !(o.report = v).empty(); }},
+        {"--instant-ads", nullptr, "simulated videos complete at once",
+         [](AppOptions& o, auto&) { return o.instantAds = true; }},
+    };
+    return options;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        bool inlineValue = false;
+        if (auto eq = name.find('='); eq != std::string::npos && name.rfind("--", 0) == 0) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        const Option* opt = nullptr;
+        for (auto& o : Options())
+            if (name == o.name) opt = &o;
+        if (!opt) {
+            r.error = "unknown option: " + args[i] + " (try --help)";
+            return r;
+        }
+        if (opt->arg && !inlineValue) {
+            if (i + 1 >= args.size()) {
+                r.error = std::string("missing value for ") + opt->name;
+                return r;
+            }
+            value = args[++i];
+        }
+        if (!opt->arg && inlineValue) {
+            r.error = std::string(opt->name) + " takes no value";
+            return r;
+        }
+        if (!opt->apply(r.options, value)) {
+            r.error = std::string("bad value for ") + opt->name + ": '" + value + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+std::string CommandLineHelp() {
+    std::ostringstream s;
+    s << "usage: lanefire [options]\n\n";
+    for (auto& o : Options()) {
+        std::string head = std::string("  ") + o.name + (o.arg ? std::string(" ") + o.arg : "");
+        s << head << std::string(head.size() < 28 ? 28 - head.size() : 1, ' ') << o.help << "\n";
+    }
+    return s.str();
+}
+
+}  // namespace lf

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lf {
+
+// Everything the command line can ask for. Defaults are the windowed game.
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    int frames = -1;          // -1: run until quit (windowed) / 600 frames (headless)
+    uint32_t seed = 0;
+    bool seedGiven = false;
+    float fixedDt = 0.f;      // 0: real frame time
+    std::string dataDir;      // empty: the user's data folder
+    int windowWidth = 540;
+    int windowHeight = 960;
+    int fps = 60;
+    bool vsync = true;
+    std::string screenshot;   // write the last frame here and exit
+    std::string remoteConfig;
+    std::string lang = "en";
+    int planFirst = 0, planLast = 0;  // --plan-levels A-B
+    bool autoplay = false;
+    int levels = 1;
+    std::string report;
+    bool instantAds = false;
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::string error;  // one line; empty on success
+    bool Ok() const { return error.empty(); }
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string CommandLineHelp();
+
+}  // namespace lf

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/CommandLine.h"
+
+namespace lf {
+namespace {
+
+TEST(CommandLineTest, ParsesTheHeadlessRun) {
+    auto r = ParseCommandLine(
+        {"--headless", "--frames", "120", "--seed", "7", "--fixed-dt", "0.0166", "--data-dir", "d", "--window=600x1000"});
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 120);
+    EXPECT_EQ(r.options.seed, 7u);
+    EXPECT_FLOAT_EQ(r.options.fixedDt, 0.0166f);
+    EXPECT_EQ(r.options.dataDir, "d");
+    EXPECT_EQ(r.options.windowWidth, 600);
+    EXPECT_EQ(r.options.windowHeight, 1000);
+}
+
+TEST(CommandLineTest, RejectsBadInputWithOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* fragment;
+    } cases[] = {
+        {{"--bogus"}, "unknown option"},
+        {{"--frames"}, "missing value"},
+        {{"--frames", "ten"}, "bad value for --frames"},
+        {{"--frames", "-3"}, "bad value for --frames"},
+        {{"--fixed-dt", "nan"}, "bad value for --fixed-dt"},
+        {{"--window", "540"}, "bad value for --window"},
+        {{"--plan-levels", "9-3"}, "bad value for --plan-levels"},
+        {{"--lang", "../etc"}, "bad value for --lang"},
+        {{"--headless=1"}, "takes no value"},
+    };
+    for (auto& c : cases) {
+        auto r = ParseCommandLine(c.args);
+        EXPECT_FALSE(r.Ok()) << c.args[0];
+        EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(CommandLineTest, HelpListsEveryOption) {
+    std::string help = CommandLineHelp();
+    for (const char* o : {"--headless", "--frames", "--seed", "--fixed-dt", "--data-dir", "--window", "--fps",
+                          "--screenshot", "--remote-config", "--plan-levels", "--autoplay", "--levels", "--report"})
+        EXPECT_NE(help.find(o), std::string::npos) << o;
+}
+
+}  // namespace
+}  // namespace lf
