@@ -15,7 +15,8 @@ class SegmentContent;
 
 // Builds the road from the segment sequences of one level, a few segments ahead of a follow
 // target, and removes the ones left behind. Segments are children of the generator's object;
-// the road starts at the generator's world pose (captured when generation starts).
+// the road starts at the generator's world pose (captured when it is enabled and when
+// generation starts).
 //
 // Counting: the segment under the target, plus SegmentsAhead after it, plus at most
 // SegmentsBehind before it. Without a target the road is kept around the start distance.
@@ -73,6 +74,7 @@ protected:
     void Update() override;
 
 private:
+    void CapturePath();
     void Refresh();
     bool SpawnNext();
     void RemoveSegment(size_t index);

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SceneFixture.h"
+#include "platform/core/Template.h"
+#include "platform/road/LaneRunner.h"
+#include "platform/road/SegmentContent.h"
+#include "platform/road/TrackGenerator.h"
+
+namespace lf {
+namespace {
+
+constexpr float kLength = 10.f;
+
+struct ProbeLog {
+    std::vector<std::string> spawned;  // "<segment object name>@<start distance>"
+    int destroyed = 0;
+};
+
+// Stands in for the finish line and the placers.
+class Probe : public SegmentContent {
+public:
+    ProbeLog* Log = nullptr;
+    bool SawReadySegment = false;
+
+protected:
+    void OnSegmentSpawned() override {
+        SawReadySegment = Segment() && Segment()->IsReady();
+        Log->spawned.push_back(Segment()->GetGameObject()->Name() + "@" +
+                               std::to_string(static_cast<int>(Segment()->StartDistance())));
+    }
+    void OnDestroy() override { ++Log->destroyed; }
+};
+
+class TrackGeneratorTest : public SceneFixture {
+protected:
+    Template<RoadSegment> Piece(const std::string& name, bool inactiveProbe = false) {
+        ProbeLog* log = &probes;
+        return Template<RoadSegment>(name, [log, inactiveProbe](GameObject* root) {
+            auto* s = root->AddComponent<RoadSegment>();
+            s->Length = kLength;
+            GameObject* child = root->GetScene()->CreateObject("content", root);
+            if (inactiveProbe) child->SetActive(false);
+            child->AddComponent<Probe>()->Log = log;
+            return s;
+        });
+    }
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        GameObject* g = scene->CreateObject("Generator");
+        gen = g->AddComponent<TrackGenerator>();
+        TrackLevel city{"City",
+                        {{"Level", {Piece("A"), Piece("B")}, true},
+                         {"Finish", {Piece("F")}, false},
+                         {"EnemyBase", {Piece("E")}, false, "DecorShop"},
+                         {"DecorShop", {Piece("S", true)}, false}}};
+        TrackLevel desert{"Desert", {{"Level", {Piece("D")}, true}}};
+        gen->Levels = {city, desert};
+        car = scene->CreateObject("Car")->AddComponent<LaneRunner>();
+    }
+
+    std::string Names() const {
+        std::string s;
+        for (size_t i = 0; i < gen->SegmentCount(); ++i) s += gen->Segment(i)->GetGameObject()->Name();
+        return s;
+    }
+    std::vector<float> Starts() const {
+        std::vector<float> v;
+        for (size_t i = 0; i < gen->SegmentCount(); ++i) v.push_back(gen->Segment(i)->StartDistance());
+        return v;
+    }
+    // Puts the car at `d` and lets the generator react.
+    void DriveTo(float d) {
+        car->SetDistance(d);
+        Step();
+    }
+
+    ProbeLog probes;
+    TrackGenerator* gen = nullptr;
+    LaneRunner* car = nullptr;
+};
+
+TEST_F(TrackGeneratorTest, BuildsAheadAndDropsBehindAsTheTargetMoves) {
+    struct Case {
+        int ahead;
+        float at;
+        std::vector<float> starts;
+    };
+    // One segment kept behind the one under the car, `ahead` after it.
+    const Case cases[] = {
+        {2, 0.f, {0, 10, 20}},         {2, 15.f, {0, 10, 20, 30}},    {2, 25.f, {10, 20, 30, 40}},
+        {2, 57.f, {40, 50, 60, 70}},   {1, 0.f, {0, 10}},             {1, 15.f, {0, 10, 20}},
+        {1, 35.f, {20, 30, 40}},       {1, 99.f, {80, 90, 100}},
+    };
+    for (const Case& c : cases) {
+        gen->SegmentsAhead = c.ahead;
+        car->StartRun(0.f);
+        gen->StartFromLevel(0);
+        gen->SetFollowTarget(&car->GetTransform());
+        DriveTo(c.at);
+        EXPECT_TRUE(gen->IsReady());
+        EXPECT_EQ(Starts(), c.starts) << "ahead " << c.ahead << " at " << c.at;
+        ASSERT_NE(gen->SegmentAt(c.at), nullptr);
+        EXPECT_LE(gen->SegmentAt(c.at)->StartDistance(), c.at);
+        EXPECT_GT(gen->SegmentAt(c.at)->EndDistance(), c.at);
+    }
+}
+
+TEST_F(TrackGeneratorTest, SegmentsSitOnTheRoadAndRemovedOnesAreDestroyedAtFrameEnd) {
+    gen->StartFromLevel(0);
+    EXPECT_EQ(Names(), "ABA");
+    for (size_t i = 0; i < gen->SegmentCount(); ++i)
+        EXPECT_EQ(gen->Segment(i)->GetTransform().Position(), glm::vec3(0.f, 0.f, 10.f * i));
+    Ref<RoadSegment> first = gen->Segment(0);
+    car->StartRun(0.f);
+    gen->SetFollowTarget(&car->GetTransform());
+    DriveTo(25.f);
+    EXPECT_FALSE(first) << "the segment two behind is gone after the frame";
+    EXPECT_EQ(probes.destroyed, 1);
+    EXPECT_EQ(Names(), "BABA");
+}
+
+TEST_F(TrackGeneratorTest, RaisingSegmentsAheadBuildsMoreOnTheNextFrame) {
+    gen->SegmentsAhead = 1;
+    gen->StartFromLevel(0);
+    EXPECT_EQ(gen->SegmentCount(), 2u);
+    gen->SegmentsAhead = 2;
+    Step();
+    EXPECT_EQ(gen->SegmentCount(), 3u);
+    gen->SegmentsAhead = 1;  // lowering never removes road ahead
+    Step();
+    EXPECT_EQ(gen->SegmentCount(), 3u);
+}
+
+TEST_F(TrackGeneratorTest, JumpsToSequenceByNameAndIndex) {
+    gen->SegmentsAhead = 1;
+    gen->StartFromLevel(0);
+    car->StartRun(0.f);
+    gen->SetFollowTarget(&car->GetTransform());
+    EXPECT_EQ(Names(), "AB");
+    EXPECT_EQ(gen->CurrentSequenceIndex(), 0);
+
+    EXPECT_TRUE(gen->ChangeSequence("Finish"));
+    EXPECT_EQ(gen->CurrentSequenceIndex(), 1);
+    DriveTo(12.f);
+    // The finish comes next, then the road goes back to the looping sequence from its start.
+    EXPECT_EQ(Names(), "ABF");
+    EXPECT_EQ(gen->CurrentSequenceIndex(), 0);
+    DriveTo(22.f);
+    DriveTo(32.f);
+    EXPECT_EQ(Names(), "FAB");
+    EXPECT_EQ(gen->Segment(0)->SequenceIndex(), 1);
+
+    // By index; a one-shot with Next hands over to that sequence.
+    EXPECT_TRUE(gen->ChangeSequence(2));
+    DriveTo(42.f);
+    DriveTo(52.f);
+    DriveTo(62.f);
+    EXPECT_EQ(Names(), "ESS") << "the shop has no Next and nothing to return to: it repeats";
+
+    EXPECT_FALSE(gen->ChangeSequence("Garage"));
+    EXPECT_FALSE(gen->ChangeSequence(7));
+    EXPECT_FALSE(gen->ChangeSequence(-1));
+    EXPECT_EQ(gen->CurrentSequenceIndex(), 3);
+}
+
+TEST_F(TrackGeneratorTest, StartFromLevelUsesThatLevel) {
+    gen->StartFromLevel(1);
+    EXPECT_EQ(gen->CurrentLevelIndex(), 1);
+    EXPECT_EQ(gen->CurrentLevel()->name, "Desert");
+    EXPECT_EQ(Names(), "DDD");
+    EXPECT_EQ(gen->FindSequence("Finish"), -1);
+    EXPECT_FALSE(gen->ChangeSequence("Finish"));
+
+    LogCapture log;
+    gen->StartFromLevel(5);
+    EXPECT_FALSE(gen->IsReady());
+    EXPECT_EQ(gen->SegmentCount(), 0u);
+    EXPECT_EQ(log.Count("Track generator has no level 5"), 1);
+}
+
+TEST_F(TrackGeneratorTest, ClearEmptiesAtOnceAndGenerationRestarts) {
+    gen->StartFromLevel(0);
+    Step();
+    ASSERT_TRUE(gen->IsReady());
+    std::vector<Ref<RoadSegment>> old;
+    for (size_t i = 0; i < gen->SegmentCount(); ++i) old.emplace_back(gen->Segment(i));
+
+    gen->Clear();
+    EXPECT_FALSE(gen->IsReady());
+    EXPECT_EQ(gen->SegmentCount(), 0u);
+    for (auto& s : old) EXPECT_FALSE(s->IsReady());
+    Step();
+    EXPECT_EQ(gen->SegmentCount(), 0u) << "a cleared generator builds nothing by itself";
+    EXPECT_EQ(probes.destroyed, 3);
+    for (auto& s : old) EXPECT_FALSE(s);
+
+    gen->StartFromLevel(0);
+    EXPECT_TRUE(gen->IsReady());
+    EXPECT_EQ(Starts(), (std::vector<float>{0, 10, 20}));
+    EXPECT_EQ(gen->Segment(0)->SpawnIndex(), 0);
+}
+
+TEST_F(TrackGeneratorTest, SpawnReachesContentAndListenersInRoadOrder) {
+    std::vector<float> heard;
+    auto sub = gen->OnSegmentSpawned.Subscribe([&](RoadSegment* s) { heard.push_back(s->StartDistance()); });
+    gen->StartFromLevel(0);
+    EXPECT_EQ(probes.spawned, (std::vector<std::string>{"A@0", "B@10", "A@20"}));
+    EXPECT_EQ(heard, (std::vector<float>{0, 10, 20}));
+    auto* probe = gen->Segment(0)->GetGameObject()->GetComponentInChildren<Probe>();
+    EXPECT_TRUE(probe->SawReadySegment);
+
+    // Content on an inactive child is told too.
+    gen->ChangeSequence("DecorShop");
+    car->StartRun(0.f);
+    gen->SetFollowTarget(&car->GetTransform());
+    DriveTo(15.f);
+    EXPECT_EQ(probes.spawned.back(), "S@30");
+    EXPECT_EQ(heard.back(), 30.f);
+}
+
+TEST_F(TrackGeneratorTest, EmptySequenceIsLoggedOnceAndNotReady) {
+    gen->Levels = {TrackLevel{"Broken", {{"Level", {}, true}}}};
+    LogCapture log;
+    gen->StartFromLevel(0);
+    Step();
+    Step();
+    EXPECT_FALSE(gen->IsReady());
+    EXPECT_EQ(log.Count("nothing to build"), 1);
+}
+
+}  // namespace
+}  // namespace lf
