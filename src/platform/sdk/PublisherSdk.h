@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sdk/AdOverlay.h"
+
 namespace lf {
 
 // The publisher's ad and analytics service, as the game sees it. One implementation runs a
@@ -55,6 +57,19 @@ public:
     virtual void RevokeConsent() = 0;
     virtual void ShowCrossPromo() = 0;
     virtual void HideCrossPromo() = 0;
+
+    // For the UI that draws what the service shows. Services without overlays keep the defaults.
+    virtual bool IsBannerShown() const { return false; }
+    virtual bool IsCrossPromoShown() const { return false; }
+    // The ad being shown in-game, or null.
+    virtual const AdOverlay* CurrentOverlay() const { return nullptr; }
+    // close = true: the overlay's close button (ignored while closing is not allowed);
+    // close = false: the game must drop the ad now (quitting, scene teardown).
+    // Either way an unfinished rewarded video counts as not watched. True when an ad ended.
+    virtual bool ResolveOverlay(bool close) {
+        (void)close;
+        return false;
+    }
 };
 
 }  // namespace lf

@@ -1,0 +1,39 @@
+#include "platform/sdk/AnalyticsFile.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace lf {
+
+bool AnalyticsFile::Open() {
+    if (out.is_open()) return true;
+    if (failed) return false;
+    std::error_code ec;
+    const std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+    out.open(path, std::ios::out | std::ios::app | std::ios::binary);
+    if (!out) {
+        failed = true;
+        Log::Error("Analytics: cannot open " + path + "; events are not saved");
+        return false;
+    }
+    return true;
+}
+
+bool AnalyticsFile::Append(const std::string& line) {
+    if (path.empty() || !Open()) return false;
+    out << line << '\n';
+    out.flush();
+    if (!out) {
+        failed = true;
+        out.close();
+        Log::Error("Analytics: cannot write " + path + "; events are not saved");
+        return false;
+    }
+    ++written;
+    return true;
+}
+
+}  // namespace lf

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/sdk/Settings.h"
+
+namespace lf {
+
+// Where the stand-in service reads and writes, and how its simulated ads behave.
+struct LocalSdkOptions {
+    std::string DataDir;           // analytics.jsonl and the default remote_config.json; empty: none
+    std::string RemoteConfigFile;  // --remote-config; empty: <DataDir>/remote_config.json if present
+    std::string LocaleDir = "assets/locale";
+    std::string Language = "en";
+    bool InstantAds = false;  // headless and bot runs: videos complete at once, watched
+    float InitSeconds = 1.2f;
+    float RewardedSeconds = 5.f;
+    float InterstitialSeconds = 4.f;
+    float InterstitialCloseAfter = 2.f;
+    bool PrivacyConsentApplicable = false;
+    std::vector<std::string> UnavailablePlacements;
+
+    static LocalSdkOptions FromSettings(const Settings& settings) {
+        LocalSdkOptions o;
+        o.LocaleDir = Settings::AssetsDir() + "/locale";
+        o.InitSeconds = settings.InitSeconds;
+        o.RewardedSeconds = settings.RewardedSeconds;
+        o.InterstitialSeconds = settings.InterstitialSeconds;
+        o.InterstitialCloseAfter = settings.InterstitialCloseAfter;
+        o.PrivacyConsentApplicable = settings.PrivacyConsentApplicable;
+        o.UnavailablePlacements = settings.UnavailablePlacements;
+        return o;
+    }
+};
+
+}  // namespace lf

@@ -1,0 +1,54 @@
+#include "platform/sdk/Settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+
+namespace lf {
+
+namespace {
+void ReadFloat(const nlohmann::json& j, const char* key, float& out) {
+    if (auto it = j.find(key); it != j.end() && it->is_number() && it->get<double>() >= 0.0)
+        out = it->get<float>();
+}
+}  // namespace
+
+std::string Settings::AssetsDir() {
+    const char* env = std::getenv("LF_ASSETS");
+    return env && *env ? std::string(env) : std::string("assets");
+}
+
+Settings Settings::Load(const std::string& path) {
+    Settings s;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("Settings: cannot read " + path + "; using defaults");
+    } else {
+        std::stringstream ss;
+        ss << in.rdbuf();
+        auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+        if (j.is_discarded() || !j.is_object()) {
+            Log::Error("Settings: " + path + " is not a JSON object; using defaults");
+        } else {
+            if (auto it = j.find("applicationKey"); it != j.end() && it->is_string())
+                s.applicationKey = it->get<std::string>();
+            ReadFloat(j, "initSeconds", s.InitSeconds);
+            ReadFloat(j, "rewardedSeconds", s.RewardedSeconds);
+            ReadFloat(j, "interstitialSeconds", s.InterstitialSeconds);
+            ReadFloat(j, "interstitialCloseAfter", s.InterstitialCloseAfter);
+            if (auto it = j.find("privacyConsentApplicable"); it != j.end() && it->is_boolean())
+                s.PrivacyConsentApplicable = it->get<bool>();
+            if (auto it = j.find("unavailablePlacements"); it != j.end() && it->is_array())
+                for (auto& p : *it)
+                    if (p.is_string()) s.UnavailablePlacements.push_back(p.get<std::string>());
+        }
+    }
+    if (const char* env = std::getenv("LF_APPLICATION_KEY"); env && *env) s.applicationKey = env;
+    return s;
+}
+
+}  // namespace lf

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace lf {
+
+// Start-up settings from assets/settings.json. The application key is issued by the publisher;
+// the environment variable LF_APPLICATION_KEY replaces the file's value. The key is a secret
+// of sorts: nothing here ever writes it to the log.
+class Settings {
+public:
+    // $LF_ASSETS when set, else "assets" (relative to the working folder).
+    static std::string AssetsDir();
+    // Missing or unreadable file: defaults and one log line.
+    static Settings Load(const std::string& path);
+    static Settings LoadDefault() { return Load(AssetsDir() + "/settings.json"); }
+
+    const std::string& ApplicationKey() const { return applicationKey; }
+    bool HasApplicationKey() const { return !applicationKey.empty(); }
+
+    float InitSeconds = 1.2f;             // simulated start-up of the ad service
+    float RewardedSeconds = 5.f;          // length of a simulated rewarded video
+    float InterstitialSeconds = 4.f;      // length of a simulated interstitial
+    float InterstitialCloseAfter = 2.f;   // the close button appears after this long
+    bool PrivacyConsentApplicable = false;
+    std::vector<std::string> UnavailablePlacements;
+
+private:
+    std::string applicationKey;
+};
+
+}  // namespace lf

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "SdkTempDir.h"
+#include "platform/sdk/LocalSdk.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/sdk/ScriptedSdk.h"
+#include "platform/sdk/Settings.h"
+
+namespace lf {
+namespace {
+
+using SettingsTest = SdkTempDir;
+
+TEST_F(SettingsTest, ShippedSettingsHaveAKeyThatNeverReachesTheLog) {
+    LogCapture log;
+    Settings s = Settings::LoadDefault();
+    ASSERT_TRUE(s.HasApplicationKey());
+    EXPECT_GT(s.InitSeconds, 0.f);
+
+    LocalSdkOptions o = LocalSdkOptions::FromSettings(s);
+    o.DataDir = dir.string();
+    LocalSdk sdk(o);
+    sdk.Initialize(s.ApplicationKey());
+    sdk.LevelStarted(1);
+    for (auto& line : log.Lines()) EXPECT_EQ(line.find(s.ApplicationKey()), std::string::npos) << line;
+    for (auto& line : ReadLines("analytics.jsonl")) EXPECT_EQ(line.find(s.ApplicationKey()), std::string::npos);
+}
+
+TEST_F(SettingsTest, FileValuesEnvironmentOverrideAndBadFiles) {
+    const std::string path = Write("settings.json", R"({"applicationKey": "from-file", "rewardedSeconds": 7,
+        "privacyConsentApplicable": true, "unavailablePlacements": ["ad_rewarded_x3Claim"]})");
+    unsetenv("LF_APPLICATION_KEY");
+    Settings s = Settings::Load(path);
+    EXPECT_EQ(s.ApplicationKey(), "from-file");
+    EXPECT_EQ(s.RewardedSeconds, 7.f);
+    EXPECT_TRUE(s.PrivacyConsentApplicable);
+    EXPECT_EQ(s.UnavailablePlacements, std::vector<std::string>{"ad_rewarded_x3Claim"});
+    EXPECT_TRUE(LocalSdk(LocalSdkOptions::FromSettings(s)).IsPrivacyConsentApplicable());
+
+    setenv("LF_APPLICATION_KEY", "from-env", 1);
+    EXPECT_EQ(Settings::Load(path).ApplicationKey(), "from-env");
+    unsetenv("LF_APPLICATION_KEY");
+
+    for (const char* text : {"", "[]", "{\"applicationKey\": "}) {
+        const std::string bad = Write("bad.json", text);
+        LogCapture log;
+        Settings d = Settings::Load(bad);
+        EXPECT_FALSE(d.HasApplicationKey()) << text;
+        EXPECT_EQ(log.Count("Settings"), 1) << text;
+    }
+    LogCapture log;
+    Settings::Load((dir / "none.json").string());
+    EXPECT_EQ(log.Count("Settings"), 1);
+}
+
+TEST_F(SettingsTest, InstalledServiceIsTheOneReturned) {
+    ScriptedSdk a;
+    PublisherSdk::Set(&a);
+    EXPECT_EQ(&PublisherSdk::Get(), &a);
+    PublisherSdk::Set(nullptr);
+    LogCapture log;
+    PublisherSdk& fallback = PublisherSdk::Get();
+    EXPECT_NE(&fallback, &a);
+    PublisherSdk::Get();
+    EXPECT_EQ(log.Count("before it was installed"), 1);
+}
+
+}  // namespace
+}  // namespace lf
