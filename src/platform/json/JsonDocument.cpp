@@ -1,0 +1,194 @@
+#include "platform/json/JsonDocument.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+namespace lf {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Length of the valid UTF-8 sequence starting at s[i], or 0 when it is not one.
+std::size_t Utf8Length(std::string_view s, std::size_t i) {
+    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const auto cont = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xbf) {
+        return k < s.size() && at(k) >= lo && at(k) <= hi;
+    };
+    const unsigned c = at(i);
+    if (c >= 0xc2 && c <= 0xdf) return cont(i + 1) ? 2 : 0;
+    if (c == 0xe0) return cont(i + 1, 0xa0) && cont(i + 2) ? 3 : 0;
+    if (c == 0xed) return cont(i + 1, 0x80, 0x9f) && cont(i + 2) ? 3 : 0;  // no surrogates
+    if (c >= 0xe1 && c <= 0xef) return cont(i + 1) && cont(i + 2) ? 3 : 0;
+    if (c == 0xf0) return cont(i + 1, 0x90) && cont(i + 2) && cont(i + 3) ? 4 : 0;
+    if (c >= 0xf1 && c <= 0xf3) return cont(i + 1) && cont(i + 2) && cont(i + 3) ? 4 : 0;
+    if (c == 0xf4) return cont(i + 1, 0x80, 0x8f) && cont(i + 2) && cont(i + 3) ? 4 : 0;
+    return 0;
+}
+
+void AppendString(std::string& out, std::string_view s) {
+    out += '"';
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            const std::size_t n = Utf8Length(s, i);
+            if (n == 0) {
+                out += "\xef\xbf\xbd";
+                ++i;
+            } else {
+                out.append(s, i, n);
+                i += n;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    static constexpr char hex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out += hex[c >> 4];
+                    out += hex[c & 15];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+        ++i;
+    }
+    out += '"';
+}
+
+template <class N>
+void AppendNumber(std::string& out, N n) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, r.ptr);
+}
+
+void AppendFloat(std::string& out, double d) {
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, d);
+    const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+    out += text;
+    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+void NewLine(std::string& out, int indent, int depth) {
+    out += '\n';
+    out.append(static_cast<std::size_t>(indent) * static_cast<std::size_t>(depth), ' ');
+}
+
+void AppendValue(std::string& out, const Json& v, int indent, int depth) {
+    switch (v.type()) {
+        case Json::value_t::boolean:
+            out += v.get<bool>() ? "true" : "false";
+            return;
+        case Json::value_t::number_integer:
+            AppendNumber(out, v.get<std::int64_t>());
+            return;
+        case Json::value_t::number_unsigned:
+            AppendNumber(out, v.get<std::uint64_t>());
+            return;
+        case Json::value_t::number_float:
+            AppendFloat(out, v.get<double>());
+            return;
+        case Json::value_t::string:
+            AppendString(out, v.get_ref<const std::string&>());
+            return;
+        case Json::value_t::array: {
+            if (v.empty()) {
+                out += "[]";
+                return;
+            }
+            out += '[';
+            bool first = true;
+            for (const Json& e : v) {
+                if (!first) out += ',';
+                first = false;
+                if (indent >= 0) NewLine(out, indent, depth + 1);
+                AppendValue(out, e, indent, depth + 1);
+            }
+            if (indent >= 0) NewLine(out, indent, depth);
+            out += ']';
+            return;
+        }
+        case Json::value_t::object: {
+            if (v.empty()) {
+                out += "{}";
+                return;
+            }
+            out += '{';
+            bool first = true;
+            for (const auto& [name, member] : v.get_ref<const Json::object_t&>()) {
+                if (!first) out += ',';
+                first = false;
+                if (indent >= 0) NewLine(out, indent, depth + 1);
+                AppendString(out, name);
+                out += indent >= 0 ? ": " : ":";
+                AppendValue(out, member, indent, depth + 1);
+            }
+            if (indent >= 0) NewLine(out, indent, depth);
+            out += '}';
+            return;
+        }
+        case Json::value_t::binary:
+            out += v.dump(-1, ' ', false, Json::error_handler_t::replace);
+            return;
+        default:
+            out += "null";
+            return;
+    }
+}
+
+}  // namespace
+
+JsonDocument::JsonDocument() : value(std::make_unique<Json>()) {}
+JsonDocument::~JsonDocument() = default;
+JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
+JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
+
+bool JsonDocument::Parse(std::string_view text) {
+    *value = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (value->is_discarded()) {
+        *value = nullptr;
+        return false;
+    }
+    return true;
+}
+
+std::string JsonDocument::Dump(int indent) const {
+    return Dump(*value, indent);
+}
+
+std::string JsonDocument::Dump(const Json& value, int indent) {
+    std::string out;
+    AppendValue(out, value, indent, 0);
+    return out;
+}
+
+}  // namespace lf
