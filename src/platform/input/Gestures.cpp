@@ -1,0 +1,104 @@
+#include "platform/input/Gestures.h"
+
+#include "platform/ui/UIInputDispatcher.h"
+
+namespace lf {
+namespace {
+Gestures* instance = nullptr;
+
+bool OverUI(glm::vec2 p) {
+    UIInputDispatcher* d = UIInputDispatcher::Current();
+    return d && d->IsPointerOverUI(p);
+}
+}  // namespace
+
+Gestures::Gestures() {
+    if (!instance) instance = this;
+}
+Gestures::~Gestures() {
+    if (instance == this) instance = nullptr;
+}
+Gestures* Gestures::Instance() { return instance; }
+
+void Gestures::SetScreenSize(int width, int height) { screen = {width, height}; }
+
+glm::vec2 Gestures::FromWindow(int x, int y) const {
+    return {static_cast<float>(x), static_cast<float>(screen.y - y)};
+}
+glm::vec2 Gestures::FromNormalized(float x, float y) const {
+    return {x * static_cast<float>(screen.x), (1.f - y) * static_cast<float>(screen.y)};
+}
+
+void Gestures::Feed(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches also arrive as synthetic mouse events: take them as fingers only.
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                Down(MouseFinger, FromWindow(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) Move(MouseFinger, FromWindow(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                Up(MouseFinger, FromWindow(e.button.x, e.button.y));
+            break;
+        // And the mouse may arrive as a finger: take it as the mouse only.
+        case SDL_FINGERDOWN:
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) Down(e.tfinger.fingerId, FromNormalized(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) Move(e.tfinger.fingerId, FromNormalized(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) Up(e.tfinger.fingerId, FromNormalized(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) OnBack.Invoke();
+            if (e.key.keysym.sym == SDLK_F12) OnScreenshotKey.Invoke();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetScreenSize(e.window.data1, e.window.data2);
+            break;
+        default:
+            break;
+    }
+}
+
+void Gestures::Down(int64_t id, glm::vec2 p) {
+    if (down) return;  // a second finger
+    down = true;
+    finger = id;
+    position = p;
+    frameDelta = {0.f, 0.f};
+    overUI = OverUI(p);
+    if (UIInputDispatcher* d = UIInputDispatcher::Current()) d->PointerDown(p);
+    OnTouchStart.Invoke(p, overUI);
+}
+
+void Gestures::Move(int64_t id, glm::vec2 p) {
+    if (!down || id != finger) return;
+    frameDelta += p - position;
+    position = p;
+    if (UIInputDispatcher* d = UIInputDispatcher::Current()) d->PointerMove(p);
+}
+
+void Gestures::Up(int64_t id, glm::vec2 p) {
+    if (!down || id != finger) return;
+    Move(id, p);
+    down = false;
+    if (UIInputDispatcher* d = UIInputDispatcher::Current()) d->PointerUp(p);
+    OnTouchUp.Invoke(p, overUI);
+}
+
+void Gestures::EndFrame() {
+    if (down) OnTouchHeld.Invoke(position, frameDelta, overUI);
+    frameDelta = {0.f, 0.f};
+}
+
+void Gestures::InjectDown(glm::vec2 p) { Down(InjectedFinger, p); }
+void Gestures::InjectMove(glm::vec2 p) { Move(InjectedFinger, p); }
+void Gestures::InjectUp(glm::vec2 p) { Up(InjectedFinger, p); }
+
+}  // namespace lf
