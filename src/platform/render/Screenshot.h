@@ -7,8 +7,8 @@
 
 namespace lf {
 
-// RGBA8 pixels, rows top-down (as images are stored).
-struct Image {
+// RGBA8 pixels, rows top-down (as images are stored). Not the UI Image component.
+struct PixelImage {
     int Width = 0;
     int Height = 0;
     std::vector<uint8_t> Pixels;
@@ -19,8 +19,8 @@ struct Image {
 // Reads the frame from the back buffer: call after drawing and before Window::Swap.
 class Screenshot {
 public:
-    static Image Capture(const ViewportRect& rect);
-    static bool WritePng(const std::string& path, const Image& image);
+    static PixelImage Capture(const ViewportRect& rect);
+    static bool WritePng(const std::string& path, const PixelImage& image);
     // Capture + WritePng; logs the outcome.
     static bool Save(const std::string& path, const ViewportRect& rect);
 };
