@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/audio/NullAudio.h"
+#include "platform/core/Log.h"
+
+namespace lf {
+namespace {
+
+class NullAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shortClip = audio.LoadClip("KZshort", std::vector<float>(4800, 0.1f), 48000);  // 0.1 s
+        longClip = audio.LoadClip("KZlong", std::vector<float>(48000, 0.1f), 48000);   // 1 s
+    }
+    NullAudio audio;
+    int shortClip = -1;
+    int longClip = -1;
+};
+
+TEST_F(NullAudioTest, AnyVoiceTakesTheLowestFreeVoiceUntilAllAreBusy) {
+    for (int v = 0; v < AudioBackend::VoiceCount; ++v) {
+        EXPECT_EQ(audio.Play(longClip, AudioBackend::AnyVoice, 1.f), v);
+    }
+    EXPECT_EQ(audio.Play(shortClip, AudioBackend::AnyVoice, 1.f), -1);
+    EXPECT_EQ(audio.Plays().back().voice, -1);  // recorded even though nothing played
+
+    audio.StopVoice(6);
+    EXPECT_EQ(audio.Play(shortClip, AudioBackend::AnyVoice, 1.f), 6);
+    audio.Advance(0.2);  // the short clip on 6 is over, the long ones are not
+    EXPECT_FALSE(audio.IsVoicePlaying(6));
+    EXPECT_TRUE(audio.IsVoicePlaying(5));
+    EXPECT_EQ(audio.Play(shortClip, AudioBackend::AnyVoice, 1.f), 6);
+    audio.Advance(1.0);
+    for (int v = 0; v < AudioBackend::VoiceCount; ++v) EXPECT_FALSE(audio.IsVoicePlaying(v)) << v;
+}
+
+TEST_F(NullAudioTest, BusyNumberedVoiceIsCutOffByTheNewClip) {
+    EXPECT_EQ(audio.Play(longClip, 3, 1.f), 3);
+    EXPECT_EQ(audio.Play(shortClip, 3, 0.5f), 3);
+    audio.Advance(0.2);
+    // The long clip would still be playing; the short one replaced it and is done.
+    EXPECT_FALSE(audio.IsVoicePlaying(3));
+}
+
+TEST_F(NullAudioTest, RejectsBadClipsAndVoices) {
+    LogCapture log;
+    EXPECT_EQ(audio.LoadClip("KZempty", {}, 48000), -1);
+    EXPECT_EQ(audio.LoadClip("KZnorate", std::vector<float>(10, 0.f), 0), -1);
+    EXPECT_EQ(log.Count("KZempty"), 1);
+    EXPECT_EQ(audio.ClipCount(), 2);
+
+    EXPECT_EQ(audio.Play(99, 0, 1.f), -1);
+    EXPECT_EQ(audio.Play(shortClip, AudioBackend::VoiceCount, 1.f), -1);
+    EXPECT_EQ(audio.Play(shortClip, -2, 1.f), -1);
+    EXPECT_FALSE(audio.IsVoicePlaying(0));
+    EXPECT_FALSE(audio.IsVoicePlaying(-1));
+}
+
+TEST_F(NullAudioTest, RecordsWhatWouldPlay) {
+    audio.SetMusicPitch(0.5f);
+    audio.Play(shortClip, 7, 1.7f);
+    audio.SetMusicPitch(1.f);
+    audio.Play(longClip, AudioBackend::AnyVoice, 0.25f);
+
+    ASSERT_EQ(audio.Plays().size(), 2u);
+    const NullAudio::PlayRecord& first = audio.Plays()[0];
+    EXPECT_EQ(first.clipName, "KZshort");
+    EXPECT_EQ(first.requestedVoice, 7);
+    EXPECT_EQ(first.voice, 7);
+    EXPECT_FLOAT_EQ(first.volume, 1.f);  // clamped
+    EXPECT_FLOAT_EQ(first.musicPitch, 0.5f);
+    const NullAudio::PlayRecord& second = audio.Plays()[1];
+    EXPECT_EQ(second.clipName, "KZlong");
+    EXPECT_EQ(second.requestedVoice, AudioBackend::AnyVoice);
+    EXPECT_EQ(second.voice, 0);
+    EXPECT_FLOAT_EQ(second.volume, 0.25f);
+    EXPECT_FLOAT_EQ(second.musicPitch, 1.f);
+}
+
+TEST_F(NullAudioTest, MusicStateFollowsCalls) {
+    EXPECT_FALSE(audio.IsMusicPlaying());
+    EXPECT_EQ(audio.MusicClip(), -1);
+    audio.PlayMusic(longClip, true);
+    audio.SetMusicVolume(0.6f);
+    audio.SetMusicPitch(0.3f);
+    audio.SetMusicLowPass(700.f);
+    const NullAudio::MusicState& m = audio.Music();
+    EXPECT_TRUE(m.playing);
+    EXPECT_EQ(m.clipName, "KZlong");
+    EXPECT_TRUE(m.loop);
+    EXPECT_FLOAT_EQ(m.volume, 0.6f);
+    EXPECT_FLOAT_EQ(m.pitch, 0.3f);
+    EXPECT_FLOAT_EQ(m.lowPassHz, 700.f);
+    EXPECT_EQ(m.starts, 1);
+    audio.Advance(5.0);
+    EXPECT_TRUE(audio.IsMusicPlaying());  // looping
+
+    // A one-shot track runs at its pitch: 1 s of track at 0.5 takes 2 s.
+    audio.SetMusicPitch(0.5f);
+    audio.PlayMusic(longClip, false);
+    EXPECT_EQ(m.starts, 2);
+    audio.Advance(1.5);
+    EXPECT_TRUE(audio.IsMusicPlaying());
+    audio.Advance(0.6);
+    EXPECT_FALSE(audio.IsMusicPlaying());
+
+    audio.PlayMusic(shortClip, true);
+    audio.StopMusic();
+    EXPECT_FALSE(audio.IsMusicPlaying());
+    EXPECT_EQ(audio.MusicClip(), shortClip);
+    audio.PlayMusic(42, true);  // unknown track: music stops
+    EXPECT_FALSE(audio.IsMusicPlaying());
+}
+
+}  // namespace
+}  // namespace lf
