@@ -1,5 +1,7 @@
 #include "platform/road/LaneRunner.h"
 
+#include <vector>
+
 #include "platform/core/Time.h"
 #include "platform/road/TrackGenerator.h"
 
@@ -23,11 +25,19 @@ void LaneRunner::SetDistance(float d) {
 
 void LaneRunner::SetRoad(TrackGenerator* generator) { road = generator; }
 
+TrackGenerator* LaneRunner::Road() const {
+    if (TrackGenerator* g = road.Get()) return g;
+    return TrackGenerator::Current();
+}
+
 const RoadPath& LaneRunner::Path() const {
-    if (TrackGenerator* g = road.Get()) return g->Path();
-    if (TrackGenerator* g = TrackGenerator::Current()) return g->Path();
+    if (TrackGenerator* g = Road()) return g->Path();
     return kWorldRoad;
 }
+
+void LaneRunner::OnEnable() { enabledRunners.push_back(this); }
+
+void LaneRunner::OnDisable() { std::erase(enabledRunners, this); }
 
 void LaneRunner::ApplyPose() {
     const RoadPath& p = Path();

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/BaseBehaviour.h"
 #include "platform/core/Object.h"
 #include "platform/road/RoadPath.h"
@@ -30,15 +32,25 @@ public:
     // The road to run on; null means TrackGenerator::Current(), or a straight road from the
     // world origin when there is none.
     void SetRoad(TrackGenerator* generator);
+    // The generator this runner drives on (see SetRoad), or null for the world road.
+    TrackGenerator* Road() const;
     const RoadPath& Path() const;
+
+    // Every enabled runner, in no particular order (the generator's default target is the
+    // leading one).
+    static const std::vector<LaneRunner*>& Enabled() { return enabledRunners; }
 
     // Writes the pose now (after changing offsets outside the frame, e.g. when spawning).
     void ApplyPose();
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:
+    static inline std::vector<LaneRunner*> enabledRunners;
+
     Ref<TrackGenerator> road;
     float distance = 0.f;
     bool started = false;

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/road/LaneRunner.h"
 #include "platform/road/SegmentContent.h"
 
 namespace lf {
@@ -53,7 +54,15 @@ bool TrackGenerator::ChangeSequence(std::string_view name) { return ChangeSequen
 
 float TrackGenerator::TargetDistance() const {
     if (Transform* t = FollowTarget()) return path.Project(t->Position());
-    return startDistance;
+    bool any = false;
+    float lead = startDistance;
+    for (const LaneRunner* r : LaneRunner::Enabled()) {
+        if (!r->IsStarted() || r->Road() != this) continue;
+        const float d = r->Distance() + r->Z;
+        if (!any || d > lead) lead = d;
+        any = true;
+    }
+    return lead;
 }
 
 RoadSegment* TrackGenerator::SegmentAt(float distance) const {

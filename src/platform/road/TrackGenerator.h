@@ -19,7 +19,8 @@ class SegmentContent;
 // generation starts).
 //
 // Counting: the segment under the target, plus SegmentsAhead after it, plus at most
-// SegmentsBehind before it. Without a target the road is kept around the start distance.
+// SegmentsBehind before it. Without a follow target the target is the leading started lane
+// runner on this road, and without one of those the start distance.
 // Segments are built in Update, and at once by StartFromLevel so the road is there before any
 // car is placed on it.
 class TrackGenerator : public BaseBehaviour {

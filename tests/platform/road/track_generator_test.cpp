@@ -109,6 +109,26 @@ TEST_F(TrackGeneratorTest, BuildsAheadAndDropsBehindAsTheTargetMoves) {
     }
 }
 
+TEST_F(TrackGeneratorTest, WithoutATargetTheLeadingRunnerCounts) {
+    gen->SegmentsAhead = 1;
+    gen->StartFromLevel(0);
+    EXPECT_EQ(Starts(), (std::vector<float>{0, 10}));
+    auto* halted = scene->CreateObject("Wreck")->AddComponent<LaneRunner>();
+    halted->StartRun(5.f);
+    halted->Follow = false;
+    car->StartRun(0.f);
+    DriveTo(31.f);
+    EXPECT_EQ(Starts(), (std::vector<float>{20, 30, 40}));
+    car->Z = 10.f;  // the runner's depth offset puts it a segment further
+    Step();
+    EXPECT_EQ(Starts(), (std::vector<float>{30, 40, 50}));
+    // Gone runners stop counting; the halted one now leads, and the road never goes back.
+    GameObject::Destroy(car->GetGameObject());
+    Step();
+    Step();
+    EXPECT_EQ(Starts(), (std::vector<float>{30, 40, 50}));
+}
+
 TEST_F(TrackGeneratorTest, SegmentsSitOnTheRoadAndRemovedOnesAreDestroyedAtFrameEnd) {
     gen->StartFromLevel(0);
     EXPECT_EQ(Names(), "ABA");
