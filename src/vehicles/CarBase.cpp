@@ -1,0 +1,171 @@
+#include "vehicles/CarBase.h"
+
+#include <algorithm>
+
+#include "core/MusicHooks.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/road/LaneRunner.h"
+#include "vehicles/CarHealth.h"
+#include "vehicles/CarManager.h"
+#include "vehicles/EnemyBaseTarget.h"
+#include "vehicles/VehicleView.h"
+
+namespace lf {
+
+void CarBase::Awake() {
+    if (!laneRunner) laneRunner = GetComponent<LaneRunner>();
+    if (!laneRunner) laneRunner = GetGameObject()->AddComponent<LaneRunner>();
+}
+
+void CarBase::OnEnable() {
+    baseSubscription = EnemyBaseTarget::OnBaseStateChanged.Subscribe([this](BaseState s) { OnBaseStateChanged(s); });
+    stopSubscription =
+        CarManager::OnPlayerCarStop.Subscribe([this](bool stop, float seconds) { OnPlayerCarStop(stop, seconds); });
+}
+
+void CarBase::OnDisable() {
+    baseSubscription.Reset();
+    stopSubscription.Reset();
+}
+
+float CarBase::RunnerSpeedEvaluate() const { return laneRunner ? laneRunner->FollowSpeed / RunSpeed : 0.f; }
+
+bool CarBase::IsAllCarsDestroyed() const {
+    return std::all_of(CurrentCarView.begin(), CurrentCarView.end(),
+                       [](const VehicleView* v) { return !v || v->IsCarDestroyed(); });
+}
+
+float CarBase::GetFullHp() const {
+    float sum = 0.f;
+    for (const VehicleView* v : CurrentCarView)
+        if (v) sum += v->FullCarHp();
+    return sum;
+}
+
+float CarBase::GetCurrentHp() const {
+    float sum = 0.f;
+    for (const VehicleView* v : CurrentCarView)
+        if (v) sum += v->CurrentCarHP();
+    return sum;
+}
+
+void CarBase::CreateCarView(const Template<VehicleView>& carViewLink, const CarHealth& config) {
+    CurrentCarView.clear();
+    VehicleView* view = carViewLink.Instantiate(GetGameObject());
+    if (!view) return;
+    view->GetTransform().SetLocalPosition({0.f, 0.f, 0.f});
+    view->GetTransform().SetLocalEulerAngles({0.f, 0.f, 0.f});
+    view->OnCarCreated(config);
+    CurrentCarView.push_back(view);
+}
+
+void CarBase::CreateCarView(const std::vector<Template<VehicleView>>& viewLinks, const CarHealth& config) {
+    CurrentCarView.clear();
+    for (const Template<VehicleView>& link : viewLinks) {
+        VehicleView* view = link.Instantiate(GetGameObject());
+        if (!view) continue;
+        view->GetTransform().SetLocalPosition({0.f, 0.f, 0.f});
+        view->GetTransform().SetLocalEulerAngles({0.f, 0.f, 0.f});
+        view->OnCarCreated(config);
+        CurrentCarView.push_back(view);
+    }
+}
+
+void CarBase::EnableViews(bool enable) {
+    for (VehicleView* v : CurrentCarView) {
+        if (!v) continue;
+        v->SetViewVisible(enable);
+        v->UpdateCharAnimations();
+    }
+}
+
+void CarBase::StartFollow() {
+    if (!laneRunner) return;
+    if (laneRunner->FollowSpeed == 0.f) laneRunner->FollowSpeed = RunSpeed;
+    laneRunner->StartRun();
+}
+
+void CarBase::CancelTweens() {
+    StopRoutine(speedTween);
+    StopRoutine(timeScaleTween);
+}
+
+void CarBase::CleanCars() {
+    CancelTweens();
+    for (auto it = CurrentCarView.rbegin(); it != CurrentCarView.rend(); ++it) {
+        VehicleView* v = *it;
+        if (!v) continue;
+        v->CancelTweens();
+        v->CleanCarView();
+        GameObject::Destroy(v->GetGameObject());
+    }
+    CurrentCarView.clear();
+}
+
+void CarBase::SetFollowSpeed(float speed) {
+    if (laneRunner) laneRunner->FollowSpeed = speed;
+    const float anim = speed / RunSpeed;
+    for (VehicleView* v : CurrentCarView)
+        if (v) v->SetAnimSpeed(anim);
+}
+
+void CarBase::TweenSpeed(float from, float to, float seconds) {
+    StopRoutine(speedTween);
+    if (!IsActiveAndEnabled()) {
+        SetFollowSpeed(to);
+        return;
+    }
+    speedTween = StartRoutine(SpeedTween(from, to, seconds));
+}
+
+Routine CarBase::SpeedTween(float from, float to, float seconds) {
+    SetFollowSpeed(from);
+    float t = 0.f;
+    while (t < seconds) {
+        co_await NextFrame();
+        t += Time::UnscaledDeltaTime();
+        SetFollowSpeed(from + (to - from) * std::min(t / seconds, 1.f));
+    }
+    SetFollowSpeed(to);
+}
+
+Routine CarBase::TimeScaleTween(float from, float to, float seconds, bool endAtOne) {
+    auto apply = [](float scale) {
+        Time::SetTimeScale(scale);
+        MusicHooks::Get().SetMusicPitch(scale);
+    };
+    apply(from);
+    float t = 0.f;
+    while (t < seconds) {
+        co_await NextFrame();
+        t += Time::UnscaledDeltaTime();
+        apply(from + (to - from) * std::min(t / seconds, 1.f));
+    }
+    apply(endAtOne ? 1.f : to);
+}
+
+void CarBase::OnPlayerCarStop(bool stop, float stopTime) {
+    if (stop) {
+        TweenSpeed(RunSpeed, ShopSpeed, stopTime);
+    } else {
+        TweenSpeed(laneRunner ? laneRunner->FollowSpeed : ShopSpeed, RunSpeed, stopTime);
+    }
+}
+
+void CarBase::OnBaseStateChanged(BaseState state) {
+    if (state != BaseState::Entered && state != BaseState::Exit) return;
+    const bool entered = state == BaseState::Entered;
+    StopRoutine(timeScaleTween);
+    if (IsActiveAndEnabled()) {
+        timeScaleTween = StartRoutine(entered ? TimeScaleTween(1.f, BaseTimeScale, BaseSlowdownSeconds, false)
+                                              : TimeScaleTween(BaseTimeScale, 1.f, BaseSlowdownSeconds, true));
+    }
+    if (entered) {
+        TweenSpeed(RunSpeed, BaseSpeed, BaseSlowdownSeconds);
+    } else {
+        TweenSpeed(BaseSpeed, RunSpeed, BaseSlowdownSeconds);
+    }
+}
+
+}  // namespace lf
