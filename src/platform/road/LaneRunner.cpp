@@ -23,7 +23,9 @@ void LaneRunner::SetDistance(float d) {
     if (started) ApplyPose();
 }
 
-void LaneRunner::SetRoad(TrackGenerator* generator) { road = generator; }
+void LaneRunner::SetRoad(TrackGenerator* generator) {
+    road = generator;
+}
 
 TrackGenerator* LaneRunner::Road() const {
     if (TrackGenerator* g = road.Get()) return g;
@@ -35,9 +37,13 @@ const RoadPath& LaneRunner::Path() const {
     return kWorldRoad;
 }
 
-void LaneRunner::OnEnable() { enabledRunners.push_back(this); }
+void LaneRunner::OnEnable() {
+    enabledRunners.push_back(this);
+}
 
-void LaneRunner::OnDisable() { std::erase(enabledRunners, this); }
+void LaneRunner::OnDisable() {
+    std::erase(enabledRunners, this);
+}
 
 void LaneRunner::ApplyPose() {
     const RoadPath& p = Path();

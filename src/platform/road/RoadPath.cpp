@@ -23,6 +23,8 @@ glm::vec3 RoadPath::LanePoint(float distance, float x, float y) const {
     return origin + forward * distance + right * x + up * y;
 }
 
-float RoadPath::Project(glm::vec3 position) const { return glm::dot(position - origin, forward); }
+float RoadPath::Project(glm::vec3 position) const {
+    return glm::dot(position - origin, forward);
+}
 
 }  // namespace lf

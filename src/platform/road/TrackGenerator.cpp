@@ -16,7 +16,9 @@ constexpr int kMaxSpawnsPerRefresh = 16;
 constexpr float kMinSegmentLength = 0.01f;
 }  // namespace
 
-void TrackGenerator::SetFollowTarget(Transform* t) { target = t ? t->GetGameObject() : nullptr; }
+void TrackGenerator::SetFollowTarget(Transform* t) {
+    target = t ? t->GetGameObject() : nullptr;
+}
 
 Transform* TrackGenerator::FollowTarget() const {
     GameObject* g = target.Get();
@@ -50,7 +52,9 @@ bool TrackGenerator::ChangeSequence(int index) {
     return true;
 }
 
-bool TrackGenerator::ChangeSequence(std::string_view name) { return ChangeSequence(FindSequence(name)); }
+bool TrackGenerator::ChangeSequence(std::string_view name) {
+    return ChangeSequence(FindSequence(name));
+}
 
 float TrackGenerator::TargetDistance() const {
     if (Transform* t = FollowTarget()) return path.Project(t->Position());

@@ -19,9 +19,13 @@ SceneManager::~SceneManager() {
     if (instance == this) instance = nullptr;
 }
 
-void SceneManager::Register(std::string name, Builder builder) { builders[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+    builders[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(std::string_view name) const { return builders.find(name) != builders.end(); }
+bool SceneManager::IsRegistered(std::string_view name) const {
+    return builders.find(name) != builders.end();
+}
 
 bool SceneManager::LoadScene(std::string_view name) {
     if (!IsRegistered(name)) {
@@ -59,8 +63,12 @@ void SceneManager::EndOfFrame() {
     LoadSceneNow(name);
 }
 
-void SceneManager::Unload() { current.reset(); }
+void SceneManager::Unload() {
+    current.reset();
+}
 
-const std::string& SceneManager::CurrentSceneName() const { return current ? current->Name() : kNoScene; }
+const std::string& SceneManager::CurrentSceneName() const {
+    return current ? current->Name() : kNoScene;
+}
 
 }  // namespace lf

@@ -45,7 +45,8 @@ void LocalSdk::Tick(float dt) {
     if (initialized && initElapsed < options.InitSeconds) initElapsed += dt;
     if (!overlay.Showing) return;
     overlay.SecondsLeft = std::max(0.f, overlay.SecondsLeft - dt);
-    if (overlay.Kind == AdKind::Interstitial && overlay.Duration - overlay.SecondsLeft >= options.InterstitialCloseAfter)
+    if (overlay.Kind == AdKind::Interstitial &&
+        overlay.Duration - overlay.SecondsLeft >= options.InterstitialCloseAfter)
         overlay.CloseAllowed = true;
     if (overlay.SecondsLeft <= 0.f) {
         overlay.WatchedToEnd = true;
@@ -53,7 +54,9 @@ void LocalSdk::Tick(float dt) {
     }
 }
 
-bool LocalSdk::TryGetLocalizedMessage(std::string_view key, std::string& out) const { return texts.TryGet(key, out); }
+bool LocalSdk::TryGetLocalizedMessage(std::string_view key, std::string& out) const {
+    return texts.TryGet(key, out);
+}
 
 bool LocalSdk::IsRewardedVideoAvailable(const std::string& placement) const {
     return !overlay.Showing && !unavailable.contains(placement);

@@ -35,7 +35,8 @@ bool LocaleTable::LoadText(const std::string& text, const std::string& source) {
         else
             ++skipped;
     }
-    if (skipped > 0) Log::Warning("Locale: " + source + ": " + std::to_string(skipped) + " entries are not texts");
+    if (skipped > 0)
+        Log::Warning("Locale: " + source + ": " + std::to_string(skipped) + " entries are not texts");
     return true;
 }
 

@@ -21,6 +21,8 @@ PublisherSdk& PublisherSdk::Get() {
     return fallback;
 }
 
-void PublisherSdk::Set(PublisherSdk* sdk) { installed = sdk; }
+void PublisherSdk::Set(PublisherSdk* sdk) {
+    installed = sdk;
+}
 
 }  // namespace lf

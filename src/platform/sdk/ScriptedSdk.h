@@ -25,7 +25,9 @@ public:
     };
 
     // --- script ---
-    void SetVideoOutcome(const std::string& placement, VideoOutcome outcome) { outcomes[placement] = outcome; }
+    void SetVideoOutcome(const std::string& placement, VideoOutcome outcome) {
+        outcomes[placement] = outcome;
+    }
     void SetDefaultVideoOutcome(VideoOutcome outcome) { defaultOutcome = outcome; }
     // Held videos wait for FinishHeldVideo(); the ad counts as showing meanwhile.
     void SetHoldVideos(bool hold) { holdVideos = hold; }
@@ -33,7 +35,9 @@ public:
     void SetInterstitialAvailable(bool available) { interstitialAvailable = available; }
     // Invalid JSON or a non-object gives "{}" and a log line, as from a file.
     void SetRemoteConfigJson(const std::string& text);
-    void SetLocalizedMessage(std::string key, std::string message) { texts.Set(std::move(key), std::move(message)); }
+    void SetLocalizedMessage(std::string key, std::string message) {
+        texts.Set(std::move(key), std::move(message));
+    }
     void ClearLocalizedMessages() { texts.Clear(); }
     void SetInitProgress(float progress) { initProgress = progress; }
     void SetShowCustomRatingPrompt(bool show) { ratingPrompt = show; }
@@ -57,7 +61,9 @@ public:
     bool IsReady() const override { return initProgress >= 1.f; }
     void Tick(float) override {}
     const std::string& RemoteConfigJson() const override { return remoteConfig; }
-    bool TryGetLocalizedMessage(std::string_view k, std::string& out) const override { return texts.TryGet(k, out); }
+    bool TryGetLocalizedMessage(std::string_view k, std::string& out) const override {
+        return texts.TryGet(k, out);
+    }
     bool IsRewardedVideoAvailable(const std::string& placement) const override;
     void ShowRewardedVideo(const std::string& placement, std::function<void(bool watched)> onDone) override;
     bool IsInterstitialAvailable(const std::string&) const override { return interstitialAvailable; }

@@ -18,10 +18,10 @@ public:
     const std::string& ApplicationKey() const { return applicationKey; }
     bool HasApplicationKey() const { return !applicationKey.empty(); }
 
-    float InitSeconds = 1.2f;             // simulated start-up of the ad service
-    float RewardedSeconds = 5.f;          // length of a simulated rewarded video
-    float InterstitialSeconds = 4.f;      // length of a simulated interstitial
-    float InterstitialCloseAfter = 2.f;   // the close button appears after this long
+    float InitSeconds = 1.2f;            // simulated start-up of the ad service
+    float RewardedSeconds = 5.f;         // length of a simulated rewarded video
+    float InterstitialSeconds = 4.f;     // length of a simulated interstitial
+    float InterstitialCloseAfter = 2.f;  // the close button appears after this long
     bool PrivacyConsentApplicable = false;
     std::vector<std::string> UnavailablePlacements;
 

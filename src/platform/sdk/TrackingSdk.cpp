@@ -41,12 +41,24 @@ void TrackingSdk::Currency(const char* event, int amount, int balanceBefore, con
     WriteEvent(event, Line(j));
 }
 
-void TrackingSdk::LevelStarted(int level) { Level("level_started", level); }
-void TrackingSdk::LevelCompleted(int level) { Level("level_completed", level); }
-void TrackingSdk::LevelFailed(int level) { Level("level_failed", level); }
-void TrackingSdk::StageStarted(int level, int stage) { Stage("stage_started", level, stage); }
-void TrackingSdk::StageCompleted(int level, int stage) { Stage("stage_completed", level, stage); }
-void TrackingSdk::StageFailed(int level, int stage) { Stage("stage_failed", level, stage); }
+void TrackingSdk::LevelStarted(int level) {
+    Level("level_started", level);
+}
+void TrackingSdk::LevelCompleted(int level) {
+    Level("level_completed", level);
+}
+void TrackingSdk::LevelFailed(int level) {
+    Level("level_failed", level);
+}
+void TrackingSdk::StageStarted(int level, int stage) {
+    Stage("stage_started", level, stage);
+}
+void TrackingSdk::StageCompleted(int level, int stage) {
+    Stage("stage_completed", level, stage);
+}
+void TrackingSdk::StageFailed(int level, int stage) {
+    Stage("stage_failed", level, stage);
+}
 
 void TrackingSdk::SoftCurrencyIncome(int amount, int balanceBefore, const std::string& source) {
     Currency("soft_currency_income", amount, balanceBefore, "source", source);

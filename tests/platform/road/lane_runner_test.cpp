@@ -25,8 +25,10 @@ TEST_F(LaneRunnerTest, PositionAfterFramesIsExact) {
         int frames;
     };
     const Case cases[] = {
-        {20.f, 0.f, 0.f, 0.f, 0.f, 64},   {20.f, -9.f, 0.5f, 0.f, 0.f, 100},
-        {8.f, 3.25f, 0.f, 13.f, 5.f, 32}, {0.f, 2.f, 1.f, -13.f, 40.f, 10},
+        {20.f, 0.f, 0.f, 0.f, 0.f, 64},
+        {20.f, -9.f, 0.5f, 0.f, 0.f, 100},
+        {8.f, 3.25f, 0.f, 13.f, 5.f, 32},
+        {0.f, 2.f, 1.f, -13.f, 40.f, 10},
     };
     for (const Case& c : cases) {
         LaneRunner* r = MakeRunner();

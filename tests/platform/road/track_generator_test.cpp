@@ -91,9 +91,9 @@ TEST_F(TrackGeneratorTest, BuildsAheadAndDropsBehindAsTheTargetMoves) {
     };
     // One segment kept behind the one under the car, `ahead` after it.
     const Case cases[] = {
-        {2, 0.f, {0, 10, 20}},         {2, 15.f, {0, 10, 20, 30}},    {2, 25.f, {10, 20, 30, 40}},
-        {2, 57.f, {40, 50, 60, 70}},   {1, 0.f, {0, 10}},             {1, 15.f, {0, 10, 20}},
-        {1, 35.f, {20, 30, 40}},       {1, 99.f, {80, 90, 100}},
+        {2, 0.f, {0, 10, 20}},       {2, 15.f, {0, 10, 20, 30}}, {2, 25.f, {10, 20, 30, 40}},
+        {2, 57.f, {40, 50, 60, 70}}, {1, 0.f, {0, 10}},          {1, 15.f, {0, 10, 20}},
+        {1, 35.f, {20, 30, 40}},     {1, 99.f, {80, 90, 100}},
     };
     for (const Case& c : cases) {
         gen->SegmentsAhead = c.ahead;

@@ -86,8 +86,8 @@ TEST_F(SceneManagerTest, LoadSwitchesAtTheEndOfTheFrame) {
     EXPECT_EQ(Scene::Active(), manager.CurrentScene());
     EXPECT_EQ(manager.CurrentScene()->Find("LoadingObject"), nullptr);
     EXPECT_NE(manager.CurrentScene()->Find("MainObject"), nullptr);
-    EXPECT_EQ(entries, (std::vector<std::string>{"Loading:start", "Loading:late in Loading", "Loading:disable",
-                                                 "Loading:destroy", "Main:enable"}));
+    EXPECT_EQ(entries, (std::vector<std::string>{"Loading:start", "Loading:late in Loading",
+                                                 "Loading:disable", "Loading:destroy", "Main:enable"}));
     EXPECT_EQ(loaded, (std::vector<std::string>{"Loading", "Main"}));
     // The old manager let go before the new one registered.
     EXPECT_NE(LevelBoss::Instance(), nullptr);

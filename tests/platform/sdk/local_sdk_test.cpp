@@ -63,7 +63,9 @@ TEST_F(LocalSdkTest, AnalyticsAreOneJsonObjectPerLine) {
     }
     EXPECT_EQ(e[0], Json({{"event", "level_started"}, {"level", 3}}));
     EXPECT_EQ(e[1], Json({{"event", "stage_completed"}, {"level", 3}, {"stage", 2}}));
-    EXPECT_EQ(e[2], Json({{"event", "soft_currency_income"}, {"amount", 25}, {"balance_before", 100},
+    EXPECT_EQ(e[2], Json({{"event", "soft_currency_income"},
+                          {"amount", 25},
+                          {"balance_before", 100},
                           {"source", "level_reward"}}));
     EXPECT_EQ(e[3]["sink"], "decor");
     EXPECT_EQ(e[3]["amount"], -40);

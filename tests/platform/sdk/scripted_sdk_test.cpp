@@ -18,13 +18,14 @@ TEST(ScriptedSdkTest, VideoOutcomesPerPlacement) {
         bool available;
         bool watched;
     };
-    const Case cases[] = {{Outcome::Success, true, true}, {Outcome::Fail, true, false},
-                          {Outcome::Unavailable, false, false}};
+    const Case cases[] = {
+        {Outcome::Success, true, true}, {Outcome::Fail, true, false}, {Outcome::Unavailable, false, false}};
     for (const Case& c : cases) {
         ScriptedSdk sdk;
         sdk.SetVideoOutcome("ad_rewarded_continueWorld", c.outcome);
         EXPECT_EQ(sdk.IsRewardedVideoAvailable("ad_rewarded_continueWorld"), c.available);
-        EXPECT_TRUE(sdk.IsRewardedVideoAvailable("ad_rewarded_getNewCar")) << "other placements keep the default";
+        EXPECT_TRUE(sdk.IsRewardedVideoAvailable("ad_rewarded_getNewCar"))
+            << "other placements keep the default";
         std::vector<bool> results;
         sdk.ShowRewardedVideo("ad_rewarded_continueWorld", [&](bool w) { results.push_back(w); });
         EXPECT_EQ(results, std::vector<bool>{c.watched});

@@ -25,7 +25,8 @@ TEST_F(SettingsTest, ShippedSettingsHaveAKeyThatNeverReachesTheLog) {
     sdk.Initialize(s.ApplicationKey());
     sdk.LevelStarted(1);
     for (auto& line : log.Lines()) EXPECT_EQ(line.find(s.ApplicationKey()), std::string::npos) << line;
-    for (auto& line : ReadLines("analytics.jsonl")) EXPECT_EQ(line.find(s.ApplicationKey()), std::string::npos);
+    for (auto& line : ReadLines("analytics.jsonl"))
+        EXPECT_EQ(line.find(s.ApplicationKey()), std::string::npos);
 }
 
 TEST_F(SettingsTest, FileValuesEnvironmentOverrideAndBadFiles) {
