@@ -72,8 +72,10 @@ public:
     // Unit quad on the xy plane facing -z (towards a camera looking along +z).
     static std::shared_ptr<Mesh> Quad(float width, float height, std::string name = "Quad");
 
-    // Meshes destroyed since the last call, so the renderer can free their buffers.
+    // Meshes destroyed since the last call that had GPU buffers, so the renderer can free them.
     static void TakeRetired(std::vector<uint64_t>& out);
+    // The renderer marks a mesh once it made buffers for it.
+    void MarkUploaded() const { uploaded = true; }
 
 private:
     void Rebuild();
@@ -88,6 +90,7 @@ private:
     Bounds bounds;
     uint64_t uid;
     uint32_t version = 0;
+    mutable bool uploaded = false;
 };
 
 }  // namespace lf

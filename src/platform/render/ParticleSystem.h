@@ -46,7 +46,7 @@ public:
     // Main settings.
     float Duration = 1.f;  // one emission cycle, seconds
     bool Looping = true;
-    bool PlayOnAwake = true;
+    bool PlayOnAwake = true;  // plays at Start unless Play or Stop was called first
     Range StartLifetime{1.f, 1.f};
     Range StartSpeed{5.f, 5.f};
     Range StartSize{0.5f, 0.5f};
@@ -94,7 +94,7 @@ public:
     glm::vec4 CurrentColor(const Particle& p) const;
 
 protected:
-    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -102,18 +102,21 @@ protected:
 private:
     float Random01();
     float RandomIn(Range r) { return r.Min + (r.Max - r.Min) * Random01(); }
-    void EmitOne(const glm::mat4& toWorld, const glm::quat& rotation);
+    void EmitOne(const glm::mat4& toWorld, const glm::quat& rotation, float preAge);
+    void EmitSpread(int n, float dt);
 
     std::vector<Particle> pool;
     std::array<Burst, 8> bursts{};
     std::array<ColorKey, 3> colorKeys{};
     size_t burstCount = 0;
     size_t colorKeyCount = 0;
+    size_t nextBurst = 0;
     int count = 0;
     float cycleTime = 0.f;
     float emitAccumulator = 0.f;
     uint32_t rng = 0x9e3779b9u;
     bool playing = false;
+    bool startHandled = false;  // Play or Stop came before Start: PlayOnAwake no longer applies
     RenderWorld* world = nullptr;
 };
 
