@@ -10,8 +10,8 @@
 
 namespace lf {
 
-Image Screenshot::Capture(const ViewportRect& rect) {
-    Image img;
+PixelImage Screenshot::Capture(const ViewportRect& rect) {
+    PixelImage img;
     if (rect.Width <= 0 || rect.Height <= 0) return img;
     img.Width = rect.Width;
     img.Height = rect.Height;
@@ -27,13 +27,13 @@ Image Screenshot::Capture(const ViewportRect& rect) {
     return img;
 }
 
-bool Screenshot::WritePng(const std::string& path, const Image& image) {
+bool Screenshot::WritePng(const std::string& path, const PixelImage& image) {
     if (image.Width <= 0 || image.Height <= 0) return false;
     return stbi_write_png(path.c_str(), image.Width, image.Height, 4, image.Pixels.data(), image.Width * 4) != 0;
 }
 
 bool Screenshot::Save(const std::string& path, const ViewportRect& rect) {
-    Image img = Capture(rect);
+    PixelImage img = Capture(rect);
     bool ok = WritePng(path, img);
     if (ok)
         Log::Info("Screenshot: " + path + " (" + std::to_string(img.Width) + "x" + std::to_string(img.Height) + ")");

@@ -38,13 +38,13 @@ protected:
         window.reset();
         SceneFixture::TearDown();
     }
-    Image RenderFrame() {
+    PixelImage RenderFrame() {
         renderer->Render(*window, *scene);
-        Image img = Screenshot::Capture(window->GameViewport());
+        PixelImage img = Screenshot::Capture(window->GameViewport());
         window->Swap();
         return img;
     }
-    static glm::vec3 Pixel(const Image& img, int x, int y) {
+    static glm::vec3 Pixel(const PixelImage& img, int x, int y) {
         const uint8_t* p = img.At(x, y);
         return glm::vec3(p[0], p[1], p[2]) / 255.f;
     }
@@ -59,7 +59,7 @@ protected:
 TEST_F(GlRenderTest, TestSceneShowsContentUnderAFoggedSky) {
     TestSceneObjects objs = BuildTestScene(*scene);
     scene->RunPendingStarts();
-    Image img = RenderFrame();
+    PixelImage img = RenderFrame();
     ASSERT_EQ(img.Width, 540);
     ASSERT_EQ(img.Height, 960);
 
@@ -91,20 +91,20 @@ TEST_F(GlRenderTest, OutlineAndHiddenRenderersChangeThePicture) {
     MeshRenderer* enemy = scene->Find("EnemyCar")->GetComponent<MeshRenderer>();
     Camera* cam = Camera::Main();
     ASSERT_NE(cam, nullptr);
-    Image plain = RenderFrame();
+    PixelImage plain = RenderFrame();
     // The enemy car's centre on screen.
     glm::vec3 sp = cam->WorldToScreenPoint(enemy->WorldBounds().Center());
     int cx = static_cast<int>(sp.x), cy = plain.Height - 1 - static_cast<int>(sp.y);
 
     enemy->SetOutline(true, glm::vec4(1.f, 0.f, 1.f, 1.f), 12.f);
-    Image outlined = RenderFrame();
+    PixelImage outlined = RenderFrame();
     int magenta = 0;
     for (size_t i = 0; i < outlined.Pixels.size(); i += 4)
         magenta += outlined.Pixels[i] > 200 && outlined.Pixels[i + 1] < 60 && outlined.Pixels[i + 2] > 200;
     EXPECT_GT(magenta, 200) << "outline pixels";
 
     enemy->GetGameObject()->SetActive(false);
-    Image hidden = RenderFrame();
+    PixelImage hidden = RenderFrame();
     EXPECT_NE(glm::vec3(Pixel(plain, cx, cy)), glm::vec3(Pixel(hidden, cx, cy)));
     EXPECT_EQ(renderer->LastStats().Renderers, RenderWorld::Of(*scene).Renderers().size());
 }
