@@ -13,7 +13,8 @@ namespace lf {
 template <class T>
 class ManagerSingleton : public Component {
 public:
-    static T* Instance() { return instance; }
+    // Cast on read, not in the constructor: while the base is built the object is not yet a T.
+    static T* Instance() { return static_cast<T*>(instance); }
     static bool HasInstance() { return instance != nullptr; }
 
 protected:
@@ -22,16 +23,16 @@ protected:
             Log::Error("One or more instance of " + std::string(TypeName<T>()));
             return;
         }
-        instance = static_cast<T*>(this);
+        instance = this;
     }
     ~ManagerSingleton() override {
-        if (instance == static_cast<T*>(this)) instance = nullptr;
+        if (instance == this) instance = nullptr;
     }
     Transform& CachedTransform() const { return GetTransform(); }
-    bool IsRegisteredInstance() const { return instance == static_cast<const T*>(this); }
+    bool IsRegisteredInstance() const { return instance == this; }
 
 private:
-    static inline T* instance = nullptr;
+    static inline ManagerSingleton* instance = nullptr;
 };
 
 }  // namespace lf
