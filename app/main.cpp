@@ -1,25 +1,88 @@
 // Lanefire entry point: reads the command line, picks the back ends and runs the loop.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "content/scenes/GameScenes.h"
+#include "platform/app/AppServices.h"
 #include "platform/app/CommandLine.h"
-#include "platform/app/HeadlessLoop.h"
+#include "platform/app/GameLoop.h"
+#include "platform/audio/MixerAudio.h"
+#include "platform/audio/NullAudio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/haptics/ControllerHaptics.h"
+#include "platform/haptics/NullHaptics.h"
+#include "platform/input/Gestures.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/sdk/LocalSdk.h"
+#include "platform/sdk/Settings.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "lanefire: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     lf::ParseResult parsed = lf::ParseCommandLine(args);
-    if (!parsed.Ok()) {
-        std::fprintf(stderr, "lanefire: %s\n", parsed.error.c_str());
-        return 2;
-    }
-    const lf::AppOptions& o = parsed.options;
+    if (!parsed.Ok()) return Fail(parsed.error);
+    lf::AppOptions o = parsed.options;
     if (o.help) {
         std::fputs(lf::CommandLineHelp().c_str(), stdout);
         return 0;
     }
+    if (!o.remoteConfig.empty() && !std::ifstream(o.remoteConfig)) {
+        return Fail("cannot read the remote config file: " + o.remoteConfig);
+    }
+    if (o.autoplay || !o.screenshot.empty()) o.instantAds = true;
+
     lf::Random::InitState(o.seedGiven ? o.seed : 12345u);
-    return lf::RunHeadless(o);
+    std::filesystem::path dataDir = o.dataDir.empty() ? lf::PrefsStore::DefaultDataDir() : std::filesystem::path(o.dataDir);
+    if (!lf::PrefsStore::Instance().Open(dataDir)) return Fail("cannot use the data folder: " + dataDir.string());
+
+    lf::Settings settings = lf::Settings::LoadDefault();
+    lf::LocalSdkOptions sdkOptions = lf::LocalSdkOptions::FromSettings(settings);
+    sdkOptions.DataDir = dataDir.string();
+    sdkOptions.RemoteConfigFile = o.remoteConfig;
+    sdkOptions.Language = o.lang;
+    sdkOptions.InstantAds = o.instantAds;
+    lf::LocalSdk sdk(sdkOptions);
+    lf::PublisherSdk::Set(&sdk);
+    sdk.Initialize(settings.ApplicationKey());
+
+    // Headless runs record sounds and vibrations instead of playing them.
+    std::unique_ptr<lf::AudioBackend> audio;
+    std::unique_ptr<lf::Haptics> haptics;
+    if (o.headless) {
+        audio = std::make_unique<lf::NullAudio>();
+        haptics = std::make_unique<lf::NullHaptics>();
+    } else {
+        auto mixer = std::make_unique<lf::MixerAudio>();
+        mixer->Open();
+        audio = std::move(mixer);
+        haptics = std::make_unique<lf::ControllerHaptics>();
+    }
+    lf::AppServices::Set(audio.get(), haptics.get());
+    lf::Gestures gestures;
+
+    lf::SceneManager scenes;
+    lf::RegisterGameScenes(scenes);
+    if (!scenes.IsRegistered(o.scene)) return Fail("unknown scene: " + o.scene);
+    scenes.LoadSceneNow(o.scene);
+
+    lf::GameLoop loop(o);
+    int code = loop.Run(scenes);
+    scenes.Unload();
+    lf::AppServices::Set(nullptr, nullptr);
+    lf::PublisherSdk::Set(nullptr);
+    return code;
 }

@@ -75,6 +75,8 @@ const std::vector<Option>& Options() {
              o.lang = v;
              return true;
          }},
+        {"--scene", "NAME", "start in this scene (Loading, Main, Test)",
+         [](AppOptions& o, const std::string& v) { return !(o.scene = v).empty(); }},
         {"--plan-levels", "A-B", "print the line-ups of levels A..B for a fresh player and exit",
          [](AppOptions& o, const std::string& v) {
              auto d = v.find('-');

@@ -22,6 +22,7 @@ struct AppOptions {
     std::string screenshot;   // write the last frame here and exit
     std::string remoteConfig;
     std::string lang = "en";
+    std::string scene = "Loading";  // the scene the app starts in
     int planFirst = 0, planLast = 0;  // --plan-levels A-B
     bool autoplay = false;
     int levels = 1;
