@@ -1,0 +1,112 @@
+#include "content/LevelPlanner.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <system_error>
+
+#include "content/core/CoreContent.h"
+#include "content/core/GameTuning.h"
+#include "core/LevelManager.h"
+#include "core/PlayerManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/prefs/PrefsStore.h"
+#include "road/PresetManager.h"
+#include "vehicles/CarManager.h"
+
+namespace lf {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Encounters(const LevelFlow& flow) {
+    std::string text;
+    for (const LevelEnemiesSetup& e : flow.enemies) {
+        if (!text.empty()) text += ',';
+        text += EnumText(e.type);
+        if (e.count > 1) text += "*" + std::to_string(e.count);
+    }
+    return text;
+}
+
+// Swaps the game's prefs store onto an empty temporary folder and back.
+class ScratchPrefs {
+public:
+    explicit ScratchPrefs(uint32_t seed) {
+        PrefsStore& store = PrefsStore::Instance();
+        wasOpen = store.IsOpen();
+        if (wasOpen) {
+            previous = store.DataDir();
+            store.Save();  // nothing pending may be lost by the swap
+        }
+        std::error_code ec;
+        folder = fs::temp_directory_path(ec) /
+                 ("lanefire-plan-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+        store.Open(folder);
+        store.DeleteAll();
+    }
+    ~ScratchPrefs() {
+        PrefsStore& store = PrefsStore::Instance();
+        store.DeleteAll();
+        if (wasOpen) store.Open(previous);
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    ScratchPrefs(const ScratchPrefs&) = delete;
+    ScratchPrefs& operator=(const ScratchPrefs&) = delete;
+
+private:
+    bool wasOpen = false;
+    fs::path previous;
+    fs::path folder;
+};
+
+}  // namespace
+
+int RunLevelPlan(int first, int last, uint32_t seed, std::ostream& out) {
+    if (first < 1 || last < first) {
+        Log::Error("plan: bad level range");
+        return 2;
+    }
+    if (PlayerManager::HasInstance() || LevelManager::HasInstance() || CarManager::HasInstance() ||
+        PresetManager::HasInstance()) {
+        Log::Error("plan: the game's managers already exist; plan before the game scene is built");
+        return 2;
+    }
+    ScratchPrefs prefs(seed);
+    Scene* previousScene = Scene::Active();
+    {
+        Scene scene("LevelPlan");
+        scene.MakeActive();
+        Random::InitState(seed);
+        // The managers are created but never ticked: no road, no cars, only the choices.
+        CoreContent::AddCoreManagers(scene.Root(), GameTuning::Get());
+        PlayerManager* player = PlayerManager::Instance();
+        LevelManager* levels = LevelManager::Instance();
+        PresetManager* presets = PresetManager::Instance();
+        for (int level = 1; level <= last; ++level) {
+            const LevelFlow flow = levels->GetFlowForCurrentLevel();
+            if (level >= first) {
+                out << level << " slot=" << LevelManager::LevelSlot(level) << " world=" << levels->GetCurrentWorld(true)
+                    << " worldLevel=" << levels->GetCurrentWorldLevel(true) << " type=" << EnumText(flow.type)
+                    << " location=" << EnumText(PresetManager::CurrentLocationType())
+                    << " encounters=" << Encounters(flow) << '\n';
+            }
+            // Won: what the congratulations screen does, in its order.
+            levels->GetUiFlowProgress(true);
+            if (PlayerManager::PlayerLevel() % levels->LevelsPerWorld() == 0) presets->SetNextLocation();
+            PlayerManager::SetPlayerLevel(PlayerManager::PlayerLevel() + 1);
+            player->IncreaseLevelsComplete();
+        }
+    }
+    if (previousScene) previousScene->MakeActive();
+    return 0;
+}
+
+}  // namespace lf
