@@ -1,0 +1,828 @@
+#include "content/models/CarModels.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/models/ModelGeo.h"
+#include "content/models/ModelKit.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace lf {
+
+namespace {
+
+using glm::vec3;
+
+// Material slots of every car mesh.
+enum Sub { Paint = 0, Stripe = 1, Trim = 2, Metal = 3, Lamp = 4, Tail = 5, Seat = 6 };
+
+// Proportions of one car; every builder starts from these and moves what it needs.
+struct Frame {
+    float Length = 4.4f;
+    float Width = 2.0f;
+    float BodyBottom = 0.55f;
+    float BodyTop = 1.25f;
+    float WheelRadius = 0.6f;
+    float WheelWidth = 0.5f;
+    float AxleFront = 1.45f;
+    float AxleRear = -1.45f;
+    float CabinFront = 0.55f;
+    float CabinBack = -0.85f;
+    float RoofY = 2.05f;
+    float SeatY = 0.85f;
+    float SeatZ = -0.25f;
+
+    float HalfW() const { return Width * 0.5f; }
+    float WheelX() const { return HalfW() + WheelWidth * 0.5f - 0.08f; }
+    float CabinMid() const { return (CabinFront + CabinBack) * 0.5f; }
+    float CabinLen() const { return CabinFront - CabinBack; }
+};
+
+vec3 LaunchFor(PartSide side, bool roof) {
+    switch (side) {
+        case PartSide::Left: return glm::normalize(vec3(-1.f, 0.6f, 0.f));
+        case PartSide::Right: return glm::normalize(vec3(1.f, 0.6f, 0.f));
+        default: return roof ? glm::normalize(vec3(0.f, 1.f, -0.3f)) : glm::normalize(vec3(0.f, 1.f, 0.4f));
+    }
+}
+
+class CarBuilder {
+public:
+    CarBuilder(GameObject* root, CarModelKind kind, const CarPaint& paint, const Frame& frame) : f(frame) {
+        model.Kind = kind;
+        model.Root = root;
+        const bool player = kind == CarModelKind::Player;
+        std::string paintName(player ? PlayerPaintMaterialName : BotPaintMaterialName);
+        mats = {Material::Toon(paintName, paint.Body),
+                Material::Toon(paintName + "Stripe", paint.Stripe),
+                ModelKit::Shared("CarTrim", ModelKit::Hex(0x2e2f36)),
+                ModelKit::Shared("CarMetal", ModelKit::Hex(0x9aa0a8)),
+                ModelKit::SharedFlat("CarLamp", ModelKit::Hex(0xfff2b0)),
+                ModelKit::SharedFlat("CarTailLamp", ModelKit::Hex(0xff3a22)),
+                ModelKit::Shared("CarSeat", ModelKit::Hex(0x5a4332))};
+        model.Body = root->CreateChild("Body");
+        model.PartsRoot = root->CreateChild("Parts");
+        model.ColliderCenter = vec3(0.f, (f.BodyBottom + f.RoofY) * 0.5f, 0.f);
+        model.ColliderSize = vec3(f.Width + f.WheelWidth, f.RoofY - f.BodyBottom, f.Length);
+    }
+
+    GameObject* Mesh(GameObject* parent, const std::string& name, const ModelGeo& geo, vec3 pos,
+                     vec3 euler = vec3(0.f)) {
+        GameObject* g = ModelKit::MeshObject(parent, name, geo.Build(), mats, pos, euler);
+        if (geo.Uses(Paint) || geo.Uses(Stripe)) model.PaintRenderers.push_back(g->GetComponent<MeshRenderer>());
+        return g;
+    }
+
+    GameObject* Part(const std::string& name, PartSide side, const ModelGeo& geo, vec3 pos, bool roof = false,
+                     vec3 euler = vec3(0.f)) {
+        GameObject* g = Mesh(model.PartsRoot, name, geo, pos, euler);
+        model.Parts.push_back({g, side, roof, LaunchFor(side, roof)});
+        return g;
+    }
+
+    Transform* Slot(CharSlotKind kind, const std::string& name, vec3 pos, float yaw = 0.f,
+                    GameObject* waitFor = nullptr, Transform* socket = nullptr) {
+        GameObject* g = ModelKit::Anchor(model.Body, name, pos, vec3(0.f, yaw, 0.f));
+        model.CharSlots.push_back({kind, &g->GetTransform(), waitFor, socket});
+        return &g->GetTransform();
+    }
+
+    // Sign: +1 right side, -1 left side.
+    static float Sign(PartSide side) { return side == PartSide::Left ? -1.f : 1.f; }
+    static std::string SideName(PartSide side) { return side == PartSide::Left ? "Left" : "Right"; }
+
+    // The shell: lower body, bumpers, lamps, cabin pillars, seats, dashboard.
+    void Shell(bool cabinPillars = true, bool seats = true) {
+        ModelGeo g("Body");
+        const float midY = (f.BodyBottom + f.BodyTop) * 0.5f;
+        const float h = f.BodyTop - f.BodyBottom;
+        g.Box(Paint, vec3(0.f, midY, 0.f), vec3(f.Width, h, f.Length));
+        g.Box(Trim, vec3(0.f, f.BodyBottom - 0.06f, 0.f), vec3(f.Width - 0.3f, 0.16f, f.Length - 0.5f));
+        // Bumpers stand proud of the body so the nose and tail read at a glance.
+        g.Box(Trim, vec3(0.f, f.BodyBottom + 0.16f, f.Length * 0.5f + 0.1f), vec3(f.Width + 0.16f, 0.28f, 0.26f));
+        g.Box(Trim, vec3(0.f, f.BodyBottom + 0.16f, -f.Length * 0.5f - 0.1f), vec3(f.Width + 0.16f, 0.28f, 0.26f));
+        g.Box(Trim, vec3(0.f, f.BodyTop - 0.3f, f.Length * 0.5f + 0.01f), vec3(0.8f, 0.24f, 0.04f));
+        for (float s : {-1.f, 1.f}) {
+            g.Box(Lamp, vec3(s * (f.HalfW() - 0.28f), f.BodyTop - 0.22f, f.Length * 0.5f + 0.02f),
+                  vec3(0.36f, 0.2f, 0.05f));
+            g.Box(Tail, vec3(s * (f.HalfW() - 0.25f), f.BodyTop - 0.2f, -f.Length * 0.5f - 0.02f),
+                  vec3(0.32f, 0.16f, 0.05f));
+        }
+        if (cabinPillars) {
+            const float ph = f.RoofY - f.BodyTop;
+            for (float s : {-1.f, 1.f}) {
+                // A pillars lean back, B pillars stand straight: an open cabin shows the crew.
+                g.Box(Paint, vec3(s * (f.HalfW() - 0.08f), f.BodyTop + ph * 0.5f, f.CabinFront - 0.18f),
+                      vec3(0.12f, ph + 0.08f, 0.12f), vec3(-22.f, 0.f, 0.f));
+                g.Box(Paint, vec3(s * (f.HalfW() - 0.08f), f.BodyTop + ph * 0.5f, f.CabinBack + 0.06f),
+                      vec3(0.12f, ph, 0.12f));
+                g.Box(Metal, vec3(s * (f.HalfW() + 0.1f), f.BodyTop + 0.18f, f.CabinFront - 0.05f),
+                      vec3(0.16f, 0.12f, 0.08f));
+            }
+            g.Box(Trim, vec3(0.f, f.BodyTop + 0.06f, f.CabinFront - 0.05f), vec3(f.Width - 0.2f, 0.14f, 0.2f));
+            g.Box(Trim, vec3(0.f, f.RoofY - 0.1f, f.CabinFront - 0.5f), vec3(f.Width - 0.16f, 0.08f, 0.1f));
+        }
+        if (seats)
+            for (float s : {-1.f, 1.f})
+                g.Box(Seat, vec3(s * 0.45f, f.SeatY + 0.4f, f.SeatZ - 0.32f), vec3(0.55f, 0.8f, 0.14f),
+                      vec3(-8.f, 0.f, 0.f));
+        Mesh(model.Body, "BodyShell", g, vec3(0.f));
+    }
+
+    void Wheels() {
+        const float r = f.WheelRadius, w = f.WheelWidth;
+        std::string key = "Wheel_" + std::to_string(static_cast<int>(r * 100)) + "_" +
+                          std::to_string(static_cast<int>(w * 100));
+        auto mesh = ModelKit::Cached(key, [r, w] {
+            ModelGeo g("Wheel");
+            g.Cylinder(0, vec3(0.f), r, w, vec3(0.f), 12);
+            g.Cylinder(1, vec3(0.f), r * 0.55f, w + 0.04f, vec3(0.f), 8);
+            g.Cylinder(2, vec3(0.f), r * 0.2f, w + 0.1f, vec3(0.f), 8);
+            // Spokes make the spin visible.
+            for (float a : {0.f, 60.f, 120.f}) g.Box(2, vec3(0.f), vec3(r * 0.95f, w + 0.06f, 0.1f), vec3(0.f, a, 0.f));
+            // Tread blocks.
+            for (int i = 0; i < 8; ++i) {
+                float a = static_cast<float>(i) * 45.f;
+                float rad = glm::radians(a);
+                g.Box(0, vec3(std::cos(rad) * r, 0.f, std::sin(rad) * r), vec3(0.14f, w * 0.9f, 0.16f),
+                      vec3(0.f, -a, 0.f));
+            }
+            return g.Build();
+        });
+        std::vector<std::shared_ptr<Material>> wm = {ModelKit::Shared("Tyre", ModelKit::Hex(0x1d1d20)),
+                                                     ModelKit::Shared("Rim", ModelKit::Hex(0xc8ccd2)),
+                                                     ModelKit::Shared("Hub", ModelKit::Hex(0x3a3c44))};
+        const char* names[4] = {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"};
+        const float xs[4] = {-f.WheelX(), f.WheelX(), -f.WheelX(), f.WheelX()};
+        const float zs[4] = {f.AxleFront, f.AxleFront, f.AxleRear, f.AxleRear};
+        for (int i = 0; i < 4; ++i) {
+            GameObject* wheel = ModelKit::Anchor(model.Body, names[i], vec3(xs[i], r, zs[i]));
+            ModelKit::MeshObject(wheel, std::string(names[i]) + "_Mesh", mesh, wm, vec3(0.f), vec3(0.f, 0.f, 90.f));
+            model.Wheels.push_back(wheel);
+        }
+    }
+
+    // A flared arch over one wheel.
+    void Fender(PartSide side, bool front, float length = 1.5f) {
+        ModelGeo g("Fender");
+        const float w = f.WheelWidth + 0.16f;
+        g.Box(Paint, vec3(0.f), vec3(w, 0.14f, length * 0.6f));
+        g.Box(Paint, vec3(0.f, -0.16f, length * 0.38f), vec3(w, 0.14f, length * 0.3f), vec3(40.f, 0.f, 0.f));
+        g.Box(Paint, vec3(0.f, -0.16f, -length * 0.38f), vec3(w, 0.14f, length * 0.3f), vec3(-40.f, 0.f, 0.f));
+        g.Box(Trim, vec3(Sign(side) * (w * 0.5f), -0.02f, 0.f), vec3(0.04f, 0.1f, length * 0.6f));
+        const float z = front ? f.AxleFront : f.AxleRear;
+        Part("Part" + SideName(side) + (front ? "_FenderFront" : "_FenderRear"), side, g,
+             vec3(Sign(side) * f.WheelX(), f.WheelRadius * 2.f + 0.1f, z));
+    }
+
+    void Door(PartSide side, float zFrom, float zTo, const std::string& suffix = "_Door", bool armour = false) {
+        ModelGeo g("Door");
+        const float len = zTo - zFrom, h = f.BodyTop - f.BodyBottom + 0.12f;
+        const float s = Sign(side);
+        g.Box(Paint, vec3(0.f), vec3(0.12f, h, len));
+        g.Box(Stripe, vec3(s * 0.065f, 0.02f, 0.f), vec3(0.02f, 0.16f, len - 0.1f));
+        g.Box(Trim, vec3(0.f, h * 0.5f + 0.03f, 0.f), vec3(0.16f, 0.07f, len + 0.02f));
+        g.Box(Metal, vec3(s * 0.08f, 0.18f, len * 0.5f - 0.22f), vec3(0.05f, 0.06f, 0.2f));
+        if (armour)
+            for (float dz : {-len * 0.35f, len * 0.35f})
+                for (float dy : {-h * 0.3f, h * 0.3f})
+                    g.Box(Metal, vec3(s * 0.075f, dy, dz), vec3(0.05f, 0.08f, 0.08f));
+        Part("Part" + SideName(side) + suffix, side, g,
+             vec3(s * (f.HalfW() + 0.07f), (f.BodyBottom + f.BodyTop) * 0.5f + 0.06f, (zFrom + zTo) * 0.5f));
+    }
+
+    // A bolted armour plate over the side of the body.
+    void Plate(PartSide side, const std::string& suffix, vec3 center, vec3 size) {
+        ModelGeo g("Plate");
+        const float s = Sign(side);
+        g.Box(Trim, vec3(0.f), size);
+        for (float dz : {-size.z * 0.38f, size.z * 0.38f})
+            for (float dy : {-size.y * 0.3f, size.y * 0.3f})
+                g.Box(Metal, vec3(s * (size.x * 0.5f + 0.02f), dy, dz), vec3(0.05f, 0.08f, 0.08f));
+        g.Box(Stripe, vec3(s * (size.x * 0.5f + 0.01f), 0.f, 0.f), vec3(0.02f, size.y * 0.2f, size.z * 0.7f));
+        Part("Part" + SideName(side) + suffix, side, g, vec3(s * center.x, center.y, center.z));
+    }
+
+    void Hood(bool scoop = true) {
+        ModelGeo g("Hood");
+        const float len = f.Length * 0.5f - f.CabinFront - 0.05f;
+        g.Box(Paint, vec3(0.f), vec3(f.Width - 0.06f, 0.12f, len));
+        for (float s : {-0.25f, 0.25f}) g.Box(Stripe, vec3(s, 0.065f, 0.f), vec3(0.18f, 0.02f, len - 0.05f));
+        if (scoop) {
+            g.Box(Trim, vec3(0.f, 0.16f, -0.05f), vec3(0.6f, 0.22f, len * 0.5f));
+            g.Box(Metal, vec3(0.f, 0.17f, len * 0.25f - 0.02f), vec3(0.5f, 0.14f, 0.04f));
+        }
+        Part("PartCentre_Hood", PartSide::Centre, g,
+             vec3(0.f, f.BodyTop + 0.06f, f.CabinFront + 0.05f + len * 0.5f));
+    }
+
+    GameObject* Roof(bool rack, const std::string& name = "PartRoof_Top") {
+        ModelGeo g("Roof");
+        const float len = f.CabinLen() + 0.2f;
+        g.Box(Paint, vec3(0.f), vec3(f.Width - 0.04f, 0.12f, len));
+        g.Box(Stripe, vec3(0.f, 0.065f, 0.f), vec3(0.3f, 0.02f, len - 0.05f));
+        if (rack) {
+            for (float s : {-1.f, 1.f}) {
+                g.Box(Trim, vec3(s * (f.HalfW() - 0.12f), 0.22f, 0.f), vec3(0.07f, 0.07f, len - 0.1f));
+                for (float z : {-len * 0.4f, 0.f, len * 0.4f})
+                    g.Box(Trim, vec3(s * (f.HalfW() - 0.12f), 0.13f, z), vec3(0.06f, 0.16f, 0.06f));
+            }
+            for (float z : {-len * 0.3f, len * 0.1f})
+                g.Box(Trim, vec3(0.f, 0.22f, z), vec3(f.Width - 0.3f, 0.06f, 0.06f));
+            // A crate and a spare tyre: chunky cargo reads better than thin rails alone.
+            g.Box(Seat, vec3(-0.3f, 0.33f, -0.2f), vec3(0.55f, 0.34f, 0.5f), vec3(0.f, 8.f, 0.f));
+            g.Cylinder(Trim, vec3(0.4f, 0.3f, 0.15f), 0.32f, 0.16f);
+        }
+        return Part(name, PartSide::Centre, g, vec3(0.f, f.RoofY + 0.06f, f.CabinMid()), true);
+    }
+
+    void BullBar(bool detachable) {
+        ModelGeo g("BullBar");
+        const float z = 0.f;
+        for (float s : {-1.f, 1.f}) g.Cylinder(Metal, vec3(s * 0.55f, 0.f, z), 0.07f, 0.75f, vec3(0.f), 8);
+        g.Cylinder(Metal, vec3(0.f, 0.3f, z), 0.07f, 1.4f, vec3(0.f, 0.f, 90.f), 8);
+        g.Cylinder(Metal, vec3(0.f, -0.15f, z), 0.07f, f.Width + 0.1f, vec3(0.f, 0.f, 90.f), 8);
+        for (float s : {-0.2f, 0.2f}) g.Box(Trim, vec3(s, 0.07f, z), vec3(0.07f, 0.45f, 0.07f));
+        vec3 pos(0.f, f.BodyBottom + 0.3f, f.Length * 0.5f + 0.32f);
+        if (detachable)
+            Part("PartCentre_BullBar", PartSide::Centre, g, pos);
+        else
+            Mesh(model.Body, "BullBar", g, pos);
+    }
+
+    void Thorns(bool front) {
+        for (PartSide side : {PartSide::Left, PartSide::Right}) {
+            ModelGeo g("Thorns");
+            const float s = Sign(side);
+            for (float z : {-1.7f, -0.6f, 0.6f, 1.7f}) {
+                g.Box(Metal, vec3(0.f, 0.f, z), vec3(0.06f, 0.22f, 0.22f));
+                g.Spike(Metal, vec3(s * 0.02f, 0.f, z), 0.1f, 0.5f, vec3(0.f, 0.f, -90.f * s));
+            }
+            GameObject* t =
+                ModelKit::MeshObject(model.Body, "Thorns_" + SideName(side), g.Build(),
+                                     ModelKit::Shared("Spike", ModelKit::Hex(0xd9d6c8)),
+                                     vec3(s * (f.HalfW() + 0.02f), f.BodyBottom + 0.12f, 0.f));
+            model.Thorns.push_back(t);
+        }
+        if (front) {
+            ModelGeo g("ThornsFront");
+            for (float x : {-0.7f, -0.25f, 0.25f, 0.7f}) g.Spike(Metal, vec3(x, 0.f, 0.f), 0.1f, 0.55f, vec3(90.f, 0.f, 0.f));
+            model.Thorns.push_back(ModelKit::MeshObject(model.Body, "Thorns_Front", g.Build(),
+                                                        ModelKit::Shared("Spike", ModelKit::Hex(0xd9d6c8)),
+                                                        vec3(0.f, f.BodyBottom + 0.16f, f.Length * 0.5f + 0.22f)));
+        }
+    }
+
+    // Pedestal, ring and gun on the mount; the gun points along +x (towards the player's lane).
+    Transform* GunMount(vec3 pos, float height = 0.6f) {
+        ModelGeo g("GunPedestal");
+        g.Cylinder(Trim, vec3(0.f, height * 0.5f, 0.f), 0.1f, height, vec3(0.f), 8);
+        g.Cylinder(Metal, vec3(0.f, 0.04f, 0.f), 0.3f, 0.08f, vec3(0.f), 10);
+        Mesh(model.Body, "GunPedestal", g, pos);
+        GameObject* mount = ModelKit::Anchor(model.Body, "GunMount", pos + vec3(0.f, height, 0.f), vec3(0.f, 90.f, 0.f));
+        ModelGeo gun("MountedGun");
+        gun.Box(Trim, vec3(0.f, 0.1f, 0.1f), vec3(0.26f, 0.24f, 0.7f));
+        gun.Cylinder(Metal, vec3(0.f, 0.12f, 0.8f), 0.06f, 0.8f, vec3(90.f, 0.f, 0.f), 8);
+        gun.Cylinder(Trim, vec3(0.f, 0.12f, 1.15f), 0.09f, 0.14f, vec3(90.f, 0.f, 0.f), 8);
+        gun.Box(Stripe, vec3(0.f, 0.3f, 0.2f), vec3(0.6f, 0.36f, 0.05f));
+        gun.Box(Trim, vec3(0.f, -0.02f, -0.25f), vec3(0.08f, 0.24f, 0.08f), vec3(20.f, 0.f, 0.f));
+        Mesh(mount, "MountedGunMesh", gun, vec3(0.f));
+        model.GunMount = &mount->GetTransform();
+        model.BulletStart = &ModelKit::Anchor(mount, "BulletStart", vec3(0.f, 0.12f, 1.24f))->GetTransform();
+        return model.GunMount;
+    }
+
+    void GasCan(const std::string& name, vec3 pos, float yaw) {
+        GameObject* can = ModelKit::Anchor(model.PartsRoot, name, pos, vec3(0.f, yaw, 0.f));
+        ModelGeo g("GasCan");
+        g.Box(0, vec3(0.f), vec3(0.24f, 0.56f, 0.42f));
+        g.Box(0, vec3(0.f, 0.f, 0.f), vec3(0.26f, 0.1f, 0.44f));
+        g.Box(1, vec3(0.f, 0.32f, -0.08f), vec3(0.08f, 0.06f, 0.24f));
+        g.Cylinder(2, vec3(0.f, 0.32f, 0.14f), 0.05f, 0.1f, vec3(0.f), 6);
+        ModelKit::MeshObject(can, name + "_Mesh", g.Build(),
+                             {ModelKit::Shared("GasCanRed", ModelKit::Hex(0xd8261c)),
+                              ModelKit::Shared("CarTrim", ModelKit::Hex(0x2e2f36)),
+                              ModelKit::Shared("GasCanCap", ModelKit::Hex(0xf2c230))});
+        GameObject* fx = ModelKit::Anchor(can, name + "_BlowFx", vec3(0.f));
+        fx->SetActive(false);
+        model.SupplyMounts.push_back({SupplyKind::GasCan, can, fx, nullptr, nullptr, nullptr, nullptr});
+    }
+
+    void MoneyBox(const std::string& name, vec3 pos, float yaw) {
+        GameObject* box = ModelKit::Anchor(model.PartsRoot, name, pos, vec3(0.f, yaw, 0.f));
+        std::vector<std::shared_ptr<Material>> m = {ModelKit::Shared("CashBoxGreen", ModelKit::Hex(0x2f7d3a)),
+                                                    ModelKit::Shared("CashBoxGold", ModelKit::Hex(0xf0c030)),
+                                                    ModelKit::Shared("CashNote", ModelKit::Hex(0x8fd16a))};
+        ModelGeo closed("CashBox");
+        closed.Box(0, vec3(0.f), vec3(0.62f, 0.42f, 0.46f));
+        closed.Box(1, vec3(0.f), vec3(0.66f, 0.1f, 0.5f));
+        closed.Box(1, vec3(0.f, 0.f, 0.24f), vec3(0.18f, 0.2f, 0.04f));
+        closed.Box(1, vec3(0.f, 0.24f, 0.f), vec3(0.3f, 0.06f, 0.1f));
+        GameObject* def = ModelKit::MeshObject(box, name + "_DefaultBox", closed.Build(), m);
+        GameObject* bodies = ModelKit::Anchor(box, name + "_Bodies", vec3(0.f));
+        ModelGeo lid("CashBoxLid");
+        lid.Box(0, vec3(0.f), vec3(0.62f, 0.1f, 0.46f)).Box(1, vec3(0.f), vec3(0.66f, 0.11f, 0.1f));
+        ModelKit::MeshObject(bodies, name + "_Lid", lid.Build(), m, vec3(0.f, 0.16f, 0.f));
+        ModelGeo base("CashBoxBase");
+        base.Box(0, vec3(0.f), vec3(0.62f, 0.3f, 0.46f)).Box(1, vec3(0.f, 0.1f, 0.f), vec3(0.66f, 0.06f, 0.5f));
+        ModelKit::MeshObject(bodies, name + "_Base", base.Build(), m, vec3(0.f, -0.06f, 0.f));
+        bodies->SetActive(false);
+        GameObject* cash = ModelKit::Anchor(box, name + "_Cash", vec3(0.f));
+        auto note = ModelKit::Cached("CashBundle", [] {
+            ModelGeo g("CashBundle");
+            g.Box(0, vec3(0.f), vec3(0.3f, 0.08f, 0.16f)).Box(1, vec3(0.f), vec3(0.06f, 0.09f, 0.17f));
+            return g.Build();
+        });
+        for (int i = 0; i < 4; ++i)
+            ModelKit::MeshObject(cash, name + "_Cash" + std::to_string(i), note,
+                                 {ModelKit::Shared("CashNote", ModelKit::Hex(0x8fd16a)),
+                                  ModelKit::Shared("CashBand", ModelKit::Hex(0xf5f0d8))},
+                                 vec3(-0.15f + 0.1f * static_cast<float>(i), 0.05f * static_cast<float>(i % 2), 0.f),
+                                 vec3(0.f, 25.f * static_cast<float>(i), 0.f));
+        cash->SetActive(false);
+        GameObject* fx = ModelKit::Anchor(box, name + "_CashFx", vec3(0.f, 0.3f, 0.f));
+        fx->SetActive(false);
+        model.SupplyMounts.push_back({SupplyKind::MoneyBox, box, nullptr, def, bodies, cash, fx});
+    }
+
+    void EffectPoints(vec3 smoke, vec3 sparks) {
+        model.SmokePoint = &ModelKit::Anchor(model.Body, "SmokePoint", smoke, vec3(-90.f, 0.f, 0.f))->GetTransform();
+        model.SparksPoint = &ModelKit::Anchor(model.Body, "SparksPoint", sparks)->GetTransform();
+    }
+
+    void Exhausts(GameObject* parent, const std::string& name) {
+        ModelGeo g("Exhaust");
+        for (float s : {-1.f, 1.f}) {
+            g.Cylinder(Metal, vec3(s * (f.HalfW() + 0.08f), 0.f, 0.f), 0.09f, 1.6f, vec3(90.f, 0.f, 0.f), 8);
+            g.Cylinder(Trim, vec3(s * (f.HalfW() + 0.08f), 0.f, -0.82f), 0.11f, 0.1f, vec3(90.f, 0.f, 0.f), 8);
+        }
+        GameObject* pipes = Mesh(parent, name, g, vec3(0.f, f.BodyBottom + 0.08f, -0.6f));
+        model.Decor.push_back(pipes);
+    }
+
+    Frame f;
+    CarModel model;
+    std::vector<std::shared_ptr<Material>> mats;
+};
+
+// The standard two-seat cabin with a door, two fenders and one extra panel per side.
+void StandardSides(CarBuilder& b, bool armourDoors = false) {
+    for (PartSide side : {PartSide::Left, PartSide::Right}) {
+        b.Fender(side, true);
+        b.Fender(side, false);
+        b.Door(side, b.f.CabinBack + 0.05f, b.f.CabinFront - 0.05f, "_Door", armourDoors);
+    }
+}
+
+}  // namespace
+
+const CarPartModel* CarModel::FindPart(std::string_view name) const {
+    for (auto& p : Parts)
+        if (p.Object && p.Object->Name() == name) return &p;
+    return nullptr;
+}
+
+const CharSlotModel* CarModel::FindSlot(CharSlotKind kind) const {
+    for (auto& s : CharSlots)
+        if (s.Kind == kind) return &s;
+    return nullptr;
+}
+
+int CarModel::CountParts(PartSide side) const {
+    int n = 0;
+    for (auto& p : Parts) n += p.Side == side ? 1 : 0;
+    return n;
+}
+
+CarModel BuildPlayerCarModel(GameObject* root, const CarPaint& paint) {
+    Frame f;
+    f.Length = 4.6f;
+    f.WheelRadius = 0.64f;
+    f.BodyBottom = 0.6f;
+    f.BodyTop = 1.28f;
+    f.SeatY = 0.88f;
+    f.CabinFront = 0.35f;
+    f.CabinBack = -1.0f;
+    f.SeatZ = -0.4f;
+    f.RoofY = 2.08f;
+    CarBuilder b(root, CarModelKind::Player, paint, f);
+    b.Shell();
+    b.Wheels();
+    StandardSides(b);
+    for (PartSide side : {PartSide::Left, PartSide::Right})
+        b.Plate(side, "_Skirt", vec3(f.HalfW() + 0.06f, f.BodyBottom + 0.2f, -1.75f), vec3(0.1f, 0.3f, 0.6f));
+    b.Hood(false);
+    b.Roof(false);
+    // Decor: a blower through the hood, side pipes, a push bumper.
+    {
+        ModelGeo g("Engine");
+        g.Box(Metal, vec3(0.f, 0.f, 0.f), vec3(0.7f, 0.3f, 0.6f));
+        g.Box(Trim, vec3(0.f, 0.22f, 0.f), vec3(0.5f, 0.16f, 0.4f));
+        for (float x : {-0.18f, 0.18f}) g.Cylinder(Metal, vec3(x, 0.38f, 0.05f), 0.1f, 0.2f, vec3(0.f), 8);
+        b.model.Decor.push_back(b.Mesh(b.model.Body, "Decor_Engine", g, vec3(0.f, f.BodyTop + 0.2f, 1.3f)));
+    }
+    b.Exhausts(b.model.Body, "Decor_Pipes");
+    {
+        ModelGeo g("Bumper");
+        g.Box(Trim, vec3(0.f), vec3(f.Width + 0.3f, 0.3f, 0.3f));
+        for (float x : {-0.6f, 0.f, 0.6f}) g.Box(Metal, vec3(x, 0.f, 0.16f), vec3(0.16f, 0.34f, 0.06f));
+        b.model.Decor.push_back(
+            b.Mesh(b.model.Body, "Decor_Bumper", g, vec3(0.f, f.BodyBottom + 0.18f, f.Length * 0.5f + 0.28f)));
+    }
+    GameObject* wheels = ModelKit::Anchor(b.model.Body, "Decor_Wheels", vec3(0.f));
+    b.model.Decor.push_back(wheels);
+    // The gun sits on a pedestal behind the cabin; guns face +z of the socket, the game yaws the aim root.
+    {
+        ModelGeo g("GunPedestal");
+        g.Box(Trim, vec3(0.f, 0.25f, 0.f), vec3(0.7f, 0.5f, 0.7f));
+        g.Cylinder(Metal, vec3(0.f, 0.54f, 0.f), 0.38f, 0.1f, vec3(0.f), 12);
+        g.Box(Stripe, vec3(0.f, 0.25f, 0.36f), vec3(0.5f, 0.12f, 0.02f));
+        b.Mesh(b.model.Body, "GunPedestal", g, vec3(0.f, f.BodyTop, -1.6f));
+    }
+    GameObject* socket = ModelKit::Anchor(b.model.Body, "GunSocket", vec3(0.f, f.BodyTop + 0.6f, -1.6f));
+    GameObject* aim = ModelKit::Anchor(socket, "AimRoot", vec3(0.f));
+    b.model.GunRoot = &socket->GetTransform();
+    b.model.GunMount = &socket->GetTransform();
+    b.model.AimRoot = &aim->GetTransform();
+    b.model.BulletStart = &ModelKit::Anchor(aim, "BulletStart", vec3(0.f, 0.15f, 1.3f))->GetTransform();
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
+    b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.6f), vec3(f.HalfW(), f.BodyBottom + 0.2f, 0.f));
+    ModelKit::Anchor(b.model.Body, "PushSparks", vec3(f.HalfW() + 0.1f, f.BodyBottom + 0.3f, 0.f))->SetActive(false);
+    return b.model;
+}
+
+CarModel BuildCarOneModel(GameObject* root, const CarPaint& paint) {
+    Frame f;
+    f.CabinFront = 0.75f;
+    f.CabinBack = -0.45f;
+    f.SeatZ = 0.1f;
+    CarBuilder b(root, CarModelKind::CarOne, paint, f);
+    b.Shell();
+    b.Wheels();
+    StandardSides(b);
+    // Bed walls around the gunner.
+    for (PartSide side : {PartSide::Left, PartSide::Right}) {
+        ModelGeo g("BedWall");
+        const float s = CarBuilder::Sign(side);
+        g.Box(Paint, vec3(0.f), vec3(0.1f, 0.4f, 1.6f));
+        g.Box(Trim, vec3(0.f, 0.22f, 0.f), vec3(0.14f, 0.06f, 1.64f));
+        for (float z : {-0.5f, 0.f, 0.5f}) g.Box(Stripe, vec3(s * 0.055f, 0.f, z), vec3(0.02f, 0.3f, 0.08f));
+        b.Part("Part" + CarBuilder::SideName(side) + "_BedWall", side, g,
+               vec3(s * (f.HalfW() - 0.05f), f.BodyTop + 0.2f, -1.3f));
+    }
+    b.Hood(true);
+    GameObject* roof = b.Roof(false);
+    b.BullBar(false);
+    b.Thorns(false);
+    Transform* mount = b.GunMount(vec3(0.f, f.BodyTop, -1.1f));
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ), 0.f, roof);
+    b.Slot(CharSlotKind::Gunner, "Slot_Gunner", vec3(-0.55f, f.BodyTop, -1.1f), 90.f, nullptr, mount);
+    b.GasCan("Supply_GasCan", vec3(f.HalfW() + 0.18f, f.BodyTop + 0.1f, -1.85f), 0.f);
+    b.MoneyBox("Supply_MoneyBox", vec3(0.3f, f.BodyTop + 0.22f, -1.85f), 0.f);
+    b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.5f), vec3(0.5f, f.BodyTop + 0.1f, 1.6f));
+    return b.model;
+}
+
+CarModel BuildCarTwoModel(GameObject* root, const CarPaint& paint) {
+    Frame f;
+    f.Length = 4.6f;
+    f.WheelRadius = 0.58f;
+    f.BodyBottom = 0.5f;
+    f.BodyTop = 1.15f;
+    f.SeatY = 0.78f;
+    f.RoofY = 1.92f;
+    f.CabinFront = 0.3f;
+    f.CabinBack = -1.0f;
+    f.SeatZ = -0.45f;
+    CarBuilder b(root, CarModelKind::CarTwo, paint, f);
+    b.Shell();
+    b.Wheels();
+    StandardSides(b);
+    for (PartSide side : {PartSide::Left, PartSide::Right})
+        b.Plate(side, "_Panel", vec3(f.HalfW() + 0.06f, (f.BodyTop + f.BodyBottom) * 0.5f, -1.45f),
+                vec3(0.1f, 0.5f, 0.5f));
+    b.Hood(true);
+    b.Roof(true, "PartRoof_Rack");
+    b.BullBar(true);
+    b.Thorns(true);
+    b.Exhausts(b.model.Body, "Exhausts");
+    b.model.Decor.clear();
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
+    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(0.45f, f.SeatY, f.SeatZ), 90.f);
+    b.GasCan("Supply_GasCan", vec3(0.f, f.BodyTop + 0.28f, -1.75f), 90.f);
+    b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.5f), vec3(0.5f, f.BodyTop + 0.1f, 1.6f));
+    return b.model;
+}
+
+CarModel BuildCarThreeModel(GameObject* root, const CarPaint& paint) {
+    Frame f;
+    f.Length = 4.0f;
+    f.WheelRadius = 0.7f;
+    f.WheelWidth = 0.6f;
+    f.AxleFront = 1.35f;
+    f.AxleRear = -1.3f;
+    f.BodyBottom = 0.65f;
+    f.BodyTop = 1.25f;
+    f.SeatY = 0.9f;
+    f.RoofY = 2.15f;
+    f.CabinFront = 0.5f;
+    f.CabinBack = -1.0f;
+    f.SeatZ = -0.3f;
+    CarBuilder b(root, CarModelKind::CarThree, paint, f);
+    b.Shell(false);
+    b.Wheels();
+    // Roll cage instead of pillars: the buggy is all tubes.
+    {
+        ModelGeo g("Cage");
+        const float h = f.RoofY - f.BodyTop;
+        for (float s : {-1.f, 1.f}) {
+            g.Cylinder(Metal, vec3(s * (f.HalfW() - 0.1f), f.BodyTop + h * 0.5f, f.CabinFront - 0.15f), 0.06f,
+                       h + 0.1f, vec3(-20.f, 0.f, 0.f), 6);
+            g.Cylinder(Metal, vec3(s * (f.HalfW() - 0.1f), f.BodyTop + h * 0.5f, f.CabinBack), 0.06f, h, vec3(0.f), 6);
+            g.Cylinder(Metal, vec3(s * (f.HalfW() - 0.1f), f.BodyTop + 0.4f, f.CabinBack - 0.55f), 0.05f, 1.3f,
+                       vec3(-58.f, 0.f, 0.f), 6);
+        }
+        g.Cylinder(Metal, vec3(0.f, f.RoofY, f.CabinBack), 0.06f, f.Width - 0.2f, vec3(0.f, 0.f, 90.f), 6);
+        b.Mesh(b.model.Body, "RollCage", g, vec3(0.f));
+    }
+    for (PartSide side : {PartSide::Left, PartSide::Right}) {
+        b.Fender(side, true, 1.6f);
+        b.Fender(side, false, 1.6f);
+        b.Door(side, f.CabinBack + 0.05f, f.CabinFront - 0.1f, "_Door", true);
+    }
+    b.Hood(false);
+    GameObject* deck = b.Roof(false, "PartRoof_Deck");
+    // A spare wheel on the tail and a front light bar.
+    {
+        ModelGeo g("Spare");
+        g.Cylinder(Trim, vec3(0.f), 0.5f, 0.3f, vec3(90.f, 0.f, 0.f), 12);
+        g.Cylinder(Metal, vec3(0.f), 0.25f, 0.34f, vec3(90.f, 0.f, 0.f), 8);
+        b.Part("PartCentre_Spare", PartSide::Centre, g, vec3(0.f, f.BodyTop + 0.2f, -f.Length * 0.5f - 0.2f));
+        ModelGeo l("LightBar");
+        l.Box(Trim, vec3(0.f), vec3(1.4f, 0.14f, 0.14f));
+        for (float x : {-0.45f, -0.15f, 0.15f, 0.45f}) l.Box(Lamp, vec3(x, 0.f, 0.075f), vec3(0.2f, 0.1f, 0.02f));
+        GameObject* lights = b.Mesh(b.model.Body, "LightBar", l, vec3(0.f, f.RoofY + 0.2f, f.CabinFront - 0.3f));
+        b.model.DisableOnBlow.push_back(lights);
+    }
+    b.BullBar(false);
+    b.Thorns(true);
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
+    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(0.45f, f.SeatY, f.SeatZ), 90.f);
+    b.Slot(CharSlotKind::RoofJumper, "Slot_RoofJumper", vec3(0.f, f.RoofY + 0.12f, f.CabinMid()), 90.f, nullptr);
+    (void)deck;
+    b.GasCan("Supply_GasCan", vec3(-(f.HalfW() + 0.2f), f.BodyTop - 0.1f, -1.4f), 0.f);
+    b.MoneyBox("Supply_MoneyBox", vec3(0.f, f.BodyTop + 0.22f, -1.5f), 0.f);
+    b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.3f), vec3(0.5f, f.BodyTop + 0.1f, 1.4f));
+    return b.model;
+}
+
+CarModel BuildCarFourModel(GameObject* root, const CarPaint& paint) {
+    Frame f;
+    f.Length = 5.6f;
+    f.Width = 2.3f;
+    f.WheelRadius = 0.72f;
+    f.WheelWidth = 0.6f;
+    f.AxleFront = 1.85f;
+    f.AxleRear = -1.75f;
+    f.BodyBottom = 0.7f;
+    f.BodyTop = 1.55f;
+    f.SeatY = 1.15f;
+    f.RoofY = 2.35f;
+    f.CabinFront = 2.0f;
+    f.CabinBack = 0.8f;
+    f.SeatZ = 1.35f;
+    CarBuilder b(root, CarModelKind::CarFour, paint, f);
+    b.Shell();
+    b.Wheels();
+    for (PartSide side : {PartSide::Left, PartSide::Right}) {
+        b.Fender(side, true, 1.7f);
+        b.Fender(side, false, 1.7f);
+        b.Door(side, f.CabinBack + 0.05f, f.CabinFront - 0.1f, "_Door", true);
+        b.Plate(side, "_Plate", vec3(f.HalfW() + 0.07f, (f.BodyTop + f.BodyBottom) * 0.5f + 0.1f, -0.15f),
+                vec3(0.12f, 0.7f, 1.3f));
+    }
+    // Cargo box behind the cab carries the turret.
+    {
+        ModelGeo g("CargoBox");
+        g.Box(Paint, vec3(0.f, 0.35f, 0.f), vec3(f.Width - 0.1f, 0.7f, 2.6f));
+        g.Box(Trim, vec3(0.f, 0.73f, 0.f), vec3(f.Width, 0.08f, 2.66f));
+        b.Mesh(b.model.Body, "CargoBox", g, vec3(0.f, f.BodyTop, -1.2f));
+    }
+    {
+        ModelGeo g("Grille");
+        g.Box(Trim, vec3(0.f), vec3(1.5f, 0.6f, 0.1f));
+        for (float x : {-0.5f, -0.25f, 0.f, 0.25f, 0.5f}) g.Box(Metal, vec3(x, 0.f, 0.06f), vec3(0.08f, 0.55f, 0.04f));
+        b.Part("PartCentre_Grille", PartSide::Centre, g, vec3(0.f, f.BodyTop - 0.35f, f.Length * 0.5f + 0.08f));
+    }
+    GameObject* roof = b.Roof(false, "PartRoof_Top");
+    {
+        ModelGeo g("TurretRing");
+        g.Cylinder(Trim, vec3(0.f), 0.6f, 0.16f, vec3(0.f), 12);
+        g.Box(Stripe, vec3(0.f, 0.3f, 0.5f), vec3(1.0f, 0.45f, 0.08f), vec3(-10.f, 0.f, 0.f));
+        b.Part("PartRoof_TurretShield", PartSide::Centre, g, vec3(0.f, f.BodyTop + 0.78f, -1.0f), true,
+               vec3(0.f, 90.f, 0.f));
+    }
+    b.BullBar(false);
+    b.Thorns(true);
+    Transform* mount = b.GunMount(vec3(0.f, f.BodyTop + 0.78f, -1.0f), 0.5f);
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.5f, f.SeatY, f.SeatZ), 0.f, roof);
+    b.Slot(CharSlotKind::GunnerSitter, "Slot_GunnerSitter", vec3(-0.6f, f.BodyTop + 0.78f, -1.0f), 90.f, nullptr,
+           mount);
+    b.GasCan("Supply_GasCan", vec3(f.HalfW() + 0.2f, f.BodyTop - 0.05f, -2.3f), 0.f);
+    b.MoneyBox("Supply_MoneyBox", vec3(0.55f, f.BodyTop + 1.0f, -2.1f), 0.f);
+    b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 2.4f), vec3(0.6f, f.BodyTop, 2.5f));
+    return b.model;
+}
+
+CarModel BuildPoliceCarOneModel(GameObject* root, const CarPaint& paint) {
+    Frame f;
+    f.Length = 4.6f;
+    f.WheelRadius = 0.56f;
+    f.BodyBottom = 0.5f;
+    f.BodyTop = 1.15f;
+    f.SeatY = 0.78f;
+    f.RoofY = 1.95f;
+    f.CabinFront = 0.5f;
+    f.CabinBack = -1.0f;
+    f.SeatZ = -0.35f;
+    CarBuilder b(root, CarModelKind::PoliceCarOne, paint, f);
+    b.Shell();
+    b.Wheels();
+    StandardSides(b);
+    for (PartSide side : {PartSide::Left, PartSide::Right})
+        b.Plate(side, "_Panel", vec3(f.HalfW() + 0.06f, (f.BodyTop + f.BodyBottom) * 0.5f, -1.5f),
+                vec3(0.1f, 0.45f, 0.55f));
+    b.Hood(false);
+    b.Roof(false);
+    {
+        ModelGeo g("LightBar");
+        g.Box(Trim, vec3(0.f), vec3(1.3f, 0.1f, 0.35f));
+        g.Box(Lamp, vec3(-0.35f, 0.12f, 0.f), vec3(0.55f, 0.16f, 0.3f));
+        g.Box(Tail, vec3(0.35f, 0.12f, 0.f), vec3(0.55f, 0.16f, 0.3f));
+        GameObject* bar = b.Part("PartRoof_LightBar", PartSide::Centre, g, vec3(0.f, f.RoofY + 0.18f, f.CabinMid()));
+        // Blue and red halves: the lamp slot is re-coloured per object.
+        bar->GetComponent<MeshRenderer>()->SetMaterials(
+            {b.mats[Paint], b.mats[Stripe], b.mats[Trim], b.mats[Metal],
+             ModelKit::SharedFlat("PoliceBlue", ModelKit::Hex(0x2a6cff)),
+             ModelKit::SharedFlat("PoliceRed", ModelKit::Hex(0xff2a2a)), b.mats[Seat]});
+    }
+    {
+        ModelGeo g("PushBar");
+        g.Box(Trim, vec3(0.f), vec3(1.2f, 0.5f, 0.12f));
+        for (float x : {-0.4f, 0.4f}) g.Box(Metal, vec3(x, 0.f, 0.08f), vec3(0.1f, 0.55f, 0.06f));
+        b.Part("PartCentre_PushBar", PartSide::Centre, g, vec3(0.f, f.BodyBottom + 0.3f, f.Length * 0.5f + 0.3f));
+    }
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
+    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(0.45f, f.SeatY, f.SeatZ), 90.f);
+    b.MoneyBox("Supply_MoneyBox", vec3(0.f, f.BodyTop + 0.22f, -1.7f), 0.f);
+    b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.5f), vec3(0.5f, f.BodyTop + 0.1f, 1.6f));
+    return b.model;
+}
+
+CarModel BuildCollectorOneModel(GameObject* root, const CarPaint& paint) {
+    Frame f;
+    f.Length = 5.2f;
+    f.Width = 2.2f;
+    f.WheelRadius = 0.62f;
+    f.AxleFront = 1.75f;
+    f.AxleRear = -1.7f;
+    f.BodyBottom = 0.55f;
+    f.BodyTop = 1.25f;
+    f.SeatY = 0.9f;
+    f.RoofY = 2.7f;
+    f.CabinFront = 1.7f;
+    f.CabinBack = 0.6f;
+    f.SeatZ = 1.1f;
+    CarBuilder b(root, CarModelKind::CollectorOne, paint, f);
+    b.Shell();
+    b.Wheels();
+    // The van's box: tall, flat-sided, behind an open cab.
+    {
+        ModelGeo g("VanBox");
+        const float h = f.RoofY - f.BodyTop;
+        g.Box(Paint, vec3(0.f, h * 0.5f, -0.95f), vec3(f.Width, h, 3.3f));
+        g.Box(Stripe, vec3(0.f, h * 0.45f, -0.95f), vec3(f.Width + 0.02f, 0.22f, 3.2f));
+        g.Box(Trim, vec3(0.f, h * 0.5f, -2.61f), vec3(f.Width - 0.3f, h - 0.2f, 0.04f));
+        b.Mesh(b.model.Body, "VanBox", g, vec3(0.f, f.BodyTop, 0.f));
+    }
+    for (PartSide side : {PartSide::Left, PartSide::Right}) {
+        const float s = CarBuilder::Sign(side);
+        b.Fender(side, true);
+        b.Fender(side, false);
+        b.Door(side, f.CabinBack + 0.05f, f.CabinFront - 0.05f);
+        ModelGeo g("SlidingDoor");
+        g.Box(Paint, vec3(0.f), vec3(0.1f, 1.3f, 1.3f));
+        g.Box(Trim, vec3(s * 0.055f, 0.1f, -0.5f), vec3(0.02f, 0.08f, 0.2f));
+        g.Box(Stripe, vec3(s * 0.055f, 0.3f, 0.f), vec3(0.02f, 0.22f, 1.2f));
+        b.Part("Part" + CarBuilder::SideName(side) + "_SlidingDoor", side, g,
+               vec3(s * (f.HalfW() + 0.06f), f.BodyTop + 0.45f, -0.25f));
+        b.Plate(side, "_Panel", vec3(f.HalfW() + 0.06f, f.BodyTop + 0.45f, -1.85f), vec3(0.1f, 1.0f, 0.9f));
+    }
+    b.Hood(false);
+    b.Roof(true, "PartRoof_Rack");
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
+    for (int i = 0; i < 3; ++i)
+        b.MoneyBox("Supply_MoneyBox" + std::to_string(i + 1),
+                   vec3(-0.6f + 0.6f * static_cast<float>(i), f.RoofY + 0.3f, -1.2f - 0.5f * static_cast<float>(i % 2)),
+                   12.f * static_cast<float>(i));
+    b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 2.2f), vec3(0.5f, f.BodyTop + 0.1f, 2.4f));
+    return b.model;
+}
+
+CarModel BuildBoostersCarModel(GameObject* root, const CarPaint& paint) {
+    Frame f;
+    f.CabinFront = 0.75f;
+    f.CabinBack = -0.45f;
+    f.SeatZ = 0.1f;
+    CarBuilder b(root, CarModelKind::BoostersCar, paint, f);
+    b.Shell();
+    b.Wheels();
+    StandardSides(b);
+    for (PartSide side : {PartSide::Left, PartSide::Right}) {
+        const float s = CarBuilder::Sign(side);
+        ModelGeo g("BedWall");
+        g.Box(Paint, vec3(0.f), vec3(0.1f, 0.3f, 1.6f));
+        g.Box(Stripe, vec3(s * 0.055f, 0.f, 0.f), vec3(0.02f, 0.12f, 1.5f));
+        b.Part("Part" + CarBuilder::SideName(side) + "_BedWall", side, g,
+               vec3(s * (f.HalfW() - 0.05f), f.BodyTop + 0.15f, -1.3f));
+    }
+    b.Hood(false);
+    b.Roof(true, "PartRoof_Rack");
+    // Booster crates in the bed: health green, armour blue, money gold.
+    const uint32_t crate[3] = {0x3fbf4f, 0x3f7fdf, 0xf0c030};
+    const char* crateName[3] = {"Crate_Health", "Crate_Armor", "Crate_Money"};
+    for (int i = 0; i < 3; ++i) {
+        ModelGeo g("Crate");
+        g.Box(0, vec3(0.f), vec3(0.55f, 0.5f, 0.55f));
+        g.Box(1, vec3(0.f), vec3(0.58f, 0.1f, 0.58f));
+        g.Box(1, vec3(0.f, 0.f, 0.f), vec3(0.1f, 0.53f, 0.58f));
+        ModelKit::MeshObject(b.model.Body, crateName[i], g.Build(),
+                             {ModelKit::Shared(std::string("Booster") + crateName[i], ModelKit::Hex(crate[i])),
+                              ModelKit::Shared("CrateBand", ModelKit::Hex(0xf4f1e6))},
+                             vec3(-0.6f + 0.6f * static_cast<float>(i), f.BodyTop + 0.25f, -1.2f - 0.25f * (i % 2)),
+                             vec3(0.f, 10.f * static_cast<float>(i - 1), 0.f));
+    }
+    {
+        ModelGeo g("Flag");
+        g.Cylinder(Metal, vec3(0.f, 0.6f, 0.f), 0.03f, 1.2f, vec3(0.f), 6);
+        g.Box(Stripe, vec3(0.f, 1.05f, -0.3f), vec3(0.03f, 0.35f, 0.55f));
+        b.Mesh(b.model.Body, "Flag", g, vec3(0.8f, f.BodyTop, -2.0f));
+    }
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
+    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(0.45f, f.SeatY, f.SeatZ), 90.f);
+    b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.5f), vec3(0.5f, f.BodyTop + 0.1f, 1.6f));
+    return b.model;
+}
+
+CarModel BuildCarModel(CarModelKind kind, GameObject* root, const CarPaint& paint) {
+    switch (kind) {
+        case CarModelKind::Player: return BuildPlayerCarModel(root, paint);
+        case CarModelKind::CarOne: return BuildCarOneModel(root, paint);
+        case CarModelKind::CarTwo: return BuildCarTwoModel(root, paint);
+        case CarModelKind::CarThree: return BuildCarThreeModel(root, paint);
+        case CarModelKind::CarFour: return BuildCarFourModel(root, paint);
+        case CarModelKind::PoliceCarOne: return BuildPoliceCarOneModel(root, paint);
+        case CarModelKind::CollectorOne: return BuildCollectorOneModel(root, paint);
+        case CarModelKind::BoostersCar: return BuildBoostersCarModel(root, paint);
+    }
+    return BuildCarOneModel(root, paint);
+}
+
+const std::vector<CarModelKind>& AllCarModelKinds() {
+    static const std::vector<CarModelKind> all = {CarModelKind::Player,       CarModelKind::CarOne,
+                                                  CarModelKind::CarTwo,       CarModelKind::CarThree,
+                                                  CarModelKind::CarFour,      CarModelKind::PoliceCarOne,
+                                                  CarModelKind::CollectorOne, CarModelKind::BoostersCar};
+    return all;
+}
+
+std::string_view CarModelName(CarModelKind kind) {
+    switch (kind) {
+        case CarModelKind::Player: return "Player";
+        case CarModelKind::CarOne: return "CarOne";
+        case CarModelKind::CarTwo: return "CarTwo";
+        case CarModelKind::CarThree: return "CarThree";
+        case CarModelKind::CarFour: return "CarFour";
+        case CarModelKind::PoliceCarOne: return "PoliceCarOne";
+        case CarModelKind::CollectorOne: return "CollectorOne";
+        case CarModelKind::BoostersCar: return "BoostersCar";
+    }
+    return "Unknown";
+}
+
+CarPaint DefaultCarPaint(CarModelKind kind) {
+    switch (kind) {
+        case CarModelKind::Player: return {ModelKit::Hex(0x2f8fe0), ModelKit::Hex(0xf4f4f4)};
+        case CarModelKind::CarOne: return {ModelKit::Hex(0xc8552b), ModelKit::Hex(0x3a3a3a)};
+        case CarModelKind::CarTwo: return {ModelKit::Hex(0x8a2be2), ModelKit::Hex(0xffcc33)};
+        case CarModelKind::CarThree: return {ModelKit::Hex(0xe8b430), ModelKit::Hex(0x2b2b2b)};
+        case CarModelKind::CarFour: return {ModelKit::Hex(0x5c6b3a), ModelKit::Hex(0xd9c27a)};
+        case CarModelKind::PoliceCarOne: return {ModelKit::Hex(0xf2f2f2), ModelKit::Hex(0x1f2a44)};
+        case CarModelKind::CollectorOne: return {ModelKit::Hex(0x2f7d3a), ModelKit::Hex(0xf0c030)};
+        case CarModelKind::BoostersCar: return {ModelKit::Hex(0xf5f0e0), ModelKit::Hex(0x2fb04a)};
+    }
+    return {};
+}
+
+}  // namespace lf
