@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/core/BaseBehaviour.h"
+#include "platform/core/Object.h"
+
+namespace lf {
+
+class CarDriverBase;
+class CarViewBase;
+
+// A gun mount operated by a character. The base does nothing; the mounts override what they use.
+class CharacterSocketBase : public BaseBehaviour {
+public:
+    Ref<CarViewBase> currentCarView;
+    Ref<CarDriverBase> currentSocketChar;
+
+    virtual void OnCarCreated(CarViewBase* view, CarDriverBase* socketChar);
+    virtual void CleanCarView() {}
+    virtual void StartBehaviour() {}
+    virtual void StopBehaviour() {}
+    virtual void OnPlayedDead() {}
+};
+
+}  // namespace lf

@@ -1,0 +1,48 @@
+#pragma once
+#include "crews/ShootListener.h"
+
+namespace lf {
+
+class MeshRenderer;
+
+// A detachable part of a car or base. Hits flash its outline for HitMaxCd seconds of real time.
+class ShootCarPartListener : public ShootListener {
+public:
+    static constexpr const char* HitSoundKey = "KZappart";
+
+    // Set in the scene.
+    bool canBeDroped = true;  // false: hits only damage the car
+    bool isRoof = false;      // roof parts get the remote roof health
+
+    // Set by the owner once the part's drop has been launched.
+    bool IsPartDroped = false;
+    float HitMaxCd = 0.1f;
+    float HitCurrentCd = 0.f;
+
+    void SetListenerHP(float partHp) override;
+    void OnShotHitted(float damage) override;
+
+    bool Hitted() const { return hitted; }
+    void SetHitted(bool value);
+    bool DisplayOutline() const { return displayOutline; }
+    // The renderer whose outline flashes; null when the part never flashes.
+    MeshRenderer* OutlineRenderer() const { return outline; }
+
+    // The part-hit sound at most once per remote "AppartSoundCd" seconds of real time, across all
+    // parts: a burst of hits must not stack the same clip.
+    static void PlayHitSound();
+    static void ResetHitSoundClock() { lastHitSound = -1e9; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    static inline double lastHitSound = -1e9;
+
+    MeshRenderer* outline = nullptr;
+    bool displayOutline = false;
+    bool hitted = false;
+};
+
+}  // namespace lf
