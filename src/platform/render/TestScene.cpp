@@ -99,6 +99,10 @@ TestSceneObjects BuildTestScene(Scene& scene, const TestSceneOptions& options) {
         float side = (i % 3 == 2) ? 1.f : -1.f;
         float x = side * (9.f + static_cast<float>((i * 7) % 12));
         float z = -14.f + std::fmod(static_cast<float>(i) * 5.3f, 34.f) + static_cast<float>(i / 24) * 34.f;
+        if (options.PropsInView) {
+            x = -9.f - static_cast<float>((i * 7) % 45);
+            z = -12.f + std::fmod(static_cast<float>(i) * 3.7f, 30.f) + x * 0.3f;
+        }
         float yaw = static_cast<float>((i * 37) % 360);
         switch (i % 4) {
             case 0: Place(scene, "Crate", crateMesh, {crate}, {x, 0.7f, z}, {0.f, yaw, 0.f}); break;

@@ -9,7 +9,10 @@ class ParticleSystem;
 
 struct TestSceneOptions {
     int PropCount = 12;  // boxes and barrels beside the road
-    bool Outline = true;  // one box carries the hit outline
+    bool Outline = true;  // the enemy car carries the hit outline
+    // All props in the stretch the camera sees (a stress case); otherwise props beyond the
+    // first two dozen continue up the road, as streamed decor does.
+    bool PropsInView = false;
 };
 
 struct TestSceneObjects {

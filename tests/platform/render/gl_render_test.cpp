@@ -2,18 +2,36 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "SceneFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/TestScene.h"
 #include "platform/render/Window.h"
+
+// Counts C++ heap allocations while armed. The GL driver allocates with malloc, so only
+// our own allocations show up.
+namespace {
+std::atomic<bool> countNews{false};
+std::atomic<int> newCount{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (countNews.load(std::memory_order_relaxed)) newCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace lf {
 namespace {
@@ -107,6 +125,24 @@ TEST_F(GlRenderTest, OutlineAndHiddenRenderersChangeThePicture) {
     PixelImage hidden = RenderFrame();
     EXPECT_NE(glm::vec3(Pixel(plain, cx, cy)), glm::vec3(Pixel(hidden, cx, cy)));
     EXPECT_EQ(renderer->LastStats().Renderers, RenderWorld::Of(*scene).Renderers().size());
+}
+
+TEST_F(GlRenderTest, SteadyFramesDoNotAllocate) {
+    BuildTestScene(*scene, {.PropCount = 60});
+    scene->RunPendingStarts();
+    for (int i = 0; i < 3; ++i) RenderFrame();  // warm-up: uploads, buffer growth
+    ParticleSystem* smoke = scene->Find("Smoke")->GetComponent<ParticleSystem>();
+    newCount = 0;
+    countNews = true;
+    for (int i = 0; i < 20; ++i) {
+        smoke->Simulate(1.f / 30.f);
+        renderer->Render(*window, *scene);
+        window->PollEvents();
+        window->Swap();
+    }
+    countNews = false;
+    EXPECT_EQ(newCount.load(), 0);
+    EXPECT_GT(renderer->LastStats().Particles, 0);
 }
 
 }  // namespace
