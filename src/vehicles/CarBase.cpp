@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/road/LaneRunner.h"
+#include "platform/tween/TweenService.h"
 #include "vehicles/CarHealth.h"
 #include "vehicles/CarManager.h"
 #include "vehicles/EnemyBaseTarget.h"
@@ -87,8 +88,9 @@ void CarBase::StartFollow() {
 }
 
 void CarBase::CancelTweens() {
-    StopRoutine(speedTween);
-    StopRoutine(timeScaleTween);
+    TweenService::Get().KillTweensOf(GetGameObject());
+    speedTween = {};
+    timeScaleTween = {};
 }
 
 void CarBase::CleanCars() {
@@ -111,38 +113,24 @@ void CarBase::SetFollowSpeed(float speed) {
 }
 
 void CarBase::TweenSpeed(float from, float to, float seconds) {
-    StopRoutine(speedTween);
-    if (!IsActiveAndEnabled()) {
-        SetFollowSpeed(to);
-        return;
-    }
-    speedTween = StartRoutine(SpeedTween(from, to, seconds));
-}
-
-Routine CarBase::SpeedTween(float from, float to, float seconds) {
+    speedTween.Kill();
     SetFollowSpeed(from);
-    float t = 0.f;
-    while (t < seconds) {
-        co_await NextFrame();
-        t += Time::UnscaledDeltaTime();
-        SetFollowSpeed(from + (to - from) * std::min(t / seconds, 1.f));
-    }
-    SetFollowSpeed(to);
+    speedTween = TweenService::Get()
+                     .Value(from, to, seconds, [this](float v) { SetFollowSpeed(v); })
+                     .SetUpdate(true)
+                     .SetTarget(GetGameObject());
 }
 
-Routine CarBase::TimeScaleTween(float from, float to, float seconds, bool endAtOne) {
-    auto apply = [](float scale) {
+void CarBase::TweenTimeScale(float from, float to, float seconds, bool endAtOne) {
+    timeScaleTween.Kill();
+    const auto apply = [](float scale) {
         Time::SetTimeScale(scale);
         MusicHooks::Get().SetMusicPitch(scale);
     };
     apply(from);
-    float t = 0.f;
-    while (t < seconds) {
-        co_await NextFrame();
-        t += Time::UnscaledDeltaTime();
-        apply(from + (to - from) * std::min(t / seconds, 1.f));
-    }
-    apply(endAtOne ? 1.f : to);
+    Tween t = TweenService::Get().Value(from, to, seconds, apply).SetUpdate(true).SetTarget(GetGameObject());
+    if (endAtOne) t.OnComplete([apply] { apply(1.f); });
+    timeScaleTween = t;
 }
 
 void CarBase::OnPlayerCarStop(bool stop, float stopTime) {
@@ -156,10 +144,10 @@ void CarBase::OnPlayerCarStop(bool stop, float stopTime) {
 void CarBase::OnBaseStateChanged(BaseState state) {
     if (state != BaseState::Entered && state != BaseState::Exit) return;
     const bool entered = state == BaseState::Entered;
-    StopRoutine(timeScaleTween);
-    if (IsActiveAndEnabled()) {
-        timeScaleTween = StartRoutine(entered ? TimeScaleTween(1.f, BaseTimeScale, BaseSlowdownSeconds, false)
-                                              : TimeScaleTween(BaseTimeScale, 1.f, BaseSlowdownSeconds, true));
+    if (entered) {
+        TweenTimeScale(1.f, BaseTimeScale, BaseSlowdownSeconds, false);
+    } else {
+        TweenTimeScale(BaseTimeScale, 1.f, BaseSlowdownSeconds, true);
     }
     if (entered) {
         TweenSpeed(RunSpeed, BaseSpeed, BaseSlowdownSeconds);

@@ -8,6 +8,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Template.h"
+#include "platform/tween/Tween.h"
 
 namespace lf {
 
@@ -17,8 +18,8 @@ class VehicleView;
 struct CarHealth;
 
 // The controller of one vehicle entry on the road (player car, enemy car, bike group, booster
-// car): its lane runner, its views and its speeds. Speed and time-scale changes run in unscaled
-// time so slow motion doesn't stretch them.
+// car): its lane runner, its views and its speeds. Speed and time-scale changes are tweens in
+// unscaled time, so slow motion doesn't stretch them.
 class CarBase : public BaseBehaviour {
 public:
     static constexpr float RunSpeed = 20.f;
@@ -61,7 +62,7 @@ public:
     virtual void EnemyHitted(ShootHitType /*type*/, glm::vec3 /*pos*/, ShootListener* /*listener*/,
                              GunType /*gunType*/, bool /*target*/) {}
 
-    // Cancels the speed and time-scale tweens of this vehicle.
+    // Kills every tween of this vehicle (its lane runner lives on the same object).
     void CancelTweens();
 
 protected:
@@ -77,13 +78,12 @@ protected:
     void SetFollowSpeed(float speed);
 
 private:
-    Routine SpeedTween(float from, float to, float seconds);
-    Routine TimeScaleTween(float from, float to, float seconds, bool endAtOne);
+    void TweenTimeScale(float from, float to, float seconds, bool endAtOne);
 
     Subscription stopSubscription;
     Subscription baseSubscription;
-    RoutineHandle speedTween;
-    RoutineHandle timeScaleTween;
+    Tween speedTween;
+    Tween timeScaleTween;
 };
 
 }  // namespace lf

@@ -19,7 +19,8 @@ public:
     virtual void UpdateCharAnimations() {}
     // The animator's "AnimSpeed": follow speed over run speed.
     virtual void SetAnimSpeed(float /*speed*/) {}
-    virtual void CancelTweens() {}
+    // Kills the tweens of the view's object.
+    virtual void CancelTweens();
     // Before the view is destroyed with its vehicle.
     virtual void CleanCarView() {}
 };

@@ -18,6 +18,7 @@
 #include "platform/road/LaneRunner.h"
 #include "platform/road/RoadSegment.h"
 #include "platform/road/TrackGenerator.h"
+#include "platform/tween/TweenService.h"
 #include "road/PresetManager.h"
 #include "vehicles/CarBase.h"
 #include "vehicles/CarHealth.h"
@@ -68,6 +69,7 @@ class GameFixture : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
+        TweenService::Install(*scene);
         PublisherSdk::Set(&sdk);
         static const std::filesystem::path dir =
             std::filesystem::temp_directory_path() / ("lf_gamecore_test_" + std::to_string(::getpid()));

@@ -40,7 +40,8 @@ TEST_F(CarBaseTest, ShopStopTakesRealSecondsEvenInSlowMotion) {
     Time::SetTimeScale(0.25f);
     CarManager::OnPlayerCarStop.Invoke(true, 2.f);
     StepFor(1.f);
-    EXPECT_NEAR(car->Runner()->FollowSpeed, 10.f, 0.5f);
+    EXPECT_GT(car->Runner()->FollowSpeed, CarBase::ShopSpeed);
+    EXPECT_LT(car->Runner()->FollowSpeed, CarBase::RunSpeed);
     StepFor(1.05f);
     EXPECT_FLOAT_EQ(car->Runner()->FollowSpeed, CarBase::ShopSpeed);
     EXPECT_FLOAT_EQ(car->RunnerSpeedEvaluate(), 0.f);

@@ -17,6 +17,7 @@
 #include "core/PlayerManager.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/sdk/ScriptedSdk.h"
+#include "platform/tween/TweenService.h"
 #include "platform/road/TrackGenerator.h"
 #include "vehicles/CarBase.h"
 #include "vehicles/CarManager.h"
@@ -29,6 +30,7 @@ class CoreContentTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
+        TweenService::Install(*scene);
         PublisherSdk::Set(&sdk);
         PrefsStore::Instance().Open(std::filesystem::temp_directory_path() /
                                     ("lf_content_core_test_" + std::to_string(::getpid())));
