@@ -18,35 +18,33 @@ bool instanceOpen = false;
 
 constexpr size_t BlockFrames = 1024;
 
-void PutLe16(std::vector<uint8_t>& out, size_t at, uint16_t v) {
-    out[at] = static_cast<uint8_t>(v & 0xFF);
-    out[at + 1] = static_cast<uint8_t>(v >> 8);
-}
-
-void PutLe32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
+template <size_t N>
+void PutLe(uint8_t* out, uint32_t v) {
+    for (size_t i = 0; i < N; ++i) out[i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
 }
 
 // A 16-bit mono WAV in memory: the mixer converts it to the device's rate, format and channels.
 Mix_Chunk* MakeChunk(const std::vector<float>& samples, int sampleRate) {
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> wav(44 + dataBytes);
-    std::memcpy(wav.data(), "RIFF", 4);
-    PutLe32(wav, 4, 36 + dataBytes);
-    std::memcpy(wav.data() + 8, "WAVEfmt ", 8);
-    PutLe32(wav, 16, 16);
-    PutLe16(wav, 20, 1);  // PCM
-    PutLe16(wav, 22, 1);  // mono
-    PutLe32(wav, 24, static_cast<uint32_t>(sampleRate));
-    PutLe32(wav, 28, static_cast<uint32_t>(sampleRate) * 2);
-    PutLe16(wav, 32, 2);
-    PutLe16(wav, 34, 16);
-    std::memcpy(wav.data() + 36, "data", 4);
-    PutLe32(wav, 40, dataBytes);
+    uint8_t* w = wav.data();
+    const char tags[] = "RIFF....WAVEfmt ";
+    std::copy(tags, tags + 16, w);
+    PutLe<4>(w + 4, 36 + dataBytes);
+    PutLe<4>(w + 16, 16);
+    PutLe<2>(w + 20, 1);  // PCM
+    PutLe<2>(w + 22, 1);  // mono
+    PutLe<4>(w + 24, static_cast<uint32_t>(sampleRate));
+    PutLe<4>(w + 28, static_cast<uint32_t>(sampleRate) * 2);
+    PutLe<2>(w + 32, 2);
+    PutLe<2>(w + 34, 16);
+    const char data[] = "data";
+    std::copy(data, data + 4, w + 36);
+    PutLe<4>(w + 40, dataBytes);
     for (size_t i = 0; i < samples.size(); ++i) {
         const float s = std::clamp(samples[i], -1.f, 1.f);
         const auto v = static_cast<int16_t>(std::lrint(s * 32767.f));
-        PutLe16(wav, 44 + 2 * i, static_cast<uint16_t>(v));
+        PutLe<2>(w + 44 + 2 * i, static_cast<uint16_t>(v));
     }
     return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
 }

@@ -66,8 +66,9 @@ void MusicFilter::UpdateCoefficients() {
 float MusicFilter::SampleAt(long index) const {
     const long n = static_cast<long>(count);
     if (loop) {
-        index %= n;
-        if (index < 0) index += n;
+        // Neighbours of a wrapped position are at most a few samples outside the track.
+        while (index < 0) index += n;
+        while (index >= n) index -= n;
         return source[index];
     }
     return (index >= 0 && index < n) ? source[index] : 0.f;
