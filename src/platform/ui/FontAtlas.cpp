@@ -101,8 +101,7 @@ std::unique_ptr<FontAtlas> FontAtlas::Build(const std::string& fontPath, int pix
         x += w + pad;
         shelf = std::max(shelf, h);
     }
-    int height = 1;
-    while (height < y + shelf + pad) height *= 2;
+    const int height = (y + shelf + pad + 3) / 4 * 4;
     atlas->texture.Resize(width, height);
     for (size_t i = 0; i < cells.size(); ++i) {
         Glyph& g = atlas->low[cells[i].code];

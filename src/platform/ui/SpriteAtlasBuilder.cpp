@@ -50,8 +50,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlasBuilder::Build() {
         x += p.Width() + pad;
         shelf = std::max(shelf, p.Height());
     }
-    int needed = y + shelf + pad, height = 1;
-    while (height < needed) height *= 2;
+    // GL 3.3 takes any size; round to 4 rows only.
+    const int height = (y + shelf + pad + 3) / 4 * 4;
 
     UiTexture& tex = atlas->texture;
     tex.Resize(atlasWidth, height);

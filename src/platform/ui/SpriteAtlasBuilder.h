@@ -11,7 +11,7 @@
 namespace lf {
 
 // Collects procedurally painted sprites and packs them (shelves, tallest first, 2 px apart)
-// into one SpriteAtlas texture whose height is the next power of two that fits.
+// into one SpriteAtlas texture just tall enough.
 class SpriteAtlasBuilder {
 public:
     explicit SpriteAtlasBuilder(int atlasWidth = 1024) : atlasWidth(atlasWidth) {}

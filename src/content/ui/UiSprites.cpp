@@ -1,0 +1,247 @@
+#include "content/ui/UiSprites.h"
+
+#include <cmath>
+
+#include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/SpriteAtlasBuilder.h"
+
+namespace lf {
+namespace {
+using glm::vec2;
+using glm::vec4;
+
+const vec4 Ink{0.09f, 0.08f, 0.11f, 1.f};  // the dark outline every icon carries
+const vec4 White{1.f};
+const vec4 Gold{1.f, 0.78f, 0.12f, 1.f};
+const vec4 GoldDark{0.85f, 0.55f, 0.05f, 1.f};
+const vec4 Red{0.92f, 0.2f, 0.22f, 1.f};
+const vec4 Blue{0.2f, 0.55f, 0.95f, 1.f};
+const vec4 Cyan{0.3f, 0.9f, 0.95f, 1.f};
+const vec4 Grey{0.62f, 0.65f, 0.7f, 1.f};
+const vec4 Green{0.3f, 0.8f, 0.3f, 1.f};
+constexpr int Icon = 128;
+
+std::vector<vec2> Grow(std::vector<vec2> pts, float by) {
+    vec2 c{0.f};
+    for (vec2 p : pts) c += p;
+    c /= static_cast<float>(pts.size());
+    for (vec2& p : pts) {
+        vec2 d = p - c;
+        float len = glm::length(d);
+        if (len > 0.f) p += d / len * by;
+    }
+    return pts;
+}
+// A polygon with the dark outline under it.
+void Outlined(SpritePainter& p, const std::vector<vec2>& pts, vec4 color, float outline = 6.f) {
+    p.FillPolygon(Grow(pts, outline), Ink);
+    p.FillPolygon(pts, color);
+}
+void OutlinedLine(SpritePainter& p, vec2 a, vec2 b, float w, vec4 color) {
+    p.Line(a, b, w + 10.f, Ink);
+    p.Line(a, b, w, color);
+}
+
+void Coin(SpritePainter& p) {
+    p.FillCircle(64, 64, 58, Ink);
+    p.FillCircle(64, 64, 52, Gold);
+    p.Ring(64, 64, 38, 7, GoldDark);
+    p.FillRect(58, 40, 12, 48, GoldDark);
+    p.FillCircle(44, 42, 9, vec4(1, 1, 1, 0.7f));
+}
+void Gem(SpritePainter& p) {
+    Outlined(p, {{20, 48}, {42, 22}, {86, 22}, {108, 48}, {64, 110}}, Cyan);
+    p.FillPolygon({{20, 48}, {108, 48}, {64, 110}}, vec4(0.15f, 0.7f, 0.85f, 1.f));
+    p.FillPolygon({{42, 22}, {56, 48}, {30, 48}}, vec4(1, 1, 1, 0.5f));
+}
+void Key(SpritePainter& p) {
+    p.Ring(38, 64, 22, 22, Ink);
+    OutlinedLine(p, {60, 64}, {114, 64}, 12, Gold);
+    OutlinedLine(p, {98, 64}, {98, 88}, 10, Gold);
+    OutlinedLine(p, {112, 64}, {112, 82}, 10, Gold);
+    p.Ring(38, 64, 22, 12, Gold);
+}
+void Heart(SpritePainter& p, vec4 color) {
+    p.FillCircle(42, 48, 32, Ink);
+    p.FillCircle(86, 48, 32, Ink);
+    p.FillPolygon({{10, 56}, {118, 56}, {64, 120}}, Ink);
+    p.FillCircle(42, 48, 26, color);
+    p.FillCircle(86, 48, 26, color);
+    p.FillPolygon({{17, 58}, {111, 58}, {64, 112}}, color);
+    p.FillCircle(38, 42, 8, vec4(1, 1, 1, 0.6f));
+}
+void Shield(SpritePainter& p) {
+    const std::vector<vec2> s{{64, 12}, {108, 26}, {104, 70}, {64, 116}, {24, 70}, {20, 26}};
+    Outlined(p, s, Blue);
+    p.FillPolygon({{64, 24}, {96, 34}, {93, 68}, {64, 102}}, vec4(0.45f, 0.72f, 1.f, 1.f));
+}
+void Skull(SpritePainter& p) {
+    p.FillCircle(64, 54, 46, Ink);
+    p.FillRoundedRect(34, 68, 60, 48, 12, Ink);
+    p.FillCircle(64, 54, 40, White);
+    p.FillRoundedRect(40, 72, 48, 38, 8, White);
+    p.SetErase(true);
+    p.FillCircle(47, 58, 12, White);
+    p.FillCircle(81, 58, 12, White);
+    p.FillPolygon({{64, 70}, {57, 84}, {71, 84}}, White);
+    for (float x : {52.f, 64.f, 76.f}) p.Line({x, 96}, {x, 110}, 4, White);
+    p.SetErase(false);
+}
+void Lock(SpritePainter& p) {
+    p.Ring(64, 54, 26, 22, Ink);
+    p.Ring(64, 54, 26, 12, Grey);
+    p.FillRoundedRect(22, 54, 84, 66, 14, Ink);
+    p.FillRoundedRect(28, 60, 72, 54, 10, Gold);
+    p.SetErase(true);
+    p.FillCircle(64, 80, 9, White);
+    p.FillRect(60, 80, 8, 20, White);
+    p.SetErase(false);
+}
+void Gear(SpritePainter& p) {
+    p.FillGear(64, 64, 44, 14, 8, Ink);
+    p.FillGear(64, 64, 38, 12, 8, Grey);
+    p.SetErase(true);
+    p.FillCircle(64, 64, 16, White);
+    p.SetErase(false);
+}
+void Car(SpritePainter& p) {
+    p.FillRoundedRect(6, 52, 116, 46, 14, Ink);
+    p.FillPolygon({{26, 58}, {40, 26}, {88, 26}, {104, 58}}, Ink);
+    p.FillRoundedRect(12, 58, 104, 34, 10, Red);
+    p.FillPolygon({{34, 60}, {45, 32}, {84, 32}, {97, 60}}, Red);
+    p.FillPolygon({{44, 56}, {51, 38}, {62, 38}, {62, 56}}, vec4(0.7f, 0.9f, 1.f, 1.f));
+    p.FillPolygon({{68, 56}, {68, 38}, {80, 38}, {88, 56}}, vec4(0.7f, 0.9f, 1.f, 1.f));
+    for (float x : {36.f, 92.f}) {
+        p.FillCircle(x, 96, 19, Ink);
+        p.FillCircle(x, 96, 8, Grey);
+    }
+}
+void Gun(SpritePainter& p) {
+    const vec4 body{0.25f, 0.27f, 0.3f, 1.f}, edge{0.85f, 0.87f, 0.9f, 1.f};
+    p.FillRoundedRect(12, 36, 70, 36, 8, edge);
+    p.FillRect(70, 42, 52, 20, edge);
+    p.FillPolygon({{22, 62}, {54, 62}, {48, 110}, {16, 110}}, edge);
+    p.FillRoundedRect(16, 40, 62, 28, 6, body);
+    p.FillRect(72, 46, 46, 12, body);
+    p.FillPolygon({{27, 64}, {49, 64}, {44, 104}, {22, 104}}, body);
+    p.FillRect(56, 64, 14, 26, body);
+}
+void Play(SpritePainter& p) { Outlined(p, {{38, 20}, {38, 108}, {110, 64}}, White, 7.f); }
+void Close(SpritePainter& p) {
+    OutlinedLine(p, {30, 30}, {98, 98}, 20, White);
+    OutlinedLine(p, {98, 30}, {30, 98}, 20, White);
+    p.Line({30, 30}, {98, 98}, 20, White);  // over the second stroke's outline at the crossing
+}
+void Video(SpritePainter& p) {
+    p.FillRoundedRect(8, 30, 84, 68, 14, Ink);
+    p.FillPolygon({{82, 64}, {124, 34}, {124, 94}}, Ink);
+    p.FillRoundedRect(14, 36, 72, 56, 10, White);
+    p.FillPolygon({{88, 64}, {118, 44}, {118, 84}}, White);
+    p.FillPolygon({{40, 48}, {40, 80}, {64, 64}}, Red);
+}
+void Star(SpritePainter& p, vec4 color) {
+    p.FillStar(64, 68, 62, 30, 5, Ink);
+    p.FillStar(64, 68, 52, 24, 5, color);
+}
+// "VS" in thick strokes on a badge.
+void Versus(SpritePainter& p, vec4 back, vec4 rim, bool boss) {
+    const float top = boss ? 40.f : 16.f;
+    if (boss) Outlined(p, {{36, 40}, {44, 8}, {64, 28}, {84, 4}, {104, 28}, {124, 8}, {132, 40}}, Gold, 5.f);
+    p.FillRoundedRect(4, top, 160, 104, 30, Ink);
+    p.FillRoundedRect(10, top + 6, 148, 92, 25, rim);
+    p.FillRoundedRect(16, top + 12, 136, 80, 20, back);
+    const float y0 = top + 24, y1 = top + 80;
+    auto stroke = [&](vec2 a, vec2 b, float w, vec4 c) { p.Line(a, b, w, c); };
+    for (int pass = 0; pass < 2; ++pass) {
+        const float w = pass == 0 ? 22.f : 12.f;
+        const vec4 c = pass == 0 ? Ink : White;
+        stroke({34, y0}, {54, y1}, w, c);
+        stroke({54, y1}, {74, y0}, w, c);
+        stroke({134, y0 + 2}, {100, y0 + 2}, w, c);
+        stroke({100, y0 + 2}, {96, (y0 + y1) * 0.5f}, w, c);
+        stroke({96, (y0 + y1) * 0.5f}, {130, (y0 + y1) * 0.5f}, w, c);
+        stroke({130, (y0 + y1) * 0.5f}, {132, y1 - 2}, w, c);
+        stroke({132, y1 - 2}, {94, y1 - 2}, w, c);
+    }
+}
+void Toggle(SpritePainter& p, bool on) {
+    p.FillRoundedRect(2, 2, 156, 76, 38, Ink);
+    p.FillRoundedRect(8, 8, 144, 64, 32, on ? Green : Grey);
+    const float x = on ? 118.f : 42.f;
+    p.FillCircle(x, 40, 30, Ink);
+    p.FillCircle(x, 40, 25, White);
+}
+
+struct Entry {
+    std::string_view name;
+    int w, h;
+    glm::vec4 border;
+    void (*paint)(SpritePainter&);
+};
+
+const Entry entries[] = {
+    {"IconCoin", Icon, Icon, {}, Coin},
+    {"IconGem", Icon, Icon, {}, Gem},
+    {"IconKey", Icon, Icon, {}, Key},
+    {"IconHeart", Icon, Icon, {}, [](SpritePainter& p) { Heart(p, Red); }},
+    {"IconArmor", Icon, Icon, {}, Shield},
+    {"IconShield", Icon, Icon, {}, Shield},
+    {"IconSkull", Icon, Icon, {}, Skull},
+    {"IconLock", Icon, Icon, {}, Lock},
+    {"IconGear", Icon, Icon, {}, Gear},
+    {"IconCar", Icon, Icon, {}, Car},
+    {"IconGun", Icon, Icon, {}, Gun},
+    {"IconPlay", Icon, Icon, {}, Play},
+    {"IconClose", Icon, Icon, {}, Close},
+    {"IconVideo", Icon, Icon, {}, Video},
+    {"IconStar", Icon, Icon, {}, [](SpritePainter& p) { Star(p, Gold); }},
+    {"IconStarEmpty", Icon, Icon, {}, [](SpritePainter& p) { Star(p, vec4(0.35f, 0.36f, 0.4f, 1.f)); }},
+    {"UiVs", 168, 128, {}, [](SpritePainter& p) { Versus(p, Red, Gold, false); }},
+    {"UiVsBoss", 168, 152, {}, [](SpritePainter& p) { Versus(p, vec4(0.45f, 0.1f, 0.5f, 1.f), Gold, true); }},
+    {"UiToggleOn", 160, 80, {}, [](SpritePainter& p) { Toggle(p, true); }},
+    {"UiToggleOff", 160, 80, {}, [](SpritePainter& p) { Toggle(p, false); }},
+    // White shapes, tinted by the image colour and 9-sliced (borders: left, bottom, right, top).
+    {"UiPanel", 96, 96, {40, 40, 40, 40}, [](SpritePainter& p) { p.FillRoundedRect(0, 0, 96, 96, 32, White); }},
+    {"UiPanelOutlined", 96, 96, {40, 40, 40, 40},
+     [](SpritePainter& p) {
+         p.FillRoundedRect(0, 0, 96, 96, 32, Ink);
+         p.FillRoundedRect(6, 6, 84, 84, 27, White);
+     }},
+    // A button face over a darker lip, so a flat tint still reads as raised.
+    {"UiButton", 96, 108, {40, 52, 40, 40},
+     [](SpritePainter& p) {
+         p.FillRoundedRect(0, 0, 96, 108, 34, Ink);
+         p.FillRoundedRect(5, 14, 86, 89, 29, vec4(0.7f, 0.7f, 0.7f, 1.f));
+         p.FillRoundedRect(5, 5, 86, 86, 29, White);
+     }},
+    {"UiBar", 64, 32, {16, 16, 16, 16}, [](SpritePainter& p) { p.FillRoundedRect(0, 0, 64, 32, 16, White); }},
+    {"UiCircle", Icon, Icon, {}, [](SpritePainter& p) { p.FillCircle(64, 64, 63, White); }},
+    {"UiRing", Icon, Icon, {}, [](SpritePainter& p) { p.Ring(64, 64, 56, 10, White); }},
+    {"UiCursor", Icon, Icon, {},
+     [](SpritePainter& p) {
+         p.Ring(64, 64, 46, 14, Ink);
+         p.Ring(64, 64, 46, 7, White);
+         for (vec2 d : {vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1)}) {
+             p.Line(vec2(64) + d * 30.f, vec2(64) + d * 62.f, 12, Ink);
+             p.Line(vec2(64) + d * 32.f, vec2(64) + d * 60.f, 6, White);
+         }
+     }},
+};
+}  // namespace
+
+std::unique_ptr<SpriteAtlas> UiSprites::BuildAtlas() {
+    SpriteAtlasBuilder builder(1024);
+    for (const Entry& e : entries) e.paint(builder.Add(std::string(e.name), e.w, e.h, e.border));
+    return builder.Build();
+}
+
+const std::vector<std::string_view>& UiSprites::Names() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> n;
+        for (const Entry& e : entries) n.push_back(e.name);
+        return n;
+    }();
+    return names;
+}
+
+}  // namespace lf

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "content/ui/UiSprites.h"
+#include "feedback/AtlasManager.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAtlas.h"
+
+namespace lf {
+namespace {
+
+class UiAtlas : public SceneFixture {};
+
+TEST_F(UiAtlas, EveryNamedSpriteIsPaintedAndFoundThroughTheManager) {
+    std::unique_ptr<SpriteAtlas> atlas = UiSprites::BuildAtlas();
+    AtlasManager* atlases = scene->CreateObject("Atlases")->AddComponent<AtlasManager>();
+    EXPECT_EQ(atlases->GetUISprite("UiVs"), nullptr);  // no atlas yet
+    atlases->uiAtlas = atlas.get();
+
+    const UiTexture& tex = atlas->Texture();
+    for (std::string_view name : UiSprites::Names()) {
+        SCOPED_TRACE(std::string(name));
+        const Sprite* s = atlases->GetUISprite(name);
+        ASSERT_NE(s, nullptr);
+        // Something opaque somewhere in its region (a blank sprite is a painting bug).
+        const int x0 = static_cast<int>(s->Uv.x * tex.width), y0 = static_cast<int>(s->Uv.y * tex.height);
+        int opaque = 0;
+        for (int y = 0; y < s->PixelSize.y; ++y)
+            for (int x = 0; x < s->PixelSize.x; ++x) opaque += tex.Pixel(x0 + x, y0 + y)[3] > 200;
+        EXPECT_GT(opaque, s->PixelSize.x * s->PixelSize.y / 10);
+    }
+    for (const char* needed : {"UiToggleOn", "UiToggleOff", "UiVs", "UiVsBoss", "UiPanel", "UiButton", "IconCoin"})
+        EXPECT_NE(atlases->GetUISprite(needed), nullptr) << needed;
+    EXPECT_GT(atlases->GetUISprite("UiButton")->Border.x, 0.f);
+    EXPECT_EQ(atlases->GetUISprite("uivs"), nullptr);
+    EXPECT_EQ(atlases->GetUpgradeSprite("Wheels_1"), nullptr);  // no upgrades atlas set
+}
+
+}  // namespace
+}  // namespace lf
