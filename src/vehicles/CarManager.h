@@ -11,10 +11,12 @@
 #include "platform/core/ManagerSingleton.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
+#include "platform/tween/AnimationCurve.h"
 #include "vehicles/CarHealth.h"
 #include "vehicles/CarWithType.h"
 #include "vehicles/CharactersHealth.h"
 #include "vehicles/DriverConfig.h"
+#include "vehicles/PlayerOffsetConfig.h"
 
 namespace lf {
 
@@ -46,6 +48,12 @@ public:
     std::vector<std::string> botNames;
     std::vector<std::string> botTeamNames;
     std::vector<std::string> botBasesNames;
+    // Ease of an enemy's push, out and back.
+    AnimationCurve carPushCurve;
+    std::vector<PlayerOffsetConfig> _offsetConfigs;
+
+    const std::vector<PlayerOffsetConfig>& OffsetConfigs() const { return _offsetConfigs; }
+    const AnimationCurve& CarPushCurve() const { return carPushCurve; }
 
     CarBase* CurrentCarPlayer() const { return currentCarPlayer.Get(); }
     CarBase* CurrentCarEnemy() const { return currentCarEnemy.Get(); }

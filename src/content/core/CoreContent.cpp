@@ -65,6 +65,15 @@ void CoreContent::ConfigureCarManager(CarManager& cars, const GameTuning& tuning
     cars.botNames = tuning.botNames;
     cars.botTeamNames = tuning.botTeamNames;
     cars.botBasesNames = tuning.botBasesNames;
+
+    // Out fast, back gently: the push lands early and the car drifts back to its lane.
+    cars.carPushCurve = AnimationCurve({{0.f, 0.f, 0.f, 4.f}, {0.35f, 1.f, 0.f, 0.f}, {1.f, 0.f, 0.f, 0.f}});
+    const AnimationCurve out = AnimationCurve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+    const AnimationCurve back = AnimationCurve::EaseInOut(0.f, 1.f, 1.f, 0.f);
+    cars._offsetConfigs = {
+        {OffsetType::Dodge, 0.6f, 3.5f, out, back, 12.f, 20.f, out, back},
+        {OffsetType::Hit, 0.35f, 1.2f, out, back, 6.f, 10.f, out, back},
+    };
 }
 
 void CoreContent::ConfigurePresetManager(PresetManager& presets, const GameTuning& tuning) {
