@@ -12,6 +12,9 @@
 #include "content/LevelPlanner.h"
 #include "content/core/CoreContent.h"
 #include "content/core/GameTuning.h"
+#include "content/core/MaterialPresetLook.h"
+#include "platform/render/Material.h"
+#include "road/PresetManager.h"
 #include "content/core/PlaceholderView.h"
 #include "core/LevelManager.h"
 #include "core/PlayerManager.h"
@@ -149,6 +152,27 @@ TEST_F(CoreContentTest, TheBuiltSceneGeneratesAPlayableFirstLevel) {
     EXPECT_TRUE(levels->CurrentLevelConfig()->IsLevelComplete);
     TrackGenerator* road = levels->CurrentGenerator();
     EXPECT_EQ(road->CurrentSequenceIndex(), road->FindSequence("Finish"));
+}
+
+TEST_F(CoreContentTest, TheLocationLookReachesTheMaterials) {
+    PresetManager::SetCurrentLocationType(LocationType::Location3);
+    CoreContent::AddCoreManagers(scene->Root(), GameTuning::Get());
+    Step();
+    const auto* look = scene->Root()->FindInChildren("PresetManager")->GetComponent<MaterialPresetLook>();
+    ASSERT_NE(look, nullptr);
+    const LocationConfig& highway = GameTuning::Get().locations[2];
+    EXPECT_EQ(look->sandMat->GetColor("_Color"), highway.floorColor);
+    EXPECT_EQ(look->sandMat->GetColor("_HColor"), highway.floorColorHighlight);
+    EXPECT_EQ(look->sandMat->GetColor("_SColor"), highway.floorColorShadow);
+    EXPECT_EQ(look->fxDustMat->GetColor("_Color"), highway.dustColor);
+    EXPECT_EQ(look->RoadsideProps(), highway.roadsideProps);
+    const PaintVariant* paint = PresetManager::Instance()->GetRandomBotColor();
+    ASSERT_NE(paint, nullptr);
+    const auto material = look->PaintMaterial(paint->material);
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->GetColor("_Color"), paint->colors.botColor);
+    EXPECT_NE(material, look->botMat);  // a copy per paint
+    EXPECT_EQ(PresetManager::Instance()->BotColorVariants().size(), GameTuning::Get().presets.size());
 }
 
 TEST_F(CoreContentTest, PlanFollowsTheRulesForAFreshPlayer) {
