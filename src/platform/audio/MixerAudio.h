@@ -37,6 +37,8 @@ public:
     bool IsSilent() const { return silent; }
     int DeviceRate() const { return deviceRate; }
     int DeviceChannels() const { return deviceChannels; }
+    // The SDL sample format the mix runs in (AUDIO_F32SYS unless the device insisted otherwise).
+    uint16_t DeviceFormat() const { return deviceFormat; }
     // Number of times the music callback has run; shows the device is being pulled.
     uint64_t MusicCallbackCount() const { return callbackCount.load(std::memory_order_relaxed); }
 

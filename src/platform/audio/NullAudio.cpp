@@ -35,7 +35,11 @@ int NullAudio::Play(int clipId, int voice, float volume) {
         }
         if (record.voice >= 0) voiceRemaining[record.voice] = clips[clipId].seconds;
     }
-    plays.push_back(record);
+    ++playCount;
+    if (plays.size() < MaxRecords) {
+        if (plays.capacity() == 0) plays.reserve(MaxRecords);
+        plays.push_back(record);
+    }
     return record.voice;
 }
 

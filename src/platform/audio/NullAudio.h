@@ -51,9 +51,16 @@ public:
     // Moves simulated playback on: voices whose clip has ended become free, one-shot music ends.
     void Advance(double seconds);
 
+    // The first MaxRecords plays since the last clear; later ones are only counted, so a long
+    // headless run neither grows nor allocates.
+    static constexpr size_t MaxRecords = 4096;
     const std::vector<PlayRecord>& Plays() const { return plays; }
+    int PlayCount() const { return playCount; }
     const MusicState& Music() const { return music; }
-    void ClearPlays() { plays.clear(); }
+    void ClearPlays() {
+        plays.clear();
+        playCount = 0;
+    }
 
 private:
     struct Clip {
@@ -67,6 +74,7 @@ private:
     double musicRemaining = 0.0;
     MusicState music;
     std::vector<PlayRecord> plays;
+    int playCount = 0;
 };
 
 }  // namespace lf

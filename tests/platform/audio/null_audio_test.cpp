@@ -77,6 +77,13 @@ TEST_F(NullAudioTest, RecordsWhatWouldPlay) {
     EXPECT_EQ(second.voice, 0);
     EXPECT_FLOAT_EQ(second.volume, 0.25f);
     EXPECT_FLOAT_EQ(second.musicPitch, 1.f);
+
+    // A long run stops recording but keeps counting.
+    for (size_t i = 0; i < NullAudio::MaxRecords; ++i) audio.Play(shortClip, 0, 1.f);
+    EXPECT_EQ(audio.Plays().size(), NullAudio::MaxRecords);
+    EXPECT_EQ(audio.PlayCount(), int(NullAudio::MaxRecords) + 2);
+    audio.ClearPlays();
+    EXPECT_EQ(audio.PlayCount(), 0);
 }
 
 TEST_F(NullAudioTest, MusicStateFollowsCalls) {
