@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "crews/CarDriverBase.h"
+#include "weapons/IdlePool.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Template.h"
 
@@ -39,7 +40,7 @@ private:
     bool CanShoot() const;
     void Fire();
 
-    std::vector<BulletBase*> bulletsPool;
+    IdlePool<BulletBase> bulletsPool;
     RoutineHandle shootRoutine;
     float shootCdTimer = 0.f;
     int shotsFired = 0;

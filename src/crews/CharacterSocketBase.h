@@ -10,7 +10,7 @@ class CarViewBase;
 // A gun mount operated by a character. The base does nothing; the mounts override what they use.
 class CharacterSocketBase : public BaseBehaviour {
 public:
-    Ref<CarViewBase> currentCarView;
+    CarViewBase* currentCarView = nullptr;  // the mount lives in this view's tree
     Ref<CarDriverBase> currentSocketChar;
 
     virtual void OnCarCreated(CarViewBase* view, CarDriverBase* socketChar);

@@ -1,0 +1,12 @@
+#include "crews/CharacterSocketBase.h"
+
+#include "crews/CarDriverBase.h"
+
+namespace lf {
+
+void CharacterSocketBase::OnCarCreated(CarViewBase* view, CarDriverBase* socketChar) {
+    currentCarView = view;
+    currentSocketChar = socketChar;
+}
+
+}  // namespace lf

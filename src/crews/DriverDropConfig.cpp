@@ -1,0 +1,14 @@
+#include "crews/DriverDropConfig.h"
+
+#include "platform/core/Random.h"
+
+namespace lf {
+
+glm::vec3 DriverDropConfig::DropVector() const {
+    return {Random::Range(dropVectorMin.x, dropVectorMax.x), Random::Range(dropVectorMin.y, dropVectorMax.y),
+            Random::Range(dropVectorMin.z, dropVectorMax.z)};
+}
+
+float DriverDropConfig::DropForce() const { return Random::Range(dropForceMin, dropForceMax); }
+
+}  // namespace lf

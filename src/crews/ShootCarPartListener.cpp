@@ -1,0 +1,55 @@
+#include "crews/ShootCarPartListener.h"
+
+#include "core/RemoteGameConfig.h"
+#include "crews/CrewHooks.h"
+#include "platform/core/Time.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace lf {
+
+void ShootCarPartListener::Start() {
+    const RemoteGameConfig& cfg = RemoteGameConfig::Current();
+    MeshRenderer* renderer = GetComponent<MeshRenderer>();
+    displayOutline = cfg.HitOutline == 1 && renderer != nullptr;
+    if (displayOutline && canBeDroped) {
+        outline = renderer;
+        outline->SetOutlineWidth(static_cast<float>(cfg.OutlineSize));
+        outline->SetOutline(false);
+    }
+}
+
+void ShootCarPartListener::SetListenerHP(float partHp) {
+    CurrentHp = isRoof ? RemoteGameConfig::Current().CarRoofHP : partHp;
+}
+
+void ShootCarPartListener::OnShotHitted(float damage) {
+    CurrentHp -= damage;
+    PlayHitSound();
+    if (canBeDroped && displayOutline) SetHitted(true);
+}
+
+void ShootCarPartListener::SetHitted(bool value) {
+    if (hitted == value) return;
+    hitted = value;
+    if (outline) outline->SetOutline(value);
+}
+
+void ShootCarPartListener::Update() {
+    if (!displayOutline || !hitted) return;
+    // Real time: the flash must not stretch in slow motion, and a second hit does not extend it.
+    if (HitCurrentCd < HitMaxCd) {
+        HitCurrentCd += Time::UnscaledDeltaTime();
+    } else {
+        HitCurrentCd = 0.f;
+        SetHitted(false);
+    }
+}
+
+void ShootCarPartListener::PlayHitSound() {
+    const double now = Time::RealtimeSinceStartup();
+    if (now - lastHitSound < RemoteGameConfig::Current().AppartSoundCd) return;
+    lastHitSound = now;
+    CrewHooks::Get().PlaySound(HitSoundKey);
+}
+
+}  // namespace lf
