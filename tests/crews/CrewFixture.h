@@ -1,0 +1,103 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "SceneFixture.h"
+#include "core/FakeSdk.h"
+#include "core/LevelConfig.h"
+#include "core/LevelManager.h"
+#include "crews/CrewHooks.h"
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Template.h"
+#include "platform/tween/TweenService.h"
+#include "vehicles/CarBase.h"
+#include "vehicles/CarHealth.h"
+#include "vehicles/CarManager.h"
+#include "vehicles/VehicleView.h"
+
+namespace lf {
+
+// Remembers what the crews asked for; raises the player's death on demand.
+struct RecordingCrewHooks : CrewHooks {
+    std::vector<std::string> sounds;
+    std::vector<float> numbers;
+    int enemyGunShots = 0;
+    int explosions = 0;
+    std::vector<DriverDropSet> dropSets;
+    Event<> playerDead;
+
+    void PlaySound(std::string_view key) override { sounds.emplace_back(key); }
+    void PlayEnemyGun() override { ++enemyGunShots; }
+    void PlayExplosion() override { ++explosions; }
+    void SpawnTextInWorld(glm::vec3, float value) override { numbers.push_back(value); }
+    const std::vector<DriverDropSet>& DriverDropConfigs() const override { return dropSets; }
+    Subscription SubscribePlayerDead(std::function<void()> handler) override {
+        return playerDead.Subscribe(std::move(handler));
+    }
+    int SoundCount(const std::string& key) const {
+        int n = 0;
+        for (auto& s : sounds) n += s == key;
+        return n;
+    }
+};
+
+class PlayerTestView : public VehicleView {
+public:
+    float hp = 100.f;
+    void OnCarCreated(const CarHealth&) override {}
+    bool IsCarDestroyed() const override { return hp <= 0.f; }
+    float FullCarHp() const override { return 100.f; }
+    float CurrentCarHP() const override { return hp; }
+};
+
+// The player car: counts the shots that reached it.
+class PlayerTestCar : public CarBase {
+public:
+    std::vector<float> shots;
+    std::vector<glm::vec3> shotTargets;
+    void CarShooted(float damage, glm::vec3 pos) override {
+        shots.push_back(damage);
+        shotTargets.push_back(pos);
+        if (auto* v = static_cast<PlayerTestView*>(MainCarView())) v->hp -= damage;
+    }
+};
+
+class CrewFixture : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        PublisherSdk::Set(&sdk);
+        TweenService::Install(*scene);
+        CrewHooks::Install(&hooks);
+    }
+    void TearDown() override {
+        SceneFixture::TearDown();
+        CrewHooks::Uninstall(&hooks);
+    }
+
+    void SetRemote(const std::string& json) { sdk.remote = json; }
+
+    // A player car with a 100 hp view, registered as the roster's current player.
+    PlayerTestCar* MakePlayerCar() {
+        if (player) return player;
+        auto* cm = scene->CreateObject("CarManager")->AddComponent<CarManager>();
+        cm->_playerCarLink = Template<CarBase>("Player", [](GameObject* root) { return root->AddComponent<PlayerTestCar>(); });
+        cm->_defaultPlayerView =
+            Template<VehicleView>("PlayerView", [](GameObject* root) { return root->AddComponent<PlayerTestView>(); });
+        CarHealth h;
+        h.type = CarType::Player;
+        h.maxHp = 100;
+        cm->carsHealth.push_back(h);
+        cm->GenerateCarPlayer(LevelConfig{});
+        player = static_cast<PlayerTestCar*>(cm->CurrentCarPlayer());
+        return player;
+    }
+    PlayerTestView* PlayerView() { return static_cast<PlayerTestView*>(MakePlayerCar()->MainCarView()); }
+
+    FakeSdk sdk;
+    RecordingCrewHooks hooks;
+    PlayerTestCar* player = nullptr;
+};
+
+}  // namespace lf
