@@ -256,8 +256,8 @@ public:
             ModelGeo g("Thorns");
             const float s = Sign(side);
             for (float z : {-1.7f, -0.6f, 0.6f, 1.7f}) {
-                g.Box(Metal, vec3(0.f, 0.f, z), vec3(0.06f, 0.22f, 0.22f));
-                g.Spike(Metal, vec3(s * 0.02f, 0.f, z), 0.1f, 0.5f, vec3(0.f, 0.f, -90.f * s));
+                g.Box(0, vec3(0.f, 0.f, z), vec3(0.06f, 0.22f, 0.22f));
+                g.Spike(0, vec3(s * 0.02f, 0.f, z), 0.1f, 0.5f, vec3(0.f, 0.f, -90.f * s));
             }
             GameObject* t =
                 ModelKit::MeshObject(model.Body, "Thorns_" + SideName(side), g.Build(),
@@ -267,7 +267,7 @@ public:
         }
         if (front) {
             ModelGeo g("ThornsFront");
-            for (float x : {-0.7f, -0.25f, 0.25f, 0.7f}) g.Spike(Metal, vec3(x, 0.f, 0.f), 0.1f, 0.55f, vec3(90.f, 0.f, 0.f));
+            for (float x : {-0.7f, -0.25f, 0.25f, 0.7f}) g.Spike(0, vec3(x, 0.f, 0.f), 0.1f, 0.55f, vec3(90.f, 0.f, 0.f));
             model.Thorns.push_back(ModelKit::MeshObject(model.Body, "Thorns_Front", g.Build(),
                                                         ModelKit::Shared("Spike", ModelKit::Hex(0xd9d6c8)),
                                                         vec3(0.f, f.BodyBottom + 0.16f, f.Length * 0.5f + 0.22f)));

@@ -7,6 +7,8 @@
 
 #include "SceneFixture.h"
 #include "content/models/CarModels.h"
+#include "content/models/CharacterModels.h"
+#include "content/models/GunModels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/Camera.h"
@@ -87,6 +89,108 @@ TEST_F(GalleryTest, Cars) {
     }
     Cam({30.f, 20.f, 12.f}, {0.f, 5.f, 0.f}, true, 12.f);
     Shoot("cars");
+}
+
+OutfitConfig SampleOutfit(int i) {
+    OutfitConfig o;
+    const glm::vec4 shirts[] = {{0.85f, 0.2f, 0.15f, 1.f}, {0.2f, 0.45f, 0.85f, 1.f}, {0.95f, 0.75f, 0.2f, 1.f},
+                                {0.3f, 0.6f, 0.3f, 1.f},   {0.6f, 0.3f, 0.7f, 1.f},  {0.9f, 0.9f, 0.88f, 1.f}};
+    o.Shirt = shirts[i % 6];
+    o.Helmet = static_cast<HelmetStyle>(i % 4);
+    o.Hair = static_cast<HairStyle>((i + 1) % 4);
+    o.Mask = static_cast<MaskStyle>(i % 3);
+    o.Hat = static_cast<HatStyle>((i + 2) % 4);
+    o.Gear = i % 2 ? glm::vec4(0.75f, 0.2f, 0.2f, 1.f) : glm::vec4(0.25f, 0.25f, 0.3f, 1.f);
+    return o;
+}
+
+CharacterPose PoseFor(CharSlotKind k) {
+    switch (k) {
+        case CharSlotKind::Driver: return CharacterPose::Sit;
+        case CharSlotKind::Sitter: return CharacterPose::SitAim;
+        case CharSlotKind::GunnerSitter: return CharacterPose::SitAim;
+        case CharSlotKind::Gunner: return CharacterPose::StandAim;
+        case CharSlotKind::RoofJumper: return CharacterPose::Crouch;
+    }
+    return CharacterPose::Stand;
+}
+
+void Crew(CarModel& car, int seed) {
+    for (const CharSlotModel& s : car.CharSlots) {
+        CharacterModel c = BuildCharacterModel(s.Slot->GetGameObject(), SampleOutfit(seed++));
+        SetPose(c, PoseFor(s.Kind));
+    }
+}
+
+TEST_F(GalleryTest, Characters) {
+    Sky(glm::vec4(0.75f, 0.87f, 0.95f, 1.f));
+    const CharacterPose poses[] = {CharacterPose::Stand,    CharacterPose::Sit,    CharacterPose::SitAim,
+                                   CharacterPose::StandAim, CharacterPose::Crouch, CharacterPose::Ragdoll};
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 6; ++i) {
+            GameObject* root = scene->CreateObject("Char");
+            root->GetTransform().SetPosition({0.f, 4.f - 2.4f * static_cast<float>(row), -3.f + 1.2f * static_cast<float>(i)});
+            root->GetTransform().SetEulerAngles({0.f, row == 1 ? 90.f : 30.f, 0.f});
+            CharacterModel c = BuildCharacterModel(root, SampleOutfit(i + row * 6));
+            SetPose(c, poses[i]);
+        }
+    Cam({20.f, 8.f, 6.f}, {0.f, 1.5f, 0.f}, true, 4.5f);
+    Shoot("characters");
+}
+
+TEST_F(GalleryTest, Guns) {
+    Sky(glm::vec4(0.2f, 0.22f, 0.28f, 1.f));
+    const auto& kinds = AllGunModelKinds();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        GameObject* root = scene->CreateObject("Gun");
+        float col = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
+        root->GetTransform().SetPosition({0.f, 5.f - row * 1.6f, -1.2f + col * 2.4f});
+        root->GetTransform().SetEulerAngles({0.f, 0.f, 0.f});
+        BuildGunModel(kinds[i], root);
+    }
+    Cam({20.f, 10.f, 8.f}, {0.f, 1.f, 0.f}, true, 5.f);
+    Shoot("guns");
+}
+
+TEST_F(GalleryTest, Crews) {
+    Sky(glm::vec4(0.98f, 0.84f, 0.65f, 1.f));
+    const auto& kinds = AllCarModelKinds();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        GameObject* root = scene->CreateObject(std::string(CarModelName(kinds[i])));
+        float col = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
+        root->GetTransform().SetPosition({0.f, 13.f - row * 5.5f, -3.3f + col * 6.6f});
+        CarModel m = BuildCarModel(kinds[i], root, DefaultCarPaint(kinds[i]));
+        Crew(m, static_cast<int>(i));
+        if (m.AimRoot) {
+            BuildGunModel(GunModelKind::Minigun, m.AimRoot->GetGameObject());
+            m.AimRoot->SetLocalEulerAngles({0.f, -90.f, 0.f});
+        }
+    }
+    Cam({30.f, 14.f, 6.f}, {0.f, 5.f, 0.f}, true, 12.f);
+    Shoot("crews");
+}
+
+// The game's framing: player car large at the bottom, the enemy across the road.
+TEST_F(GalleryTest, Battle) {
+    Sky(glm::vec4(0.98f, 0.84f, 0.65f, 1.f));
+    GameObject* player = scene->CreateObject("Player");
+    player->GetTransform().SetPosition({4.5f, 0.f, 0.f});
+    CarModel pm = BuildPlayerCarModel(player, DefaultCarPaint(CarModelKind::Player));
+    Crew(pm, 0);
+    GunModel gun = BuildGunModel(GunModelKind::HawkX2, pm.AimRoot->GetGameObject());
+    pm.AimRoot->SetLocalEulerAngles({0.f, -90.f, 0.f});
+    (void)gun;
+    const char* env = std::getenv("LF_GALLERY_ENEMY");
+    int enemyIndex = env ? std::atoi(env) : 1;
+    CarModelKind ek = AllCarModelKinds()[static_cast<size_t>(enemyIndex) % AllCarModelKinds().size()];
+    GameObject* enemy = scene->CreateObject("Enemy");
+    enemy->GetTransform().SetPosition({-4.5f, 0.f, 4.f});
+    CarModel em = BuildCarModel(ek, enemy, DefaultCarPaint(ek));
+    Crew(em, 3);
+    GameObject* road = scene->CreateObject("Road");
+    (void)road;
+    Cam({13.f, 8.f, -1.f}, {-2.f, 1.f, 3.f}, false, 5.f);
+    Shoot("battle");
 }
 
 }  // namespace
