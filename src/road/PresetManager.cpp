@@ -3,10 +3,37 @@
 #include "core/PlayerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "platform/prefs/PrefsStore.h"
-#include "road/PresetManagerLook.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderWorld.h"
 
 namespace lf {
+
+namespace {
+
+std::shared_ptr<Material> Paint(const Material& source, const ColorPreset& p, size_t index) {
+    std::shared_ptr<Material> m = source.Clone(source.Name() + "_" + std::to_string(index));
+    m->SetColor(Material::ColorName, p.botColor);
+    m->SetColor(Material::HighlightName, p.botColorHighlight);
+    m->SetColor(Material::ShadowName, p.botColorShadow);
+    return m;
+}
+
+template <class T>
+const T* Pick(const std::vector<T>& list) {
+    if (list.empty()) return nullptr;
+    return &list[static_cast<size_t>(Random::Range(0, static_cast<int>(list.size())))];
+}
+
+}  // namespace
+
+PresetManager::PresetManager()
+    : botMat(Material::Toon("BotPaint", glm::vec4(1.f))),
+      botCharMat(Material::Toon("BotCharPaint", glm::vec4(1.f))),
+      sandMat(Material::Toon("Ground", glm::vec4(1.f))),
+      fxDustMat(std::make_shared<Material>("Dust")) {}
 
 LocationType PresetManager::CurrentLocationType() {
     return static_cast<LocationType>(PrefsStore::Instance().GetInt(LocationKey, 1));
@@ -35,11 +62,13 @@ void PresetManager::Start() {
 }
 
 void PresetManager::GenerateBotColors() {
-    PresetManagerLook& look = PresetManagerLook::Get();
     botColorVariants.clear();
-    for (const ColorPreset& p : presets) botColorVariants.push_back({p, look.CreatePaintMaterial(p, false)});
+    if (botMat)
+        for (const ColorPreset& p : presets) botColorVariants.push_back(Paint(*botMat, p, botColorVariants.size()));
     botCharColorVariants.clear();
-    for (const ColorPreset& p : charPresets) botCharColorVariants.push_back({p, look.CreatePaintMaterial(p, true)});
+    if (botCharMat)
+        for (const ColorPreset& p : charPresets)
+            botCharColorVariants.push_back(Paint(*botCharMat, p, botCharColorVariants.size()));
 }
 
 void PresetManager::SetCurrentLocationPreset() {
@@ -48,12 +77,18 @@ void PresetManager::SetCurrentLocationPreset() {
         Log::Error("no location config for type - " + EnumText(CurrentLocationType()));
         return;
     }
-    PresetManagerLook& look = PresetManagerLook::Get();
-    look.SetCameraBackground(config->cameraColor);
-    look.SetFogColor(config->fogColor);
-    look.SetGroundColors(config->floorColor, config->floorColorHighlight, config->floorColorShadow);
-    look.SetDustColor(config->dustColor);
-    look.SetRoadsideProps(config->roadsideProps);
+    if (Scene* scene = GetScene()) {
+        RenderWorld& world = RenderWorld::Of(*scene);
+        if (Camera* camera = world.MainCamera()) camera->BackgroundColor = config->cameraColor;
+        world.Settings.FogEnabled = true;
+        world.Settings.FogColor = config->fogColor;
+    }
+    if (sandMat) {
+        sandMat->SetColor(Material::ColorName, config->floorColor);
+        sandMat->SetColor(Material::HighlightName, config->floorColorHighlight);
+        sandMat->SetColor(Material::ShadowName, config->floorColorShadow);
+    }
+    if (fxDustMat) fxDustMat->SetColor(Material::ColorName, config->dustColor);
 }
 
 void PresetManager::SetNextLocation() {
@@ -79,15 +114,14 @@ std::vector<std::string> PresetManager::GetNearestLocationSprites() const {
     return sprites;
 }
 
-const PaintVariant* PresetManager::GetRandomBotColor() const {
-    if (botColorVariants.empty()) return nullptr;
-    return &botColorVariants[static_cast<size_t>(Random::Range(0, static_cast<int>(botColorVariants.size())))];
+std::shared_ptr<Material> PresetManager::GetRandomBotColor() const {
+    const auto* m = Pick(botColorVariants);
+    return m ? *m : nullptr;
 }
 
-const PaintVariant* PresetManager::GetRandomBotCharColor() const {
-    if (botCharColorVariants.empty()) return nullptr;
-    return &botCharColorVariants[static_cast<size_t>(
-        Random::Range(0, static_cast<int>(botCharColorVariants.size())))];
+std::shared_ptr<Material> PresetManager::GetRandomBotCharColor() const {
+    const auto* m = Pick(botCharColorVariants);
+    return m ? *m : nullptr;
 }
 
 }  // namespace lf

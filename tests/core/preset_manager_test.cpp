@@ -1,30 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
-#include "road/PresetManagerLook.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderWorld.h"
 
 namespace lf {
 namespace {
-
-struct RecordingLook : PresetManagerLook {
-    glm::vec4 background{0.f}, fog{0.f}, ground[3]{}, dust{0.f};
-    int materials = 0;
-    void SetCameraBackground(glm::vec4 c) override { background = c; }
-    void SetFogColor(glm::vec4 c) override { fog = c; }
-    void SetGroundColors(glm::vec4 c, glm::vec4 h, glm::vec4 s) override {
-        ground[0] = c;
-        ground[1] = h;
-        ground[2] = s;
-    }
-    void SetDustColor(glm::vec4 c) override { dust = c; }
-    int CreatePaintMaterial(const ColorPreset&, bool) override { return materials++; }
-};
 
 class PresetManagerTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        PresetManagerLook::Install(&look);
         Player();
         Levels();
         Presets();
@@ -35,11 +22,7 @@ protected:
             c.fogColor = glm::vec4(0.5f + static_cast<float>(i) / 10.f);
         }
     }
-    void TearDown() override {
-        PresetManagerLook::Uninstall(&look);
-        GameFixture::TearDown();
-    }
-    RecordingLook look;
+    glm::vec4 Fog() { return RenderWorld::Of(*scene).Settings.FogColor; }
 };
 
 TEST_F(PresetManagerTest, LocationsCycleInListOrder) {
@@ -71,27 +54,40 @@ TEST_F(PresetManagerTest, AnUnknownStoredLocationIsKeptAndAppliesNothing) {
     presets->SetNextLocation();
     EXPECT_EQ(static_cast<int>(PresetManager::CurrentLocationType()), 9);
     EXPECT_TRUE(presets->GetNearestLocationSprites().empty());
+    const glm::vec4 before = Fog();
     LogCapture log;
     presets->SetCurrentLocationPreset();
-    EXPECT_EQ(look.fog, glm::vec4(0.f));
+    EXPECT_EQ(Fog(), before);
     EXPECT_TRUE(log.Contains("no location config"));
 }
 
 TEST_F(PresetManagerTest, StartMakesPaintsAndAppliesTheCurrentLook) {
+    Camera* camera = scene->CreateObject("Camera")->AddComponent<Camera>();
     presets->presets = {{glm::vec4(1, 0, 0, 1), glm::vec4(1), glm::vec4(0.5f)}};
     presets->charPresets = {{glm::vec4(0, 1, 0, 1), glm::vec4(1), glm::vec4(0.5f)},
                             {glm::vec4(0, 0, 1, 1), glm::vec4(1), glm::vec4(0.5f)}};
+    presets->_locationConfigs[1].cameraColor = glm::vec4(0.1f, 0.2f, 0.3f, 1.f);
+    presets->_locationConfigs[1].dustColor = glm::vec4(0.7f);
     PresetManager::SetCurrentLocationType(LocationType::Location2);
     scene->RunPendingStarts();
-    EXPECT_EQ(look.materials, 3);
-    EXPECT_EQ(look.fog, presets->_locationConfigs[1].fogColor);
-    EXPECT_EQ(look.ground[0], presets->_locationConfigs[1].floorColor);
-    // One enemy paint: every enemy car gets it.
-    for (int i = 0; i < 10; ++i) {
-        ASSERT_NE(presets->GetRandomBotColor(), nullptr);
-        EXPECT_EQ(presets->GetRandomBotColor()->colors.botColor, glm::vec4(1, 0, 0, 1));
-    }
-    EXPECT_EQ(presets->BotCharColorVariants().size(), 2u);
+    const LocationConfig& loc = presets->_locationConfigs[1];
+    EXPECT_EQ(Fog(), loc.fogColor);
+    EXPECT_TRUE(RenderWorld::Of(*scene).Settings.FogEnabled);
+    EXPECT_EQ(camera->BackgroundColor, loc.cameraColor);
+    EXPECT_EQ(presets->sandMat->GetColor(Material::ColorName), loc.floorColor);
+    EXPECT_EQ(presets->fxDustMat->GetColor(Material::ColorName), loc.dustColor);
+
+    // One enemy paint: every enemy car gets it, as a copy of the template.
+    ASSERT_EQ(presets->BotColorVariants().size(), 1u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(presets->GetRandomBotColor(), presets->BotColorVariants()[0]);
+    const auto paint = presets->GetRandomBotColor();
+    EXPECT_NE(paint, presets->BotMat());
+    EXPECT_EQ(paint->GetColor(Material::ColorName), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(paint->GetColor(Material::ShadowName), glm::vec4(0.5f));
+    EXPECT_EQ(presets->BotMat()->GetColor(Material::ColorName), glm::vec4(1.f));
+    ASSERT_EQ(presets->BotCharColorVariants().size(), 2u);
+    EXPECT_EQ(presets->BotCharColorVariants()[1]->GetColor(Material::ColorName), glm::vec4(0, 0, 1, 1));
+
     presets->presets.clear();
     presets->GenerateBotColors();
     EXPECT_EQ(presets->GetRandomBotColor(), nullptr);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/core/GameTuning.h"
-#include "content/core/MaterialPresetLook.h"
 #include "content/core/PlaceholderCar.h"
 #include "content/core/PlaceholderView.h"
 #include "core/LevelManager.h"
@@ -105,9 +104,7 @@ Template<TrackGenerator> CoreContent::PlaceholderGenerator(const std::vector<Loc
 
 void CoreContent::AddCoreManagers(GameObject* parent, const GameTuning& tuning) {
     parent->CreateChild("PlayerManager")->AddComponent<PlayerManager>();
-    GameObject* presets = parent->CreateChild("PresetManager");
-    presets->AddComponent<MaterialPresetLook>();
-    ConfigurePresetManager(*presets->AddComponent<PresetManager>(), tuning);
+    ConfigurePresetManager(*parent->CreateChild("PresetManager")->AddComponent<PresetManager>(), tuning);
     ConfigureCarManager(*parent->CreateChild("CarManager")->AddComponent<CarManager>(), tuning);
     ConfigureLevelManager(*parent->CreateChild("LevelManager")->AddComponent<LevelManager>(), tuning);
 }

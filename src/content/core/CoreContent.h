@@ -24,8 +24,8 @@ public:
     // flow jumps between.
     static Template<TrackGenerator> PlaceholderGenerator(const std::vector<LocationConfig>& locations);
 
-    // Objects "PlayerManager", "PresetManager" (with the renderer's look), "CarManager",
-    // "LevelManager" under `parent`, configured; the level manager last, as it starts the first level.
+    // Objects "PlayerManager", "PresetManager", "CarManager", "LevelManager" under `parent`,
+    // configured; the level manager last, as it starts the first level.
     static void AddCoreManagers(GameObject* parent, const GameTuning& tuning);
 };
 

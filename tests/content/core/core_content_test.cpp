@@ -12,7 +12,6 @@
 #include "content/LevelPlanner.h"
 #include "content/core/CoreContent.h"
 #include "content/core/GameTuning.h"
-#include "content/core/MaterialPresetLook.h"
 #include "platform/render/Material.h"
 #include "road/PresetManager.h"
 #include "content/core/PlaceholderView.h"
@@ -158,21 +157,14 @@ TEST_F(CoreContentTest, TheLocationLookReachesTheMaterials) {
     PresetManager::SetCurrentLocationType(LocationType::Location3);
     CoreContent::AddCoreManagers(scene->Root(), GameTuning::Get());
     Step();
-    const auto* look = scene->Root()->FindInChildren("PresetManager")->GetComponent<MaterialPresetLook>();
-    ASSERT_NE(look, nullptr);
+    const PresetManager* presets = PresetManager::Instance();
     const LocationConfig& highway = GameTuning::Get().locations[2];
-    EXPECT_EQ(look->sandMat->GetColor("_Color"), highway.floorColor);
-    EXPECT_EQ(look->sandMat->GetColor("_HColor"), highway.floorColorHighlight);
-    EXPECT_EQ(look->sandMat->GetColor("_SColor"), highway.floorColorShadow);
-    EXPECT_EQ(look->fxDustMat->GetColor("_Color"), highway.dustColor);
-    EXPECT_EQ(look->RoadsideProps(), highway.roadsideProps);
-    const PaintVariant* paint = PresetManager::Instance()->GetRandomBotColor();
-    ASSERT_NE(paint, nullptr);
-    const auto material = look->PaintMaterial(paint->material);
-    ASSERT_NE(material, nullptr);
-    EXPECT_EQ(material->GetColor("_Color"), paint->colors.botColor);
-    EXPECT_NE(material, look->botMat);  // a copy per paint
-    EXPECT_EQ(PresetManager::Instance()->BotColorVariants().size(), GameTuning::Get().presets.size());
+    EXPECT_EQ(presets->sandMat->GetColor("_Color"), highway.floorColor);
+    EXPECT_EQ(presets->sandMat->GetColor("_HColor"), highway.floorColorHighlight);
+    EXPECT_EQ(presets->sandMat->GetColor("_SColor"), highway.floorColorShadow);
+    EXPECT_EQ(presets->fxDustMat->GetColor("_Color"), highway.dustColor);
+    ASSERT_EQ(presets->BotColorVariants().size(), GameTuning::Get().presets.size());
+    EXPECT_EQ(presets->BotColorVariants()[0]->GetColor("_Color"), GameTuning::Get().presets[0].botColor);
 }
 
 TEST_F(CoreContentTest, PlanFollowsTheRulesForAFreshPlayer) {
