@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -43,6 +44,13 @@ const FontAtlas* FontAtlas::Shared(int pixelSize) {
     return (cache[pixelSize] = std::move(atlas)).get();
 }
 
+int FontAtlas::QuantizePixelSize(float wanted) {
+    int px = std::max(4, static_cast<int>(std::lround(wanted)));
+    if (px > 64) return std::min(256, (px + 4) / 8 * 8);
+    if (px > 20) return (px + 2) / 4 * 4;
+    return px;
+}
+
 void FontAtlas::ClearShared() {
     Cache().clear();
     FailedOnce() = false;
@@ -76,8 +84,8 @@ std::unique_ptr<FontAtlas> FontAtlas::Build(const std::string& fontPath, int pix
         int minx, maxx, miny, maxy, advance;
         if (TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
         SDL_Surface* s = c == ' ' ? nullptr : TTF_RenderGlyph32_Blended(font, c, white);
-        if (s) {
-            SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(s);
             s = conv;
         }
@@ -112,11 +120,11 @@ std::unique_ptr<FontAtlas> FontAtlas::Build(const std::string& fontPath, int pix
         if (!s) continue;
         SDL_LockSurface(s);
         for (int row = 0; row < s->h; ++row) {
-            const uint8_t* src = static_cast<const uint8_t*>(s->pixels) + row * s->pitch;
+            const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
             for (int col = 0; col < s->w; ++col) {
                 uint8_t* dst = atlas->texture.Pixel(at[i].x + col, at[i].y + row);
                 dst[0] = dst[1] = dst[2] = 255;
-                dst[3] = src[col * 4 + 3];
+                dst[3] = static_cast<uint8_t>(src[col] >> 24);
             }
         }
         SDL_UnlockSurface(s);

@@ -29,6 +29,9 @@ public:
     // font cannot be opened.
     static const FontAtlas* Shared(int pixelSize);
     static void ClearShared();
+    // The size actually built for a wanted pixel size: steps of 4 above 20 px, of 8 above 64,
+    // so labels of many sizes share a few atlases (each costs tens of ms to build).
+    static int QuantizePixelSize(float wanted);
 
     // Builds the atlas now. Works without a window or GL.
     static std::unique_ptr<FontAtlas> Build(const std::string& fontPath, int pixelSize);

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Time.h"
+#include "platform/tween/TweenService.h"
 #include "platform/ui/RectTransform.h"
 
 namespace lf {
@@ -57,21 +58,28 @@ void PageSnapper::GoToPage(int page, bool immediately) {
     const bool changed = page != currentPage;
     currentPage = page;
     const float target = -page * PageWidth();
-    if (immediately) {
-        snapping = false;
+    snap.Kill();
+    TweenService* tweens = GetScene() ? TweenService::Of(*GetScene()) : nullptr;
+    if (immediately || !tweens || !Content) {
         SetContentX(target);
     } else {
-        snapping = true;
-        snapFrom = ContentX();
-        snapTo = target;
-        snapElapsed = 0.f;
+        Ref<RectTransform> content(Content);
+        snap = tweens
+                   ->To([content] { return content ? content->AnchoredPosition().x : 0.f; },
+                        [content](float x) {
+                            if (content) content->SetAnchoredPosition({x, content->AnchoredPosition().y});
+                        },
+                        target, SnapTime)
+                   .SetEase(Ease::OutCubic)
+                   .SetUpdate(true)
+                   .SetTarget(Content->GetGameObject());
     }
     if (changed) OnPageChanged.Invoke(page);
 }
 
 void PageSnapper::BeginDrag() {
     dragging = true;
-    snapping = false;
+    snap.Kill();
     dragDistance = 0.f;
     dragStart = Time::UnscaledTime();
 }
@@ -91,15 +99,6 @@ void PageSnapper::EndDrag() {
     int target = currentPage;
     if (w > 0.f && (std::fabs(dragDistance) > w * SwipeThreshold || flick)) target += dragDistance < 0.f ? 1 : -1;
     GoToPage(target);  // clamped: past the last page it slides back
-}
-
-void PageSnapper::Update() {
-    if (!snapping) return;
-    snapElapsed += Time::UnscaledDeltaTime();
-    const float t = SnapTime > 0.f ? Mathf::Clamp01(snapElapsed / SnapTime) : 1.f;
-    const float e = 1.f - (1.f - t) * (1.f - t) * (1.f - t);  // out-cubic
-    SetContentX(Mathf::LerpUnclamped(snapFrom, snapTo, e));
-    if (t >= 1.f) snapping = false;
 }
 
 }  // namespace lf

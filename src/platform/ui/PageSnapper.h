@@ -1,15 +1,17 @@
 #pragma once
-#include "platform/core/Event.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/tween/Tween.h"
 
 namespace lf {
 
 class RectTransform;
 
 // Horizontal pages: the active children of Content, each as wide and tall as this object's
-// rect, side by side. A drag moves them with the finger; on release the content snaps (eased,
-// unscaled time) to the nearest page, or to the next one when the drag passed SwipeThreshold
+// rect, side by side. A drag moves them with the finger; on release the content snaps (a tween
+// on unscaled time) to the nearest page, or to the next one when the drag passed SwipeThreshold
 // of a page or was a quick flick. OnPageChanged fires as soon as the target page changes.
+// In a scene without a tween service the content jumps instead.
 class PageSnapper : public Component {
 public:
     RectTransform* Content = nullptr;
@@ -21,7 +23,7 @@ public:
     int CurrentPage() const { return currentPage; }
     int PageCount() const;
     void GoToPage(int page, bool immediately = false);
-    bool IsSnapping() const { return snapping; }
+    bool IsSnapping() const { return snap.IsActive(); }
     bool IsDragging() const { return dragging; }
 
     // Fed by the UI input dispatcher, in canvas units.
@@ -34,7 +36,6 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
 
 private:
     float PageWidth() const;
@@ -43,10 +44,9 @@ private:
 
     int currentPage = 0;
     bool dragging = false;
-    bool snapping = false;
     float dragDistance = 0.f;
     double dragStart = 0.0;
-    float snapFrom = 0.f, snapTo = 0.f, snapElapsed = 0.f;
+    Tween snap;
 };
 
 }  // namespace lf

@@ -190,7 +190,7 @@ void UIRenderer::EmitImage(const Image& img, const UiFrame& f, float alpha) {
 
 void UIRenderer::EmitLabel(const Label& label, const UiFrame& f, float alpha, float canvasScale) {
     if (label.Text.empty() || label.FontSize <= 0.f) return;
-    const int px = std::max(4, static_cast<int>(std::lround(label.FontSize * canvasScale)));
+    const int px = FontAtlas::QuantizePixelSize(label.FontSize * canvasScale);
     const FontAtlas* font = FontAtlas::Shared(px);
     if (!font) return;
     const float unit = label.FontSize / static_cast<float>(px);

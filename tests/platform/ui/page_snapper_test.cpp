@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/tween/TweenService.h"
 #include "platform/ui/PageSnapper.h"
 
 namespace lf {
@@ -10,6 +11,7 @@ class PageSnapping : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
+        TweenService::Install(*scene);
         Image* view = Panel(root, "view", {540, 960}, {1000, 600});
         snapper = view->GetGameObject()->AddComponent<PageSnapper>();
         content = Rect(view->GetGameObject(), "content", {0, 0}, {0, 1}, {0, .5f}, {0, 0}, {0, 0});
