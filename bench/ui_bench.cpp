@@ -51,8 +51,8 @@ struct Hud {
         dispatcher = root->AddComponent<UIInputDispatcher>();
         for (int i = 0; i < 80; ++i) {
             GameObject* go = scene.CreateObject("e", root);
-            go->AddComponent<RectTransform>()->Set({0, 0}, {0, 0}, {0.5f, 0.5f},
-                                                   {60.f + (i % 8) * 120.f, 100.f + (i / 8) * 180.f}, {110, 110});
+            go->AddComponent<RectTransform>()->Set(
+                {0, 0}, {0, 0}, {0.5f, 0.5f}, {60.f + (i % 8) * 120.f, 100.f + (i / 8) * 180.f}, {110, 110});
             if (i % 4 == 3) {
                 auto* l = go->AddComponent<Label>();
                 l->Text = "x 1250";

@@ -24,7 +24,8 @@ std::string detail::TranslateWith(const std::string& str, std::string_view key, 
         if (c == '{' && i + 2 < message.size() && message[i + 1] >= '0' && message[i + 1] <= '4') {
             const size_t close = message.find('}', i + 2);
             const size_t index = static_cast<size_t>(message[i + 1] - '0');
-            if (close != std::string::npos && (message[i + 2] == '}' || message[i + 2] == ':') && index < count) {
+            if (close != std::string::npos && (message[i + 2] == '}' || message[i + 2] == ':') &&
+                index < count) {
                 out += values[index];
                 i = close;
                 continue;

@@ -11,13 +11,19 @@ class GameObject;
 class RectTransform;
 
 namespace detail {
-std::string TranslateWith(const std::string& str, std::string_view key, const std::string* values, size_t count);
-inline std::string ToText(const std::string& s) { return s; }
-inline std::string ToText(std::string_view s) { return std::string(s); }
-inline std::string ToText(const char* s) { return s ? s : ""; }
+std::string TranslateWith(const std::string& str, std::string_view key, const std::string* values,
+                          size_t count);
+inline std::string ToText(const std::string& s) {
+    return s;
+}
+inline std::string ToText(std::string_view s) {
+    return std::string(s);
+}
+inline std::string ToText(const char* s) {
+    return s ? s : "";
+}
 template <class T>
-    requires std::is_arithmetic_v<T>
-std::string ToText(T v) {
+requires std::is_arithmetic_v<T> std::string ToText(T v) {
     if constexpr (std::is_floating_point_v<T>) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
@@ -31,8 +37,8 @@ std::string ToText(T v) {
 // The localised message for `key` from the publisher service, with {0}..{4} filled from the
 // values and each two-character "\n" turned into a line break; `str` unchanged when there is none.
 template <class... V>
-    requires(sizeof...(V) <= 5)
-std::string Translate(const std::string& str, std::string_view key, const V&... values) {
+requires(sizeof...(V) <= 5) std::string
+    Translate(const std::string& str, std::string_view key, const V&... values) {
     const std::string texts[sizeof...(V) + 1] = {detail::ToText(values)..., std::string()};
     return detail::TranslateWith(str, key, texts, sizeof...(V));
 }

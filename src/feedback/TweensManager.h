@@ -11,7 +11,8 @@ namespace lf {
 class TweensManager : public ManagerSingleton<TweensManager> {
 public:
     // A curve id with no curve keeps the tween's ease; an inactive tween is left alone.
-    void SetEaseAndAction(Tween tween, const TweenEaseConfig& easeConfig, std::function<void()> onCompleteAction = {},
+    void SetEaseAndAction(Tween tween, const TweenEaseConfig& easeConfig,
+                          std::function<void()> onCompleteAction = {},
                           std::function<void()> onStartAction = {}) const;
 };
 

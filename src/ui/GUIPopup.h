@@ -24,7 +24,9 @@ public:
     const Sprite* fadeMat = nullptr;  // the dimming overlay's look while this popup is open
 
     virtual void Show(PopupArgsPtr args, bool immediately, std::function<void()> action);
-    virtual void Hide(bool immediately, std::function<void()> action) { HideAndShow(false, immediately, std::move(action)); }
+    virtual void Hide(bool immediately, std::function<void()> action) {
+        HideAndShow(false, immediately, std::move(action));
+    }
 
     // Named apart from Object::Id(), the engine identity.
     PopupId GetId() const { return id; }

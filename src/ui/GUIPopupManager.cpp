@@ -16,7 +16,9 @@ void GUIPopupManager::Awake() {
     }
 }
 
-void GUIPopupManager::Start() { OnPopupManagerReseted.Invoke(); }
+void GUIPopupManager::Start() {
+    OnPopupManagerReseted.Invoke();
+}
 
 UIInputDispatcher* GUIPopupManager::CurrentEventSystem() {
     if (!eventSystem) eventSystem = UIInputDispatcher::Current();
@@ -122,7 +124,9 @@ void GUIPopupManager::CloseCurrentPopup() {
     if (currentPopup) HidePopupWithId(currentPopup->GetId());
 }
 
-void GUIPopupManager::QueuePopup(PopupId id, PopupArgsPtr args) { popupsQueue.push_back({id, std::move(args)}); }
+void GUIPopupManager::QueuePopup(PopupId id, PopupArgsPtr args) {
+    popupsQueue.push_back({id, std::move(args)});
+}
 
 void GUIPopupManager::DequeuePopup() {
     if (popupsQueue.empty()) return;

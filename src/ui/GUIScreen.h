@@ -20,10 +20,18 @@ public:
     std::vector<ScreenItemTransition> transitions;
 
     virtual float Delay() const { return delay; }
-    virtual void Show(bool immediately, std::function<void()> action) { HideAndShow(true, immediately, std::move(action)); }
-    virtual void Hide(bool immediately, std::function<void()> action) { HideAndShow(false, immediately, std::move(action)); }
-    virtual void ForceShow(bool immediately, std::function<void()> action) { Show(immediately, std::move(action)); }
-    virtual void ForceHide(bool immediately, std::function<void()> action) { Hide(immediately, std::move(action)); }
+    virtual void Show(bool immediately, std::function<void()> action) {
+        HideAndShow(true, immediately, std::move(action));
+    }
+    virtual void Hide(bool immediately, std::function<void()> action) {
+        HideAndShow(false, immediately, std::move(action));
+    }
+    virtual void ForceShow(bool immediately, std::function<void()> action) {
+        Show(immediately, std::move(action));
+    }
+    virtual void ForceHide(bool immediately, std::function<void()> action) {
+        Hide(immediately, std::move(action));
+    }
 
     // Named apart from Object::Id(), the engine identity.
     ScreenId GetId() const { return id; }

@@ -12,13 +12,18 @@
 
 namespace lf {
 
-void GUIScreenManager::Awake() { CurrentScreenId = ScreenId::None; }
+void GUIScreenManager::Awake() {
+    CurrentScreenId = ScreenId::None;
+}
 
-void GUIScreenManager::Start() { ShowScreenWithId(mainScreen, GetScreenDelay(mainScreen)); }
+void GUIScreenManager::Start() {
+    ShowScreenWithId(mainScreen, GetScreenDelay(mainScreen));
+}
 
 UIInputDispatcher* GUIScreenManager::CurrentEventSystem() {
     if (!eventSystem) {
-        if (guiCanvas) eventSystem = guiCanvas->GetGameObject()->GetComponentInChildren<UIInputDispatcher>(true);
+        if (guiCanvas)
+            eventSystem = guiCanvas->GetGameObject()->GetComponentInChildren<UIInputDispatcher>(true);
         if (!eventSystem) eventSystem = UIInputDispatcher::Current();
     }
     return eventSystem;
@@ -30,7 +35,9 @@ void GUIScreenManager::SetInTransition(bool value) {
     if (UIInputDispatcher* d = CurrentEventSystem()) d->SetInputEnabled(!value);
 }
 
-void GUIScreenManager::ShowScreenWithId(ScreenId id) { ShowScreenWithId(id, GetScreenDelay(id)); }
+void GUIScreenManager::ShowScreenWithId(ScreenId id) {
+    ShowScreenWithId(id, GetScreenDelay(id));
+}
 
 void GUIScreenManager::ShowNow(GUIScreen* screen) {
     currentScreen = screen;
@@ -45,7 +52,8 @@ void GUIScreenManager::ShowNow(GUIScreen* screen) {
 void GUIScreenManager::ShowScreenWithId(ScreenId id, float delay) {
     if (CurrentScreenId == id) return;
     if (isInTransition) {
-        if (std::find(screensQueue.begin(), screensQueue.end(), id) == screensQueue.end()) screensQueue.push_back(id);
+        if (std::find(screensQueue.begin(), screensQueue.end(), id) == screensQueue.end())
+            screensQueue.push_back(id);
         return;
     }
     if (CurrentScreenId != ScreenId::None) PreviousScreendId = CurrentScreenId;

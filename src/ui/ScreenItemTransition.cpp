@@ -26,12 +26,17 @@ void ScreenItemTransition::Play(bool show, const TweensManager* tweens) const {
     auto set = [ref](glm::vec3 v) {
         if (ref) ref->SetAnchoredPosition3D(v);
     };
-    Tween slide = service.To(get, set, show ? endPosition : startPosition, time).SetUpdate(true).SetTarget(go);
+    Tween slide =
+        service.To(get, set, show ? endPosition : startPosition, time).SetUpdate(true).SetTarget(go);
     if (show && usePunch) {
         const glm::vec3 towards = punch;
         const float seconds = punchTime;
         slide.OnComplete([get, set, towards, seconds, go] {
-            TweenService::Get().To(get, set, towards, seconds).SetEase(Ease::Punch).SetUpdate(true).SetTarget(go);
+            TweenService::Get()
+                .To(get, set, towards, seconds)
+                .SetEase(Ease::Punch)
+                .SetUpdate(true)
+                .SetTarget(go);
         });
     }
     if (tweens) tweens->SetEaseAndAction(slide, easeConfig);

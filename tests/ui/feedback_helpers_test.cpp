@@ -14,12 +14,14 @@ protected:
     void SetUp() override {
         UiFrameworkFixture::SetUp();
         // Distinctive at t = 0.5: 0.9, where linear gives 0.5 and in-cubic 0.125.
-        curves->curves.push_back({"bounce", AnimationCurve({{0.f, 0.f, 0.f, 0.f}, {0.5f, 0.9f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}})});
+        curves->curves.push_back(
+            {"bounce", AnimationCurve({{0.f, 0.f, 0.f, 0.f}, {0.5f, 0.9f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}})});
     }
     // A one-second tween of a float with a starting ease, a config applied, sampled at half time.
     float HalfwayWith(const TweenEaseConfig& config) {
         float value = -1.f;
-        Tween t = TweenService::Get().Value(0.f, 1.f, 1.f, [&](float v) { value = v; }).SetEase(Ease::InCubic);
+        Tween t =
+            TweenService::Get().Value(0.f, 1.f, 1.f, [&](float v) { value = v; }).SetEase(Ease::InCubic);
         tweens->SetEaseAndAction(t, config);
         StepFor(0.5f);
         t.Kill();
@@ -56,7 +58,8 @@ TEST_F(Helpers, EaseConfigPicksCurveNamedEaseOrKeepsTheTweensOwn) {
     // Callbacks are attached; an inactive tween is left alone.
     int started = 0, completed = 0;
     Tween t = TweenService::Get().Value(0.f, 1.f, 0.1f, [](float) {});
-    tweens->SetEaseAndAction(t, {}, [&] { ++completed; }, [&] { ++started; });
+    tweens->SetEaseAndAction(
+        t, {}, [&] { ++completed; }, [&] { ++started; });
     tweens->SetEaseAndAction(Tween(), {}, [&] { ++completed; });
     StepFor(0.3f);
     EXPECT_EQ(started, 1);

@@ -8,7 +8,9 @@
 namespace lf {
 namespace {
 
-std::string Name(ScreenId id) { return EnumText(id); }
+std::string Name(ScreenId id) {
+    return EnumText(id);
+}
 
 class Screens : public UiFrameworkFixture {
 protected:
@@ -100,9 +102,9 @@ TEST_F(Screens, RequestsDuringAChangeQueueOncePerIdInOrder) {
     const float failedAt = congratAt + StepUntil([&] { return manager->CurrentScreen() == failed; });
     EXPECT_NEAR(failedAt - congratAt, 0.3f + 0.2f, 0.05f);
     StepUntil([&] { return Shown(congrat); });
-    EXPECT_EQ(events, (std::vector<std::string>{"will Main>Congrat", "changed Main>Congrat", "will Congrat>LevelFailed",
-                                                "changed Congrat>LevelFailed", "will LevelFailed>Congrat",
-                                                "changed LevelFailed>Congrat"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"will Main>Congrat", "changed Main>Congrat",
+                                                "will Congrat>LevelFailed", "changed Congrat>LevelFailed",
+                                                "will LevelFailed>Congrat", "changed LevelFailed>Congrat"}));
     EXPECT_TRUE(manager->ScreensQueue().empty());
 }
 

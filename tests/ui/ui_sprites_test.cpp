@@ -29,7 +29,8 @@ TEST_F(UiAtlas, EveryNamedSpriteIsPaintedAndFoundThroughTheManager) {
             for (int x = 0; x < s->PixelSize.x; ++x) opaque += tex.Pixel(x0 + x, y0 + y)[3] > 200;
         EXPECT_GT(opaque, s->PixelSize.x * s->PixelSize.y / 10);
     }
-    for (const char* needed : {"UiToggleOn", "UiToggleOff", "UiVs", "UiVsBoss", "UiPanel", "UiButton", "IconCoin"})
+    for (const char* needed :
+         {"UiToggleOn", "UiToggleOff", "UiVs", "UiVsBoss", "UiPanel", "UiButton", "IconCoin"})
         EXPECT_NE(atlases->GetUISprite(needed), nullptr) << needed;
     EXPECT_GT(atlases->GetUISprite("UiButton")->Border.x, 0.f);
     EXPECT_EQ(atlases->GetUISprite("uivs"), nullptr);

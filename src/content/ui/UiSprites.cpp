@@ -126,7 +126,9 @@ void Gun(SpritePainter& p) {
     p.FillPolygon({{27, 64}, {49, 64}, {44, 104}, {22, 104}}, body);
     p.FillRect(56, 64, 14, 26, body);
 }
-void Play(SpritePainter& p) { Outlined(p, {{38, 20}, {38, 108}, {110, 64}}, White, 7.f); }
+void Play(SpritePainter& p) {
+    Outlined(p, {{38, 20}, {38, 108}, {110, 64}}, White, 7.f);
+}
 void Close(SpritePainter& p) {
     OutlinedLine(p, {30, 30}, {98, 98}, 20, White);
     OutlinedLine(p, {98, 30}, {30, 98}, 20, White);
@@ -201,14 +203,24 @@ const Entry entries[] = {
     {"UiToggleOn", 160, 80, {}, [](SpritePainter& p) { Toggle(p, true); }},
     {"UiToggleOff", 160, 80, {}, [](SpritePainter& p) { Toggle(p, false); }},
     // White shapes, tinted by the image colour and 9-sliced (borders: left, bottom, right, top).
-    {"UiPanel", 96, 96, {40, 40, 40, 40}, [](SpritePainter& p) { p.FillRoundedRect(0, 0, 96, 96, 32, White); }},
-    {"UiPanelOutlined", 96, 96, {40, 40, 40, 40},
+    {"UiPanel",
+     96,
+     96,
+     {40, 40, 40, 40},
+     [](SpritePainter& p) { p.FillRoundedRect(0, 0, 96, 96, 32, White); }},
+    {"UiPanelOutlined",
+     96,
+     96,
+     {40, 40, 40, 40},
      [](SpritePainter& p) {
          p.FillRoundedRect(0, 0, 96, 96, 32, Ink);
          p.FillRoundedRect(6, 6, 84, 84, 27, White);
      }},
     // A button face over a darker lip, so a flat tint still reads as raised.
-    {"UiButton", 96, 108, {40, 52, 40, 40},
+    {"UiButton",
+     96,
+     108,
+     {40, 52, 40, 40},
      [](SpritePainter& p) {
          p.FillRoundedRect(0, 0, 96, 108, 34, Ink);
          p.FillRoundedRect(5, 14, 86, 89, 29, vec4(0.7f, 0.7f, 0.7f, 1.f));
@@ -217,7 +229,10 @@ const Entry entries[] = {
     {"UiBar", 64, 32, {16, 16, 16, 16}, [](SpritePainter& p) { p.FillRoundedRect(0, 0, 64, 32, 16, White); }},
     {"UiCircle", Icon, Icon, {}, [](SpritePainter& p) { p.FillCircle(64, 64, 63, White); }},
     {"UiRing", Icon, Icon, {}, [](SpritePainter& p) { p.Ring(64, 64, 56, 10, White); }},
-    {"UiCursor", Icon, Icon, {},
+    {"UiCursor",
+     Icon,
+     Icon,
+     {},
      [](SpritePainter& p) {
          p.Ring(64, 64, 46, 14, Ink);
          p.Ring(64, 64, 46, 7, White);

@@ -18,9 +18,13 @@ Gestures::Gestures() {
 Gestures::~Gestures() {
     if (instance == this) instance = nullptr;
 }
-Gestures* Gestures::Instance() { return instance; }
+Gestures* Gestures::Instance() {
+    return instance;
+}
 
-void Gestures::SetScreenSize(int width, int height) { screen = {width, height}; }
+void Gestures::SetScreenSize(int width, int height) {
+    screen = {width, height};
+}
 
 glm::vec2 Gestures::FromWindow(int x, int y) const {
     return {static_cast<float>(x), static_cast<float>(screen.y - y)};
@@ -45,13 +49,16 @@ void Gestures::Feed(const SDL_Event& e) {
             break;
         // And the mouse may arrive as a finger: take it as the mouse only.
         case SDL_FINGERDOWN:
-            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) Down(e.tfinger.fingerId, FromNormalized(e.tfinger.x, e.tfinger.y));
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+                Down(e.tfinger.fingerId, FromNormalized(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERMOTION:
-            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) Move(e.tfinger.fingerId, FromNormalized(e.tfinger.x, e.tfinger.y));
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+                Move(e.tfinger.fingerId, FromNormalized(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
-            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) Up(e.tfinger.fingerId, FromNormalized(e.tfinger.x, e.tfinger.y));
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+                Up(e.tfinger.fingerId, FromNormalized(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
@@ -97,8 +104,14 @@ void Gestures::EndFrame() {
     frameDelta = {0.f, 0.f};
 }
 
-void Gestures::InjectDown(glm::vec2 p) { Down(InjectedFinger, p); }
-void Gestures::InjectMove(glm::vec2 p) { Move(InjectedFinger, p); }
-void Gestures::InjectUp(glm::vec2 p) { Up(InjectedFinger, p); }
+void Gestures::InjectDown(glm::vec2 p) {
+    Down(InjectedFinger, p);
+}
+void Gestures::InjectMove(glm::vec2 p) {
+    Move(InjectedFinger, p);
+}
+void Gestures::InjectUp(glm::vec2 p) {
+    Up(InjectedFinger, p);
+}
 
 }  // namespace lf

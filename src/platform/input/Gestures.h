@@ -26,11 +26,11 @@ public:
     // The instance the app made; null before that.
     static Gestures* Instance();
 
-    Event<glm::vec2, bool> OnTouchStart;             // position, over UI
-    Event<glm::vec2, glm::vec2, bool> OnTouchHeld;   // position, movement this frame (pixels), over UI
-    Event<glm::vec2, bool> OnTouchUp;                // position, over UI
-    Event<> OnBack;                                  // Escape
-    Event<> OnScreenshotKey;                         // F12
+    Event<glm::vec2, bool> OnTouchStart;            // position, over UI
+    Event<glm::vec2, glm::vec2, bool> OnTouchHeld;  // position, movement this frame (pixels), over UI
+    Event<glm::vec2, bool> OnTouchUp;               // position, over UI
+    Event<> OnBack;                                 // Escape
+    Event<> OnScreenshotKey;                        // F12
 
     // Window size in pixels, to flip SDL's top-down rows and scale touch coordinates.
     // Window resize events update it by themselves.

@@ -12,7 +12,8 @@ Graphic* Button::Target() {
 
 void Button::SetPressed(bool value) {
     pressed = value;
-    if (auto* rt = GetGameObject() ? GetComponent<RectTransform>() : nullptr) rt->VisualScale = pressed ? PressedScale : 1.f;
+    if (auto* rt = GetGameObject() ? GetComponent<RectTransform>() : nullptr)
+        rt->VisualScale = pressed ? PressedScale : 1.f;
     ApplyLook();
 }
 
@@ -23,7 +24,8 @@ void Button::SetInteractable(bool value) {
 }
 
 void Button::ApplyLook() {
-    if (Graphic* g = Target()) g->Tint = !Interactable ? DisabledTint : pressed ? PressedTint : glm::vec4(1.f);
+    if (Graphic* g = Target())
+        g->Tint = !Interactable ? DisabledTint : pressed ? PressedTint : glm::vec4(1.f);
 }
 
 }  // namespace lf

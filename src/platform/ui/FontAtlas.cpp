@@ -120,7 +120,8 @@ std::unique_ptr<FontAtlas> FontAtlas::Build(const std::string& fontPath, int pix
         if (!s) continue;
         SDL_LockSurface(s);
         for (int row = 0; row < s->h; ++row) {
-            const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
+            const auto* src =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
             for (int col = 0; col < s->w; ++col) {
                 uint8_t* dst = atlas->texture.Pixel(at[i].x + col, at[i].y + row);
                 dst[0] = dst[1] = dst[2] = 255;

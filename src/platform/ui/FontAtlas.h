@@ -17,9 +17,9 @@ namespace lf {
 class FontAtlas {
 public:
     struct Glyph {
-        glm::vec4 uv{0.f};     // u0, v0 (top), u1, v1
-        glm::vec2 size{0.f};   // cell size in pixels; the cell's top is the line's top
-        float advance = 0.f;   // pixels
+        glm::vec4 uv{0.f};    // u0, v0 (top), u1, v1
+        glm::vec2 size{0.f};  // cell size in pixels; the cell's top is the line's top
+        float advance = 0.f;  // pixels
         bool present = false;
     };
 

@@ -11,8 +11,17 @@ namespace lf {
 // the parent's top-left. Rebuilt every LateUpdate, or at once with Rebuild().
 class HorizontalLayoutGroup : public Component {
 public:
-    enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                           LowerCenter, LowerRight };
+    enum class Alignment {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
     struct Padding {
         float Left = 0.f, Right = 0.f, Top = 0.f, Bottom = 0.f;
     };

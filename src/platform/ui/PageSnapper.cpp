@@ -41,7 +41,9 @@ void PageSnapper::LayoutPages() {
     if (currentPage >= n) currentPage = n > 0 ? n - 1 : 0;
 }
 
-float PageSnapper::ContentX() const { return Content ? Content->AnchoredPosition().x : 0.f; }
+float PageSnapper::ContentX() const {
+    return Content ? Content->AnchoredPosition().x : 0.f;
+}
 void PageSnapper::SetContentX(float x) {
     if (Content) Content->SetAnchoredPosition({x, Content->AnchoredPosition().y});
 }
@@ -95,9 +97,11 @@ void PageSnapper::EndDrag() {
     dragging = false;
     const float w = PageWidth();
     const double seconds = Time::UnscaledTime() - dragStart;
-    const bool flick = seconds > 0.0 && std::fabs(dragDistance) / seconds > FlickSpeed && std::fabs(dragDistance) > 20.f;
+    const bool flick =
+        seconds > 0.0 && std::fabs(dragDistance) / seconds > FlickSpeed && std::fabs(dragDistance) > 20.f;
     int target = currentPage;
-    if (w > 0.f && (std::fabs(dragDistance) > w * SwipeThreshold || flick)) target += dragDistance < 0.f ? 1 : -1;
+    if (w > 0.f && (std::fabs(dragDistance) > w * SwipeThreshold || flick))
+        target += dragDistance < 0.f ? 1 : -1;
     GoToPage(target);  // clamped: past the last page it slides back
 }
 

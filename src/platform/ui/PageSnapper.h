@@ -16,8 +16,8 @@ class PageSnapper : public Component {
 public:
     RectTransform* Content = nullptr;
     float SnapTime = 0.25f;
-    float SwipeThreshold = 0.2f;       // fraction of a page
-    float FlickSpeed = 1500.f;         // canvas units per second
+    float SwipeThreshold = 0.2f;  // fraction of a page
+    float FlickSpeed = 1500.f;    // canvas units per second
     Event<int> OnPageChanged;
 
     int CurrentPage() const { return currentPage; }

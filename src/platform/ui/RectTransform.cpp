@@ -5,8 +5,12 @@
 
 namespace lf {
 
-glm::vec3 RectTransform::LocalScale() const { return GetTransform().LocalScale(); }
-void RectTransform::SetLocalScale(glm::vec3 s) { GetTransform().SetLocalScale(s); }
+glm::vec3 RectTransform::LocalScale() const {
+    return GetTransform().LocalScale();
+}
+void RectTransform::SetLocalScale(glm::vec3 s) {
+    GetTransform().SetLocalScale(s);
+}
 
 RectTransform& RectTransform::Set(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
                                   glm::vec2 anchoredPosition, glm::vec2 sizeDelta) {
@@ -18,13 +22,17 @@ RectTransform& RectTransform::Set(glm::vec2 anchorMin, glm::vec2 anchorMax, glm:
     return *this;
 }
 
-RectTransform& RectTransform::Stretch() { return Set({0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}); }
+RectTransform& RectTransform::Stretch() {
+    return Set({0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
+}
 
 glm::vec2 RectTransform::Size() const {
     return (AnchorMax - AnchorMin) * ParentFrame().local.size + SizeDelta;
 }
 
-void RectTransform::SetSize(glm::vec2 size) { SizeDelta = size - (AnchorMax - AnchorMin) * ParentFrame().local.size; }
+void RectTransform::SetSize(glm::vec2 size) {
+    SizeDelta = size - (AnchorMax - AnchorMin) * ParentFrame().local.size;
+}
 
 UiFrame RectTransform::ResolveFrame(const UiFrame& parent) const {
     const glm::vec2 pmin = parent.local.min, psize = parent.local.size;
@@ -59,6 +67,8 @@ RectTransform* RectTransform::ParentRect() const {
     return p ? p->GetComponent<RectTransform>() : nullptr;
 }
 
-Canvas* RectTransform::GetCanvas() const { return GetGameObject() ? GetGameObject()->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* RectTransform::GetCanvas() const {
+    return GetGameObject() ? GetGameObject()->GetComponentInParent<Canvas>() : nullptr;
+}
 
 }  // namespace lf

@@ -69,7 +69,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlasBuilder::Build() {
         s->Border = order[i]->border;
         const float fw = static_cast<float>(atlasWidth), fh = static_cast<float>(height);
         s->Uv = {pl.x / fw, pl.y / fh, (pl.x + p.Width()) / fw, (pl.y + p.Height()) / fh};
-        if (s->Name == SpriteAtlas::WhiteName) s->Uv = {(pl.x + 1.5f) / fw, (pl.y + 1.5f) / fh, (pl.x + 2.5f) / fw, (pl.y + 2.5f) / fh};
+        if (s->Name == SpriteAtlas::WhiteName)
+            s->Uv = {(pl.x + 1.5f) / fw, (pl.y + 1.5f) / fh, (pl.x + 2.5f) / fw, (pl.y + 2.5f) / fh};
         atlas->byName[s->Name] = s.get();
         atlas->sprites.push_back(std::move(s));
     }

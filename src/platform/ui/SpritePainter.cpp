@@ -23,7 +23,8 @@ float SdPolygon(glm::vec2 p, const glm::vec2* v, size_t n) {
         float t = glm::dot(e, e) > 0.f ? std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.f, 1.f) : 0.f;
         glm::vec2 b = w - e * t;
         d = std::min(d, glm::dot(b, b));
-        if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+        if ((v[i].y > p.y) != (v[j].y > p.y) &&
+            p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
             inside = !inside;
     }
     return (inside ? -1.f : 1.f) * std::sqrt(d);
@@ -84,7 +85,8 @@ void SpritePainter::FillRoundedRect(float x, float y, float w, float h, float r,
     Shade({x, y}, {x + w, y + h}, color, [=](glm::vec2 p) { return SdRoundedBox(p, c, half, r); });
 }
 
-void SpritePainter::StrokeRoundedRect(float x, float y, float w, float h, float r, float lw, glm::vec4 color) {
+void SpritePainter::StrokeRoundedRect(float x, float y, float w, float h, float r, float lw,
+                                      glm::vec4 color) {
     glm::vec2 c{x + w * 0.5f, y + h * 0.5f}, half{w * 0.5f - lw * 0.5f, h * 0.5f - lw * 0.5f};
     float rr = std::max(0.f, r - lw * 0.5f);
     Shade({x, y}, {x + w, y + h}, color,
@@ -139,9 +141,10 @@ void SpritePainter::FillGear(float cx, float cy, float r, float toothDepth, int 
         glm::vec2 dir{std::cos(a), std::sin(a)}, side{-dir.y, dir.x};
         float halfW = r * std::sin(step * 0.25f);
         glm::vec2 c{cx, cy};
-        FillPolygon({c + dir * (r * 0.8f) + side * halfW * 1.2f, c + dir * (r + toothDepth) + side * halfW * 0.8f,
-                     c + dir * (r + toothDepth) - side * halfW * 0.8f, c + dir * (r * 0.8f) - side * halfW * 1.2f},
-                    color);
+        FillPolygon(
+            {c + dir * (r * 0.8f) + side * halfW * 1.2f, c + dir * (r + toothDepth) + side * halfW * 0.8f,
+             c + dir * (r + toothDepth) - side * halfW * 0.8f, c + dir * (r * 0.8f) - side * halfW * 1.2f},
+            color);
     }
 }
 

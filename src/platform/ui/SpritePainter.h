@@ -23,14 +23,16 @@ public:
 
     void FillRect(float x, float y, float w, float h, glm::vec4 color);
     void FillRoundedRect(float x, float y, float w, float h, float radius, glm::vec4 color);
-    void StrokeRoundedRect(float x, float y, float w, float h, float radius, float lineWidth, glm::vec4 color);
+    void StrokeRoundedRect(float x, float y, float w, float h, float radius, float lineWidth,
+                           glm::vec4 color);
     void FillCircle(float cx, float cy, float r, glm::vec4 color);
     void Ring(float cx, float cy, float r, float lineWidth, glm::vec4 color);
     void Line(glm::vec2 a, glm::vec2 b, float lineWidth, glm::vec4 color);
     void FillPolygon(std::initializer_list<glm::vec2> points, glm::vec4 color);
     void FillPolygon(const std::vector<glm::vec2>& points, glm::vec4 color);
     // A star with `points` tips; rotation in degrees, 0 puts a tip straight up.
-    void FillStar(float cx, float cy, float outerR, float innerR, int points, glm::vec4 color, float rotation = 0.f);
+    void FillStar(float cx, float cy, float outerR, float innerR, int points, glm::vec4 color,
+                  float rotation = 0.f);
     // Teeth around a disc, for gears and saw blades.
     void FillGear(float cx, float cy, float r, float toothDepth, int teeth, glm::vec4 color);
 

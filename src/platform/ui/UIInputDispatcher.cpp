@@ -47,7 +47,9 @@ void Walk(const GameObject* go, const UiFrame& parentFrame, bool interactable, g
 }
 }  // namespace
 
-UIInputDispatcher* UIInputDispatcher::Current() { return current.Get(); }
+UIInputDispatcher* UIInputDispatcher::Current() {
+    return current.Get();
+}
 
 void UIInputDispatcher::Awake() {
     if (!current) current = this;
@@ -62,7 +64,9 @@ void UIInputDispatcher::SetInputEnabled(bool value) {
     if (!value) CancelPress();
 }
 
-Canvas* UIInputDispatcher::GetCanvas() const { return GetGameObject()->GetComponentInParent<Canvas>(); }
+Canvas* UIInputDispatcher::GetCanvas() const {
+    return GetGameObject()->GetComponentInParent<Canvas>();
+}
 
 Graphic* UIInputDispatcher::RaycastCanvas(glm::vec2 p, bool* interactable) const {
     HitResult hit;
@@ -71,7 +75,8 @@ Graphic* UIInputDispatcher::RaycastCanvas(glm::vec2 p, bool* interactable) const
     if (interactable) {
         bool ok = hit.graphic && hit.groupInteractable;
         if (ok)
-            if (auto* b = hit.graphic->GetComponentInParent<Button>(); b && b->Enabled()) ok = b->Interactable;
+            if (auto* b = hit.graphic->GetComponentInParent<Button>(); b && b->Enabled())
+                ok = b->Interactable;
         *interactable = ok;
     }
     return hit.graphic;

@@ -74,7 +74,9 @@ UIRenderer::UIRenderer() : fallbackWhite(new UiTexture()) {
     batches.reserve(64);
 }
 
-UIRenderer::~UIRenderer() { delete fallbackWhite; }
+UIRenderer::~UIRenderer() {
+    delete fallbackWhite;
+}
 
 void UIRenderer::UseTexture(const UiTexture* tex) {
     if (batches.empty() || batches.back().texture != tex)
@@ -93,7 +95,8 @@ void UIRenderer::Tri(const UiTexture* tex, glm::vec2 a, glm::vec2 b, glm::vec2 c
 void UIRenderer::Quad(const UiTexture* tex, const UiFrame& f, glm::vec2 lo, glm::vec2 hi, glm::vec4 uv,
                       glm::vec4 color) {
     // uv.y is the top row of the region, so the quad's top (hi.y) takes it.
-    const glm::vec2 a = f.ToCanvas(lo), b = f.ToCanvas({hi.x, lo.y}), c = f.ToCanvas(hi), d = f.ToCanvas({lo.x, hi.y});
+    const glm::vec2 a = f.ToCanvas(lo), b = f.ToCanvas({hi.x, lo.y}), c = f.ToCanvas(hi),
+                    d = f.ToCanvas({lo.x, hi.y});
     const glm::vec2 ua{uv.x, uv.w}, ub{uv.z, uv.w}, uc{uv.z, uv.y}, ud{uv.x, uv.y};
     Tri(tex, a, b, c, ua, ub, uc, color);
     Tri(tex, a, c, d, ua, uc, ud, color);
@@ -152,7 +155,8 @@ void UIRenderer::EmitImage(const Image& img, const UiFrame& f, float alpha) {
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
                 if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
-                    Quad(tex, f, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j + 1], us[i + 1], vs[j]}, color);
+                    Quad(tex, f, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j + 1], us[i + 1], vs[j]},
+                         color);
         return;
     }
     if (img.ImageType == Image::Type::Filled) {
@@ -201,7 +205,8 @@ void UIRenderer::EmitLabel(const Label& label, const UiFrame& f, float alpha, fl
         glm::vec4 oc = label.OutlineColor;
         oc.a *= color.a;
         const float w = label.OutlineWidth;
-        const glm::vec2 dirs[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+        const glm::vec2 dirs[8] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                                   {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
         for (glm::vec2 d : dirs) EmitText(label, *font, f, d * w, oc, unit);
     }
     EmitText(label, *font, f, {0.f, 0.f}, color, unit);
@@ -230,7 +235,8 @@ void UIRenderer::EmitText(const Label& label, const FontAtlas& font, const UiFra
             if (!g) continue;
             if (g->size.x > 0.f) {
                 const glm::vec2 gl{x, top - g->size.y * unit};
-                Quad(&font.Texture(), f, gl + offset, glm::vec2(x + g->size.x * unit, top) + offset, g->uv, color);
+                Quad(&font.Texture(), f, gl + offset, glm::vec2(x + g->size.x * unit, top) + offset, g->uv,
+                     color);
             }
             x += g->advance * unit;
         }
@@ -266,11 +272,14 @@ bool UIRenderer::EnsureGl() {
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, pos)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
     return true;
 }
@@ -281,7 +290,8 @@ unsigned UIRenderer::TextureFor(const UiTexture& tex) {
     if (!t.name) glGenTextures(1, &t.name);
     glBindTexture(GL_TEXTURE_2D, t.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width, tex.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, tex.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width, tex.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 tex.rgba.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

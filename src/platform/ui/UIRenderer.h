@@ -57,9 +57,10 @@ private:
     void EmitLabel(const Label& label, const UiFrame& frame, float alpha, float canvasScale);
     void EmitText(const Label& label, const FontAtlas& font, const UiFrame& frame, glm::vec2 offset,
                   glm::vec4 color, float unit);
-    void Quad(const UiTexture* tex, const UiFrame& f, glm::vec2 lo, glm::vec2 hi, glm::vec4 uv, glm::vec4 color);
-    void Tri(const UiTexture* tex, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 ua, glm::vec2 ub, glm::vec2 uc,
-             glm::vec4 color);
+    void Quad(const UiTexture* tex, const UiFrame& f, glm::vec2 lo, glm::vec2 hi, glm::vec4 uv,
+              glm::vec4 color);
+    void Tri(const UiTexture* tex, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 ua, glm::vec2 ub,
+             glm::vec2 uc, glm::vec4 color);
     void UseTexture(const UiTexture* tex);
     unsigned TextureFor(const UiTexture& tex);
     bool EnsureGl();

@@ -20,13 +20,16 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         gestures.SetScreenSize(540, 960);
-        subs.push_back(gestures.OnTouchStart.Subscribe([this](glm::vec2 p, bool ui) { Add("start", p, {}, ui); }));
-        subs.push_back(gestures.OnTouchHeld.Subscribe([this](glm::vec2 p, glm::vec2 d, bool ui) { Add("held", p, d, ui); }));
+        subs.push_back(
+            gestures.OnTouchStart.Subscribe([this](glm::vec2 p, bool ui) { Add("start", p, {}, ui); }));
+        subs.push_back(gestures.OnTouchHeld.Subscribe(
+            [this](glm::vec2 p, glm::vec2 d, bool ui) { Add("held", p, d, ui); }));
         subs.push_back(gestures.OnTouchUp.Subscribe([this](glm::vec2 p, bool ui) { Add("up", p, {}, ui); }));
     }
     void Add(const char* what, glm::vec2 p, glm::vec2 d, bool ui) {
         char buf[96];
-        std::snprintf(buf, sizeof buf, "%s %.0f,%.0f d%.0f,%.0f%s", what, p.x, p.y, d.x, d.y, ui ? " ui" : "");
+        std::snprintf(buf, sizeof buf, "%s %.0f,%.0f d%.0f,%.0f%s", what, p.x, p.y, d.x, d.y,
+                      ui ? " ui" : "");
         lines.emplace_back(buf);
     }
     static SDL_Event Mouse(Uint32 type, int x, int y) {
@@ -66,14 +69,15 @@ TEST_F(GestureLog, MousePhasesWithPerFrameDeltaInScreenPoints) {
     gestures.EndFrame();  // held still
     gestures.Feed(Mouse(SDL_MOUSEBUTTONUP, 135, 840));
     gestures.EndFrame();
-    EXPECT_EQ(lines, (std::vector<std::string>{"start 100,100 d0,0", "held 100,100 d0,0", "held 130,120 d30,20",
-                                               "held 130,120 d0,0", "up 135,120 d0,0"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"start 100,100 d0,0", "held 100,100 d0,0", "held 130,120 d30,20",
+                                        "held 130,120 d0,0", "up 135,120 d0,0"}));
     EXPECT_FALSE(gestures.IsDown());
 }
 
 TEST_F(GestureLog, OnlyTheFirstFingerCounts) {
     gestures.Feed(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
-    gestures.Feed(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));   // second finger: ignored
+    gestures.Feed(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));  // second finger: ignored
     gestures.Feed(Finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f));
     gestures.Feed(Finger(SDL_FINGERMOTION, 7, 0.6f, 0.5f));
     gestures.EndFrame();
@@ -85,8 +89,8 @@ TEST_F(GestureLog, OnlyTheFirstFingerCounts) {
     twin.button.which = SDL_TOUCH_MOUSEID;
     gestures.Feed(twin);
     gestures.EndFrame();
-    EXPECT_EQ(lines, (std::vector<std::string>{"start 270,480 d0,0", "held 324,480 d54,0", "held 324,480 d0,0",
-                                               "up 324,480 d0,0"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"start 270,480 d0,0", "held 324,480 d54,0",
+                                               "held 324,480 d0,0", "up 324,480 d0,0"}));
 }
 
 TEST_F(GestureLog, InjectedTouchesAndKeys) {
@@ -130,9 +134,9 @@ TEST_F(GestureLog, OverUIFlagComesFromTheDispatcherAndRoutesClicks) {
     gestures.InjectUp({300, 300});
     gestures.InjectDown({20, 20});
     gestures.InjectUp({20, 20});
-    EXPECT_EQ(lines, (std::vector<std::string>{"start 50,50 d0,0 ui", "held 150,150 d100,100 ui", "up 150,150 d0,0 ui",
-                                               "start 300,300 d0,0", "up 300,300 d0,0", "start 20,20 d0,0 ui",
-                                               "up 20,20 d0,0 ui"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"start 50,50 d0,0 ui", "held 150,150 d100,100 ui",
+                                               "up 150,150 d0,0 ui", "start 300,300 d0,0", "up 300,300 d0,0",
+                                               "start 20,20 d0,0 ui", "up 20,20 d0,0 ui"}));
     EXPECT_EQ(clicks, 1);
 }
 

@@ -91,7 +91,8 @@ TEST_F(RectLayout, HorizontalLayoutPlacesActiveChildren) {
     layout->Spacing = 10.f;
     layout->Pad = {20.f, 30.f, 5.f, 15.f};
     RectTransform* a = Rect(row->GetGameObject(), "a", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50});
-    RectTransform* hidden = Rect(row->GetGameObject(), "h", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50});
+    RectTransform* hidden =
+        Rect(row->GetGameObject(), "h", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50});
     RectTransform* b = Rect(row->GetGameObject(), "b", {.5f, .5f}, {.5f, .5f}, {0, 0}, {0, 0}, {40, 40});
     auto* le = b->GetGameObject()->AddComponent<LayoutElement>();
     le->MinWidth = 150.f;

@@ -60,21 +60,26 @@ TEST_F(HitTest, DisabledAndNonInteractableCases) {
     const Case cases[] = {
         {"front hidden: back takes the overlap", [this] { front->GetGameObject()->SetActive(false); },
          &HitTest::Overlap, true, 0, 1},
-        {"front not a raycast target", [this] { front->RaycastTarget = false; }, &HitTest::Overlap, true, 0, 1},
+        {"front not a raycast target", [this] { front->RaycastTarget = false; }, &HitTest::Overlap, true, 0,
+         1},
         {"front image disabled", [this] { front->SetEnabled(false); }, &HitTest::Overlap, true, 0, 1},
         {"front button not interactable: blocks, no click", [this] { frontButton->SetInteractable(false); },
          &HitTest::Overlap, false, 0, 0},
-        {"group not interactable", [this] { panel->GetGameObject()->AddComponent<CanvasGroup>()->Interactable = false; },
+        {"group not interactable",
+         [this] { panel->GetGameObject()->AddComponent<CanvasGroup>()->Interactable = false; },
          &HitTest::OnlyBack, false, 0, 0},
-        {"group lets raycasts through", [this] { panel->GetGameObject()->AddComponent<CanvasGroup>()->BlocksRaycasts = false; },
+        {"group lets raycasts through",
+         [this] { panel->GetGameObject()->AddComponent<CanvasGroup>()->BlocksRaycasts = false; },
          &HitTest::OnlyBack, false, 0, 0},
         {"input switched off: still over UI, no click", [this] { dispatcher->SetInputEnabled(false); },
          &HitTest::Overlap, true, 0, 0},
-        {"a label on top is not a target", [this] {
+        {"a label on top is not a target",
+         [this] {
              GameObject* go = scene->CreateObject("label", front->GetGameObject());
              go->AddComponent<RectTransform>()->Stretch();
              go->AddComponent<Label>()->Text = "GO";
-         }, &HitTest::Overlap, true, 1, 0},
+         },
+         &HitTest::Overlap, true, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -16,7 +16,8 @@ protected:
         snapper = view->GetGameObject()->AddComponent<PageSnapper>();
         content = Rect(view->GetGameObject(), "content", {0, 0}, {0, 1}, {0, .5f}, {0, 0}, {0, 0});
         for (int i = 0; i < 3; ++i) {
-            RectTransform* page = Rect(content->GetGameObject(), "page", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 1});
+            RectTransform* page =
+                Rect(content->GetGameObject(), "page", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 1});
             page->GetGameObject()->AddComponent<Image>();
             pages.push_back(page);
         }

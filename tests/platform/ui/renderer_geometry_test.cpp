@@ -43,7 +43,8 @@ TEST_F(RendererGeometry, AtlasKeepsNamedSpritesInOneTexture) {
     const Sprite* dot = atlas->Find("Dot");
     EXPECT_EQ(dot->Texture, &atlas->Texture());
     // The dot's centre pixel is opaque red, its corner transparent.
-    const int x = static_cast<int>(dot->Uv.x * atlas->Texture().width), y = static_cast<int>(dot->Uv.y * atlas->Texture().height);
+    const int x = static_cast<int>(dot->Uv.x * atlas->Texture().width),
+              y = static_cast<int>(dot->Uv.y * atlas->Texture().height);
     EXPECT_EQ(atlas->Texture().Pixel(x + 8, y + 8)[0], 255);
     EXPECT_EQ(atlas->Texture().Pixel(x + 8, y + 8)[3], 255);
     EXPECT_EQ(atlas->Texture().Pixel(x, y)[3], 0);
