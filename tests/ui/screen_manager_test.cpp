@@ -193,5 +193,18 @@ TEST_F(Screens, ButtonsDoNotClickDuringAChange) {
     EXPECT_TRUE(dispatcher->InputEnabled());
 }
 
+TEST_F(Screens, CursorFollowsScreenPointsAndSwitches) {
+    RectTransform* cursor = Element(canvasGo, "Cursor");
+    cursor->SetAnchoredPosition({50.f, -20.f});
+    manager->cursorRoot = cursor;
+    manager->MoveCursor(canvas->CanvasToScreen({300.f, 1500.f}));
+    EXPECT_NEAR(cursor->Frame().origin.x, 300.f, 1e-3f);
+    EXPECT_NEAR(cursor->Frame().origin.y, 1500.f, 1e-3f);
+    manager->EnableCursor(false);
+    EXPECT_FALSE(cursor->GetGameObject()->ActiveSelf());
+    manager->EnableCursor(true);
+    EXPECT_TRUE(cursor->GetGameObject()->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace lf
