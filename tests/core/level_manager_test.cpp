@@ -344,6 +344,34 @@ TEST_F(LevelRunTest, NextLevelTearsDownAndRebuilds) {
     EXPECT_EQ(hooks.states.back(), CameraState::MenuIdle);
 }
 
+TEST_F(LevelRunTest, RefreshGeneratorMakesANewRoadForTheNextLevel) {
+    SetRemote(R"({"RefreshGenerator":1})");
+    Build({{CarType::CarOne, 1}});
+    Ref<TrackGenerator> oldRoad = levels->CurrentGenerator();
+    levels->GenerateNextLevel();
+    for (int i = 0; i < 20 && !levels->IsCarSpawned; ++i) Step();
+    ASSERT_TRUE(levels->IsCarSpawned);
+    EXPECT_FALSE(oldRoad);
+    ASSERT_NE(levels->CurrentGenerator(), nullptr);
+    EXPECT_TRUE(levels->CurrentGenerator()->IsReady());
+}
+
+TEST_F(LevelRunTest, TheBoosterCarEndsWheneverItReportsAndTheNextCarFollows) {
+    SetUpManagers(0);
+    levels->_generatorLink = GeneratorLink();
+    levels->randomFlow = {Flow(LevelType::Level, {{CarType::CarOne, 1}})};
+    PlayerManager::SetPlayerLevel(3);
+    player->SetNextLevelWithBoosters(true);
+    for (int i = 0; i < 10 && !levels->IsCarSpawned; ++i) Step();
+    ASSERT_EQ(levels->CurrentLevelConfig()->CurrentCarType, CarType::BoostersCar);
+    levels->LevelStart();
+    levels->CheckCurrentEnemyCar(true);  // its views are whole, but the shop closed
+    EXPECT_EQ(levels->CurrentLevelConfig()->destroyedCars, 1);
+    EXPECT_EQ(levels->CurrentLevelConfig()->CurrentCarType, CarType::CarOne);
+    EXPECT_EQ(cars->CurrentCarEnemy(), cars->GeneratedCar(1));
+    EXPECT_FALSE(levels->CurrentLevelConfig()->IsLevelComplete);
+}
+
 TEST_F(LevelRunTest, ADeadStoredPlayerRestartsTheWorldAtSceneStart) {
     Prefs().SetString(PlayerManager::DataKey, R"({"CurrentHealth":0,"CurrentArmor":0})");
     PlayerManager::SetPlayerLevel(7);
