@@ -93,7 +93,8 @@ int RunLevelPlan(int first, int last, uint32_t seed, std::ostream& out) {
         for (int level = 1; level <= last; ++level) {
             const LevelFlow flow = levels->GetFlowForCurrentLevel();
             if (level >= first) {
-                out << level << " slot=" << LevelManager::LevelSlot(level) << " world=" << levels->GetCurrentWorld(true)
+                out << level << " slot=" << LevelManager::LevelSlot(level)
+                    << " world=" << levels->GetCurrentWorld(true)
                     << " worldLevel=" << levels->GetCurrentWorldLevel(true) << " type=" << EnumText(flow.type)
                     << " location=" << EnumText(PresetManager::CurrentLocationType())
                     << " encounters=" << Encounters(flow) << '\n';

@@ -88,7 +88,14 @@ enum class PlayerCarType : int {
 
 enum class CarDecorType : int { None = 0, Wheels = 1, Pipes = 2, Engine = 3, Bumper = 4 };
 
-enum class LocationType : int { None = 0, Location1 = 1, Location2 = 2, Location3 = 3, Location4 = 4, Location5 = 5 };
+enum class LocationType : int {
+    None = 0,
+    Location1 = 1,
+    Location2 = 2,
+    Location3 = 3,
+    Location4 = 4,
+    Location5 = 5
+};
 
 // Character kinds.
 enum class AnimationType : int {
@@ -136,18 +143,24 @@ enum class PerfectType : int {
 enum class HintType : int { None = 0, Shoot = 1, Dodge = 2 };
 
 // Value names, for map keys in stored texts and for log lines.
+// clang-format off
 #define LF_ENUM_NAME(E, v) std::pair<E, const char*> { E::v, #v }
+// clang-format on
 
 template <>
 struct EnumNames<CarType> {
     static constexpr std::array<std::pair<CarType, const char*>, 21> values{{
-        LF_ENUM_NAME(CarType, Player),      LF_ENUM_NAME(CarType, None),         LF_ENUM_NAME(CarType, CarOne),
-        LF_ENUM_NAME(CarType, CarTwo),      LF_ENUM_NAME(CarType, CarThree),     LF_ENUM_NAME(CarType, CarFour),
-        LF_ENUM_NAME(CarType, CarFive),     LF_ENUM_NAME(CarType, CarSix),       LF_ENUM_NAME(CarType, JeepOne),
-        LF_ENUM_NAME(CarType, PoliceCarOne), LF_ENUM_NAME(CarType, VanOne),      LF_ENUM_NAME(CarType, BikeOne),
-        LF_ENUM_NAME(CarType, BossTutor),   LF_ENUM_NAME(CarType, BossOne),      LF_ENUM_NAME(CarType, BossTwo),
-        LF_ENUM_NAME(CarType, BossThree),   LF_ENUM_NAME(CarType, BossFour),     LF_ENUM_NAME(CarType, CollectorOne),
-        LF_ENUM_NAME(CarType, TutorCar),    LF_ENUM_NAME(CarType, EnemyBase),    LF_ENUM_NAME(CarType, BoostersCar),
+        LF_ENUM_NAME(CarType, Player),      LF_ENUM_NAME(CarType, None),
+        LF_ENUM_NAME(CarType, CarOne),      LF_ENUM_NAME(CarType, CarTwo),
+        LF_ENUM_NAME(CarType, CarThree),    LF_ENUM_NAME(CarType, CarFour),
+        LF_ENUM_NAME(CarType, CarFive),     LF_ENUM_NAME(CarType, CarSix),
+        LF_ENUM_NAME(CarType, JeepOne),     LF_ENUM_NAME(CarType, PoliceCarOne),
+        LF_ENUM_NAME(CarType, VanOne),      LF_ENUM_NAME(CarType, BikeOne),
+        LF_ENUM_NAME(CarType, BossTutor),   LF_ENUM_NAME(CarType, BossOne),
+        LF_ENUM_NAME(CarType, BossTwo),     LF_ENUM_NAME(CarType, BossThree),
+        LF_ENUM_NAME(CarType, BossFour),    LF_ENUM_NAME(CarType, CollectorOne),
+        LF_ENUM_NAME(CarType, TutorCar),    LF_ENUM_NAME(CarType, EnemyBase),
+        LF_ENUM_NAME(CarType, BoostersCar),
     }};
 };
 
@@ -165,10 +178,18 @@ struct EnumNames<LevelType> {
 template <>
 struct EnumNames<GunType> {
     static constexpr std::array<std::pair<GunType, const char*>, 13> values{{
-        LF_ENUM_NAME(GunType, None),      LF_ENUM_NAME(GunType, MachineGun),   LF_ENUM_NAME(GunType, BoomR),
-        LF_ENUM_NAME(GunType, FlameThrower), LF_ENUM_NAME(GunType, Minigun),   LF_ENUM_NAME(GunType, HawkX2),
-        LF_ENUM_NAME(GunType, RX4),       LF_ENUM_NAME(GunType, ModelG),       LF_ENUM_NAME(GunType, MrRed),
-        LF_ENUM_NAME(GunType, Plasmagun), LF_ENUM_NAME(GunType, LightningGun), LF_ENUM_NAME(GunType, Pulse),
+        LF_ENUM_NAME(GunType, None),
+        LF_ENUM_NAME(GunType, MachineGun),
+        LF_ENUM_NAME(GunType, BoomR),
+        LF_ENUM_NAME(GunType, FlameThrower),
+        LF_ENUM_NAME(GunType, Minigun),
+        LF_ENUM_NAME(GunType, HawkX2),
+        LF_ENUM_NAME(GunType, RX4),
+        LF_ENUM_NAME(GunType, ModelG),
+        LF_ENUM_NAME(GunType, MrRed),
+        LF_ENUM_NAME(GunType, Plasmagun),
+        LF_ENUM_NAME(GunType, LightningGun),
+        LF_ENUM_NAME(GunType, Pulse),
         LF_ENUM_NAME(GunType, ZBeam),
     }};
 };
@@ -176,23 +197,37 @@ struct EnumNames<GunType> {
 template <>
 struct EnumNames<BoosterType> {
     static constexpr std::array<std::pair<BoosterType, const char*>, 16> values{{
-        LF_ENUM_NAME(BoosterType, None),         LF_ENUM_NAME(BoosterType, Health),
-        LF_ENUM_NAME(BoosterType, Armor),        LF_ENUM_NAME(BoosterType, Money),
-        LF_ENUM_NAME(BoosterType, Minigun),      LF_ENUM_NAME(BoosterType, BoomR),
-        LF_ENUM_NAME(BoosterType, Flamethrower), LF_ENUM_NAME(BoosterType, Machinegun),
-        LF_ENUM_NAME(BoosterType, HawkX2),       LF_ENUM_NAME(BoosterType, RX4),
-        LF_ENUM_NAME(BoosterType, ModelG),       LF_ENUM_NAME(BoosterType, MrRed),
-        LF_ENUM_NAME(BoosterType, Plasmagun),    LF_ENUM_NAME(BoosterType, LightningGun),
-        LF_ENUM_NAME(BoosterType, Pulse),        LF_ENUM_NAME(BoosterType, ZBeam),
+        LF_ENUM_NAME(BoosterType, None),
+        LF_ENUM_NAME(BoosterType, Health),
+        LF_ENUM_NAME(BoosterType, Armor),
+        LF_ENUM_NAME(BoosterType, Money),
+        LF_ENUM_NAME(BoosterType, Minigun),
+        LF_ENUM_NAME(BoosterType, BoomR),
+        LF_ENUM_NAME(BoosterType, Flamethrower),
+        LF_ENUM_NAME(BoosterType, Machinegun),
+        LF_ENUM_NAME(BoosterType, HawkX2),
+        LF_ENUM_NAME(BoosterType, RX4),
+        LF_ENUM_NAME(BoosterType, ModelG),
+        LF_ENUM_NAME(BoosterType, MrRed),
+        LF_ENUM_NAME(BoosterType, Plasmagun),
+        LF_ENUM_NAME(BoosterType, LightningGun),
+        LF_ENUM_NAME(BoosterType, Pulse),
+        LF_ENUM_NAME(BoosterType, ZBeam),
     }};
 };
 
 template <>
 struct EnumNames<PlayerCarType> {
     static constexpr std::array<std::pair<PlayerCarType, const char*>, 10> values{{
-        LF_ENUM_NAME(PlayerCarType, None),  LF_ENUM_NAME(PlayerCarType, Car_1), LF_ENUM_NAME(PlayerCarType, Car_2),
-        LF_ENUM_NAME(PlayerCarType, Car_3), LF_ENUM_NAME(PlayerCarType, Car_4), LF_ENUM_NAME(PlayerCarType, Car_5),
-        LF_ENUM_NAME(PlayerCarType, Car_6), LF_ENUM_NAME(PlayerCarType, Car_7), LF_ENUM_NAME(PlayerCarType, Car_8),
+        LF_ENUM_NAME(PlayerCarType, None),
+        LF_ENUM_NAME(PlayerCarType, Car_1),
+        LF_ENUM_NAME(PlayerCarType, Car_2),
+        LF_ENUM_NAME(PlayerCarType, Car_3),
+        LF_ENUM_NAME(PlayerCarType, Car_4),
+        LF_ENUM_NAME(PlayerCarType, Car_5),
+        LF_ENUM_NAME(PlayerCarType, Car_6),
+        LF_ENUM_NAME(PlayerCarType, Car_7),
+        LF_ENUM_NAME(PlayerCarType, Car_8),
         LF_ENUM_NAME(PlayerCarType, Car_9),
     }};
 };
@@ -211,29 +246,40 @@ struct EnumNames<CarDecorType> {
 template <>
 struct EnumNames<LocationType> {
     static constexpr std::array<std::pair<LocationType, const char*>, 6> values{{
-        LF_ENUM_NAME(LocationType, None),      LF_ENUM_NAME(LocationType, Location1),
-        LF_ENUM_NAME(LocationType, Location2), LF_ENUM_NAME(LocationType, Location3),
-        LF_ENUM_NAME(LocationType, Location4), LF_ENUM_NAME(LocationType, Location5),
+        LF_ENUM_NAME(LocationType, None),
+        LF_ENUM_NAME(LocationType, Location1),
+        LF_ENUM_NAME(LocationType, Location2),
+        LF_ENUM_NAME(LocationType, Location3),
+        LF_ENUM_NAME(LocationType, Location4),
+        LF_ENUM_NAME(LocationType, Location5),
     }};
 };
 
 template <>
 struct EnumNames<AnimationType> {
     static constexpr std::array<std::pair<AnimationType, const char*>, 12> values{{
-        LF_ENUM_NAME(AnimationType, Player),      LF_ENUM_NAME(AnimationType, None),
-        LF_ENUM_NAME(AnimationType, CarDriver),   LF_ENUM_NAME(AnimationType, BikeDriver),
-        LF_ENUM_NAME(AnimationType, Gunner),      LF_ENUM_NAME(AnimationType, CarSitter),
-        LF_ENUM_NAME(AnimationType, GunnerSitter), LF_ENUM_NAME(AnimationType, Provoker),
-        LF_ENUM_NAME(AnimationType, RoofJumper),  LF_ENUM_NAME(AnimationType, BigBoss),
-        LF_ENUM_NAME(AnimationType, Shopkeeper),  LF_ENUM_NAME(AnimationType, DecorShopper),
+        LF_ENUM_NAME(AnimationType, Player),
+        LF_ENUM_NAME(AnimationType, None),
+        LF_ENUM_NAME(AnimationType, CarDriver),
+        LF_ENUM_NAME(AnimationType, BikeDriver),
+        LF_ENUM_NAME(AnimationType, Gunner),
+        LF_ENUM_NAME(AnimationType, CarSitter),
+        LF_ENUM_NAME(AnimationType, GunnerSitter),
+        LF_ENUM_NAME(AnimationType, Provoker),
+        LF_ENUM_NAME(AnimationType, RoofJumper),
+        LF_ENUM_NAME(AnimationType, BigBoss),
+        LF_ENUM_NAME(AnimationType, Shopkeeper),
+        LF_ENUM_NAME(AnimationType, DecorShopper),
     }};
 };
 
 template <>
 struct EnumNames<ShootHitType> {
     static constexpr std::array<std::pair<ShootHitType, const char*>, 5> values{{
-        LF_ENUM_NAME(ShootHitType, None),    LF_ENUM_NAME(ShootHitType, CarHit),
-        LF_ENUM_NAME(ShootHitType, CarDriver), LF_ENUM_NAME(ShootHitType, BaseHit),
+        LF_ENUM_NAME(ShootHitType, None),
+        LF_ENUM_NAME(ShootHitType, CarHit),
+        LF_ENUM_NAME(ShootHitType, CarDriver),
+        LF_ENUM_NAME(ShootHitType, BaseHit),
         LF_ENUM_NAME(ShootHitType, BaseDriver),
     }};
 };
@@ -252,8 +298,12 @@ struct EnumNames<ScreenId> {
 template <>
 struct EnumNames<PopupId> {
     static constexpr std::array<std::pair<PopupId, const char*>, 6> values{{
-        LF_ENUM_NAME(PopupId, None),       LF_ENUM_NAME(PopupId, Failed), LF_ENUM_NAME(PopupId, Settings),
-        LF_ENUM_NAME(PopupId, CarPaint),   LF_ENUM_NAME(PopupId, CarsGarage), LF_ENUM_NAME(PopupId, Rate),
+        LF_ENUM_NAME(PopupId, None),
+        LF_ENUM_NAME(PopupId, Failed),
+        LF_ENUM_NAME(PopupId, Settings),
+        LF_ENUM_NAME(PopupId, CarPaint),
+        LF_ENUM_NAME(PopupId, CarsGarage),
+        LF_ENUM_NAME(PopupId, Rate),
     }};
 };
 
@@ -270,10 +320,14 @@ struct EnumNames<CameraState> {
 template <>
 struct EnumNames<PerfectType> {
     static constexpr std::array<std::pair<PerfectType, const char*>, 8> values{{
-        LF_ENUM_NAME(PerfectType, None),      LF_ENUM_NAME(PerfectType, Countered),
-        LF_ENUM_NAME(PerfectType, Flawless),  LF_ENUM_NAME(PerfectType, Perfect),
-        LF_ENUM_NAME(PerfectType, Excellent), LF_ENUM_NAME(PerfectType, Good),
-        LF_ENUM_NAME(PerfectType, Headshot),  LF_ENUM_NAME(PerfectType, Dodged),
+        LF_ENUM_NAME(PerfectType, None),
+        LF_ENUM_NAME(PerfectType, Countered),
+        LF_ENUM_NAME(PerfectType, Flawless),
+        LF_ENUM_NAME(PerfectType, Perfect),
+        LF_ENUM_NAME(PerfectType, Excellent),
+        LF_ENUM_NAME(PerfectType, Good),
+        LF_ENUM_NAME(PerfectType, Headshot),
+        LF_ENUM_NAME(PerfectType, Dodged),
     }};
 };
 

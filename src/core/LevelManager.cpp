@@ -32,17 +32,24 @@ const std::vector<int>& BuiltInDecorShopLevels() {
     static const std::vector<int> list{1, 5};
     return list;
 }
-bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+bool Contains(const std::vector<int>& list, int v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
 
 }  // namespace
 
 const char* LevelManager::SequenceText(SequenceName name) {
     switch (name) {
-        case SequenceName::Level: return "Level";
-        case SequenceName::Finish: return "Finish";
-        case SequenceName::EnemyBase: return "EnemyBase";
-        case SequenceName::DecorShop: return "DecorShop";
-        case SequenceName::None: break;
+        case SequenceName::Level:
+            return "Level";
+        case SequenceName::Finish:
+            return "Finish";
+        case SequenceName::EnemyBase:
+            return "EnemyBase";
+        case SequenceName::DecorShop:
+            return "DecorShop";
+        case SequenceName::None:
+            break;
     }
     return "None";
 }
@@ -144,7 +151,8 @@ LevelFlow LevelManager::GetFlowForCurrentLevel() {
                 pick.type = LevelType::Level;
                 pick.enemies = {{CarType::CarOne, 1}};
             } else {
-                pick = *candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+                pick =
+                    *candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
                 roundStepLevels.push_back(pick);
                 if (roundStepLevels.size() > pool.size() / 2) roundStepLevels.erase(roundStepLevels.begin());
             }

@@ -50,7 +50,9 @@ public:
 
     TrackGenerator* CurrentGenerator() const { return currentGenerator.Get(); }
     LevelConfig* CurrentLevelConfig() { return currentLevelConfig ? &*currentLevelConfig : nullptr; }
-    const LevelConfig* CurrentLevelConfig() const { return currentLevelConfig ? &*currentLevelConfig : nullptr; }
+    const LevelConfig* CurrentLevelConfig() const {
+        return currentLevelConfig ? &*currentLevelConfig : nullptr;
+    }
 
     const std::vector<LevelFlow>& PredefFlowConfig();
     const std::vector<LevelFlow>& RandomFlowConfig();

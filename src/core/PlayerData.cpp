@@ -17,8 +17,12 @@ PlayerData PlayerData::Fresh(const RemoteGameConfig& config) {
     return d;
 }
 
-PlayerData PlayerData::Fresh() { return Fresh(RemoteGameConfig::Current()); }
+PlayerData PlayerData::Fresh() {
+    return Fresh(RemoteGameConfig::Current());
+}
 
-bool PlayerData::IsUpgradesOn() const { return RemoteGameConfig::Current().DecorUpgradeOn == 1; }
+bool PlayerData::IsUpgradesOn() const {
+    return RemoteGameConfig::Current().DecorUpgradeOn == 1;
+}
 
 }  // namespace lf

@@ -14,10 +14,14 @@
 namespace lf {
 
 namespace {
-PrefsStore& Prefs() { return PrefsStore::Instance(); }
+PrefsStore& Prefs() {
+    return PrefsStore::Instance();
+}
 }  // namespace
 
-int PlayerManager::PlayerLevel() { return Prefs().GetInt(LevelKey, 1); }
+int PlayerManager::PlayerLevel() {
+    return Prefs().GetInt(LevelKey, 1);
+}
 
 void PlayerManager::SetPlayerLevel(int level) {
     if (level <= 0 || level == PlayerLevel()) return;
@@ -25,11 +29,17 @@ void PlayerManager::SetPlayerLevel(int level) {
     OnLevelChanged.Invoke();
 }
 
-int PlayerManager::DifficultyLevelsComplete() { return Prefs().GetInt(DifficultyKey, 0); }
+int PlayerManager::DifficultyLevelsComplete() {
+    return Prefs().GetInt(DifficultyKey, 0);
+}
 
-void PlayerManager::SetDifficultyLevelsComplete(int count) { Prefs().SetInt(DifficultyKey, count); }
+void PlayerManager::SetDifficultyLevelsComplete(int count) {
+    Prefs().SetInt(DifficultyKey, count);
+}
 
-int PlayerManager::BestScore() { return Prefs().GetInt(BestScoreKey, 0); }
+int PlayerManager::BestScore() {
+    return Prefs().GetInt(BestScoreKey, 0);
+}
 
 void PlayerManager::SetBestScore(int score) {
     const int old = BestScore();
@@ -38,7 +48,9 @@ void PlayerManager::SetBestScore(int score) {
     OnBestScoreChanged.Invoke(old, score);
 }
 
-int PlayerManager::TotalKeys() const { return Prefs().GetInt(KeysKey, 0); }
+int PlayerManager::TotalKeys() const {
+    return Prefs().GetInt(KeysKey, 0);
+}
 
 void PlayerManager::SetTotalKeys(int keys) {
     if (keys == TotalKeys()) return;
@@ -47,7 +59,9 @@ void PlayerManager::SetTotalKeys(int keys) {
     OnKeysCountChanged.Invoke(keys);
 }
 
-int PlayerManager::Coins() const { return Prefs().GetInt(CoinsKey, 0); }
+int PlayerManager::Coins() const {
+    return Prefs().GetInt(CoinsKey, 0);
+}
 
 void PlayerManager::SetCoins(int coins) {
     const int old = Coins();
@@ -86,7 +100,9 @@ PlayerData& PlayerManager::Data() {
     return *data;
 }
 
-const PlayerData& PlayerManager::CurrentData() { return Data(); }
+const PlayerData& PlayerManager::CurrentData() {
+    return Data();
+}
 
 void PlayerManager::SetCurrentData(const PlayerData& record) {
     data = record;
@@ -115,7 +131,8 @@ void PlayerManager::DamagePlayer(float damage) {
 void PlayerManager::AddHealth(int percent) {
     PlayerData d = Data();
     const float cap = std::max(d.MaxHealth, 0.f);
-    d.CurrentHealth = std::clamp(d.CurrentHealth + static_cast<float>(percent) * 0.01f * d.MaxHealth, 0.f, cap);
+    d.CurrentHealth =
+        std::clamp(d.CurrentHealth + static_cast<float>(percent) * 0.01f * d.MaxHealth, 0.f, cap);
     SetCurrentData(d);
     OnPlayerHpChanged.Invoke();
 }

@@ -64,7 +64,8 @@ void PresetManager::Start() {
 void PresetManager::GenerateBotColors() {
     botColorVariants.clear();
     if (botMat)
-        for (const ColorPreset& p : presets) botColorVariants.push_back(Paint(*botMat, p, botColorVariants.size()));
+        for (const ColorPreset& p : presets)
+            botColorVariants.push_back(Paint(*botMat, p, botColorVariants.size()));
     botCharColorVariants.clear();
     if (botCharMat)
         for (const ColorPreset& p : charPresets)
@@ -94,7 +95,8 @@ void PresetManager::SetCurrentLocationPreset() {
 void PresetManager::SetNextLocation() {
     const int i = FindCurrentIndex();
     if (i >= 0) {
-        const size_t next = static_cast<size_t>(i) + 1 < _locationConfigs.size() ? static_cast<size_t>(i) + 1 : 0;
+        const size_t next =
+            static_cast<size_t>(i) + 1 < _locationConfigs.size() ? static_cast<size_t>(i) + 1 : 0;
         SetCurrentLocationType(_locationConfigs[next].type);
     }
     if (PlayerManager* player = PlayerManager::Instance()) {

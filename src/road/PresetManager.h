@@ -48,7 +48,9 @@ public:
     // One copy of the template material per preset, in preset order.
     void GenerateBotColors();
     const std::vector<std::shared_ptr<Material>>& BotColorVariants() const { return botColorVariants; }
-    const std::vector<std::shared_ptr<Material>>& BotCharColorVariants() const { return botCharColorVariants; }
+    const std::vector<std::shared_ptr<Material>>& BotCharColorVariants() const {
+        return botCharColorVariants;
+    }
 
 protected:
     void Start() override;

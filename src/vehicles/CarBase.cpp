@@ -20,9 +20,10 @@ void CarBase::Awake() {
 }
 
 void CarBase::OnEnable() {
-    baseSubscription = EnemyBaseTarget::OnBaseStateChanged.Subscribe([this](BaseState s) { OnBaseStateChanged(s); });
-    stopSubscription =
-        CarManager::OnPlayerCarStop.Subscribe([this](bool stop, float seconds) { OnPlayerCarStop(stop, seconds); });
+    baseSubscription =
+        EnemyBaseTarget::OnBaseStateChanged.Subscribe([this](BaseState s) { OnBaseStateChanged(s); });
+    stopSubscription = CarManager::OnPlayerCarStop.Subscribe(
+        [this](bool stop, float seconds) { OnPlayerCarStop(stop, seconds); });
 }
 
 void CarBase::OnDisable() {
@@ -30,7 +31,9 @@ void CarBase::OnDisable() {
     stopSubscription.Reset();
 }
 
-float CarBase::RunnerSpeedEvaluate() const { return laneRunner ? laneRunner->FollowSpeed / RunSpeed : 0.f; }
+float CarBase::RunnerSpeedEvaluate() const {
+    return laneRunner ? laneRunner->FollowSpeed / RunSpeed : 0.f;
+}
 
 bool CarBase::IsAllCarsDestroyed() const {
     return std::all_of(CurrentCarView.begin(), CurrentCarView.end(),

@@ -58,7 +58,8 @@ public:
     virtual void CarPushed(float /*damage*/) {}
     virtual void CarShooted(float /*damage*/, glm::vec3 /*pos*/) {}
     virtual void MovePlayerGun(glm::vec3 /*point*/) {}
-    virtual void PlayerHit(ShootHitType /*type*/, glm::vec3 /*pos*/, ShootListener* /*listener*/, bool /*target*/) {}
+    virtual void PlayerHit(ShootHitType /*type*/, glm::vec3 /*pos*/, ShootListener* /*listener*/,
+                           bool /*target*/) {}
     virtual void EnemyHitted(ShootHitType /*type*/, glm::vec3 /*pos*/, ShootListener* /*listener*/,
                              GunType /*gunType*/, bool /*target*/) {}
 

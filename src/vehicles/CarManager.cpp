@@ -79,7 +79,8 @@ CarType CarManager::GetLocationBoss() const {
     if (randomBosses.empty()) {
         // Nothing to draw from: the location's own boss, or the first boss type.
         Log::Error("no random bosses set");
-        return location && location->locationBoss != CarType::None ? location->locationBoss : CarType::BossOne;
+        return location && location->locationBoss != CarType::None ? location->locationBoss
+                                                                   : CarType::BossOne;
     }
     return randomBosses[static_cast<size_t>(Random::Range(0, static_cast<int>(randomBosses.size())))];
 }
@@ -118,7 +119,8 @@ const CarWithType* CarManager::FindLink(CarType type) const {
 const CarWithType* CarManager::StandInLink() const {
     for (const CarWithType& c : carsLinks) {
         if (!c.controllerLink || c.carViewsLinks.empty()) continue;
-        if (c.type == CarType::BikeOne || c.type == CarType::BoostersCar || c.type == CarType::EnemyBase) continue;
+        if (c.type == CarType::BikeOne || c.type == CarType::BoostersCar || c.type == CarType::EnemyBase)
+            continue;
         return &c;
     }
     return nullptr;
@@ -133,7 +135,8 @@ CarBase* CarManager::CreateEncounter(const CarWithType& link, CarType type, int 
     CarBase* car = link.controllerLink.Instantiate(GetScene()->Root());
     if (!car) return nullptr;
     const auto pickView = [&link]() -> const Template<VehicleView>& {
-        return link.carViewsLinks[static_cast<size_t>(Random::Range(0, static_cast<int>(link.carViewsLinks.size())))];
+        return link.carViewsLinks[static_cast<size_t>(
+            Random::Range(0, static_cast<int>(link.carViewsLinks.size())))];
     };
     if (link.carViewsLinks.empty()) {
         Log::Error("no views for type - " + EnumText(type));
@@ -173,7 +176,8 @@ void CarManager::GenerateCarPlayer(const LevelConfig& config) {
     std::vector<std::string> bases = botBasesNames;
     for (const LevelEnemiesSetup& e : enemies) {
         if (Contains(randomBosses, e.type)) {
-            generatedNames.push_back(location ? location->locationBossName : DrawName(names, botNames, "botNames"));
+            generatedNames.push_back(location ? location->locationBossName
+                                              : DrawName(names, botNames, "botNames"));
         } else if (e.type == CarType::EnemyBase) {
             generatedNames.push_back(DrawName(bases, botBasesNames, "botBasesNames"));
         } else if (e.type == CarType::BoostersCar) {
@@ -245,7 +249,8 @@ void CarManager::SetNextCar(bool isLevelStarted, bool nextCar, bool afterBase) {
     float delay = 0.f;
     if (nextCar) {
         const float roll = Random::Range(0.f, 100.f);
-        slowMo = roll < RemoteGameConfig::Current().BlowSlowMoChance && PlayerManager::PlayerLevel() > 1 && !afterBase;
+        slowMo = roll < RemoteGameConfig::Current().BlowSlowMoChance && PlayerManager::PlayerLevel() > 1 &&
+                 !afterBase;
         delay = slowMo ? CameraHooks::Get().NextCarDelaySlowMo() : CameraHooks::Get().NextCarDelay();
     }
     car->OnLevelStarted(delay, false);
@@ -275,7 +280,9 @@ void CarManager::OnEnemyCarDestroyed(bool levelFinished, bool afterBase, bool wi
     }
 }
 
-void CarManager::SetBase(EnemyBaseTarget* base) { currentEnemyBase = base; }
+void CarManager::SetBase(EnemyBaseTarget* base) {
+    currentEnemyBase = base;
+}
 
 void CarManager::PlayerHit(ShootHitType type, glm::vec3 pos, ShootListener* listener, bool target) {
     CarBase* player = currentCarPlayer.Get();
@@ -290,7 +297,8 @@ void CarManager::PlayerHit(ShootHitType type, glm::vec3 pos, ShootListener* list
 void CarManager::CheckCurrentHittedListener(ShootHitType type, glm::vec3 hitPos, ShootListener* listener,
                                             GunType gunType, bool target) {
     if (type == ShootHitType::BaseHit || type == ShootHitType::BaseDriver) {
-        if (EnemyBaseTarget* base = currentEnemyBase.Get()) base->BaseHitted(type, hitPos, listener, gunType, target);
+        if (EnemyBaseTarget* base = currentEnemyBase.Get())
+            base->BaseHitted(type, hitPos, listener, gunType, target);
         return;
     }
     if (CarBase* enemy = currentCarEnemy.Get()) enemy->EnemyHitted(type, hitPos, listener, gunType, target);

@@ -62,7 +62,9 @@ public:
 
     // The encounters of the level being played, one entry per flow entry (null for a base).
     size_t GeneratedCarCount() const { return generatedCars.size(); }
-    CarBase* GeneratedCar(size_t i) const { return i < generatedCars.size() ? generatedCars[i].Get() : nullptr; }
+    CarBase* GeneratedCar(size_t i) const {
+        return i < generatedCars.size() ? generatedCars[i].Get() : nullptr;
+    }
     const std::vector<std::string>& GeneratedBotNames() const { return generatedNames; }
     int CurrentEncounterIndex() const { return currentIndex; }
 
@@ -83,8 +85,8 @@ public:
     void SetBase(EnemyBaseTarget* base);
     void StopPlayerCar(bool stop, float stopTime) { OnPlayerCarStop.Invoke(stop, stopTime); }
     void PlayerHit(ShootHitType type, glm::vec3 pos, ShootListener* listener, bool target);
-    void CheckCurrentHittedListener(ShootHitType type, glm::vec3 hitPos, ShootListener* listener, GunType gunType,
-                                    bool target);
+    void CheckCurrentHittedListener(ShootHitType type, glm::vec3 hitPos, ShootListener* listener,
+                                    GunType gunType, bool target);
     float GetCurrentHpProgress(bool forBot) const;
     void ReplacePlayerCar();
     void CleanCars();

@@ -4,6 +4,8 @@
 
 namespace lf {
 
-void VehicleView::CancelTweens() { TweenService::Get().KillTweensOf(GetGameObject()); }
+void VehicleView::CancelTweens() {
+    TweenService::Get().KillTweensOf(GetGameObject());
+}
 
 }  // namespace lf

@@ -11,7 +11,7 @@ namespace lf {
 class FakeSdk : public PublisherSdk {
 public:
     std::string remote = "{}";
-    std::vector<std::pair<int, int>> incomes, outcomes;  // amount, balance before
+    std::vector<std::pair<int, int>> incomes, outcomes;               // amount, balance before
     std::vector<std::pair<int, int>> stagesStarted, stagesCompleted;  // level, stage
     std::vector<int> levelsStarted;
 
@@ -38,7 +38,9 @@ public:
     void StageStarted(int level, int stage) override { stagesStarted.emplace_back(level, stage); }
     void StageCompleted(int level, int stage) override { stagesCompleted.emplace_back(level, stage); }
     void StageFailed(int, int) override {}
-    void SoftCurrencyIncome(int amount, int before, const std::string&) override { incomes.emplace_back(amount, before); }
+    void SoftCurrencyIncome(int amount, int before, const std::string&) override {
+        incomes.emplace_back(amount, before);
+    }
     void SoftCurrencyOutcome(int amount, int before, const std::string&) override {
         outcomes.emplace_back(amount, before);
     }

@@ -57,7 +57,9 @@ struct RecordingHooks : CameraHooks, ScreenHooks, InputHooks, UnlockHooks {
     void SlowMoCamera() override { ++slowMos; }
     bool IsMainScreenCurrent() const override { return mainScreen; }
     void HideCurrentScreen() override { ++hides; }
-    void SetBotName(const std::string& name, bool onFinish) override { botNames.emplace_back(name, onFinish); }
+    void SetBotName(const std::string& name, bool onFinish) override {
+        botNames.emplace_back(name, onFinish);
+    }
     void SetCursorEnabled(bool e) override { cursor = e; }
     bool IsShootPressed() const override { return shootPressed; }
     bool IsAnyDecorAvailableForBuy() const override { return decorForSale; }
@@ -156,8 +158,9 @@ protected:
         for (CarType t : {CarType::CarOne, CarType::CarTwo, CarType::PoliceCarOne, CarType::BikeOne,
                           CarType::CollectorOne, CarType::BossOne, CarType::BossTwo, CarType::BoostersCar,
                           CarType::TutorCar}) {
-            cars->carsLinks.push_back({t, CarLink(EnumText(t)), {ViewLink(EnumText(t) + "ViewA"),
-                                                                 ViewLink(EnumText(t) + "ViewB")}});
+            cars->carsLinks.push_back({t,
+                                       CarLink(EnumText(t)),
+                                       {ViewLink(EnumText(t) + "ViewA"), ViewLink(EnumText(t) + "ViewB")}});
             CarHealth h;
             h.type = t;
             h.maxHp = 100;

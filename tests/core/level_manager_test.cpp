@@ -7,7 +7,9 @@
 namespace lf {
 namespace {
 
-LevelFlow Flow(LevelType type, std::vector<LevelEnemiesSetup> enemies) { return LevelFlow{type, std::move(enemies)}; }
+LevelFlow Flow(LevelType type, std::vector<LevelEnemiesSetup> enemies) {
+    return LevelFlow{type, std::move(enemies)};
+}
 
 class LevelManagerTest : public GameFixture {
 protected:
@@ -17,7 +19,8 @@ protected:
         Cars();
         Levels();
         for (int i = 0; i < predefCount; ++i)
-            levels->predefFlow.push_back(Flow(i == 0 ? LevelType::Level : LevelType::Level, {{CarType::TutorCar, 1}}));
+            levels->predefFlow.push_back(
+                Flow(i == 0 ? LevelType::Level : LevelType::Level, {{CarType::TutorCar, 1}}));
         levels->randomFlow = {Flow(LevelType::Level, {{CarType::CarOne, 1}, {CarType::CarTwo, 1}}),
                               Flow(LevelType::Level, {{CarType::BikeOne, 3}}),
                               Flow(LevelType::Level, {{CarType::CarTwo, 1}})};
@@ -32,8 +35,17 @@ protected:
 };
 
 TEST_F(LevelManagerTest, LevelSlots) {
-    for (auto [level, slot] : {std::pair{1, 0}, {2, 1}, {8, 7}, {9, 8}, {10, 1}, {12, 3}, {15, 6}, {16, 7}, {17, 0},
-                               {24, 7}, {25, 0}})
+    for (auto [level, slot] : {std::pair{1, 0},
+                               {2, 1},
+                               {8, 7},
+                               {9, 8},
+                               {10, 1},
+                               {12, 3},
+                               {15, 6},
+                               {16, 7},
+                               {17, 0},
+                               {24, 7},
+                               {25, 0}})
         EXPECT_EQ(LevelManager::LevelSlot(level), slot) << level;
 }
 
@@ -42,7 +54,7 @@ TEST_F(LevelManagerTest, CadenceBeyondTheFixedList) {
     struct Case {
         int level;
         LevelType type;
-    } cases[] = {{1, LevelType::Level}, {4, LevelType::BonusLevel}, {8, LevelType::BossLevel},
+    } cases[] = {{1, LevelType::Level},       {4, LevelType::BonusLevel}, {8, LevelType::BossLevel},
                  {9, LevelType::Level},  // slot 8: neither boss nor bonus
                  {12, LevelType::BonusLevel}, {16, LevelType::BossLevel}, {17, LevelType::Level}};
     for (const Case& c : cases) {
@@ -103,8 +115,19 @@ TEST_F(LevelManagerTest, EmptyRemoteBoosterListMeansTheBuiltInOne) {
 
 TEST_F(LevelManagerTest, LevelAfterRestart) {
     SetUpManagers(0);
-    for (auto [level, want] : {std::pair{1, 2}, {2, 2}, {5, 2}, {6, 6}, {7, 6}, {9, 6}, {10, 9}, {12, 9},
-                               {14, 14}, {15, 14}, {17, 17}, {22, 22}, {23, 22}}) {
+    for (auto [level, want] : {std::pair{1, 2},
+                               {2, 2},
+                               {5, 2},
+                               {6, 6},
+                               {7, 6},
+                               {9, 6},
+                               {10, 9},
+                               {12, 9},
+                               {14, 14},
+                               {15, 14},
+                               {17, 17},
+                               {22, 22},
+                               {23, 22}}) {
         PlayerManager::SetPlayerLevel(level);
         EXPECT_EQ(levels->LevelAfterRestart(), want) << level;
     }
@@ -114,7 +137,7 @@ TEST_F(LevelManagerTest, WorldNumbers) {
     SetUpManagers(0);
     struct Case {
         int level, world, worldUi, worldLevel, worldLevelUi;
-    } cases[] = {{1, 1, 1, 0, 0}, {2, 1, 1, 1, 1}, {8, 1, 1, 7, 7}, {9, 1, 2, 8, 8},
+    } cases[] = {{1, 1, 1, 0, 0},  {2, 1, 1, 1, 1},  {8, 1, 1, 7, 7}, {9, 1, 2, 8, 8},
                  {10, 1, 2, 1, 2}, {16, 1, 2, 7, 8}, {17, 2, 3, 0, 1}};
     for (const Case& c : cases) {
         PlayerManager::SetPlayerLevel(c.level);
@@ -130,9 +153,9 @@ TEST_F(LevelManagerTest, ProgressBarBeforeLevelNine) {
     PlayerManager::SetPlayerLevel(3);
     const auto during = levels->GetUiFlowProgress(false);
     ASSERT_EQ(during.size(), 8u);
-    const LevelType want[8] = {LevelType::Level,  LevelType::Level,            LevelType::Level,
-                               LevelType::BonusLevel, LevelType::Level,        LevelType::BoosterShopLevel,
-                               LevelType::Level,  LevelType::BossLevel};
+    const LevelType want[8] = {LevelType::Level,      LevelType::Level,    LevelType::Level,
+                               LevelType::BonusLevel, LevelType::Level,    LevelType::BoosterShopLevel,
+                               LevelType::Level,      LevelType::BossLevel};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(during[i].type, want[i]) << i;
         EXPECT_EQ(during[i].complete, i < 2) << i;
@@ -200,7 +223,8 @@ TEST_F(LevelManagerTest, WinningLevelEightMovesOnAndOpensLevelNineWithTheBooster
 
 TEST_F(LevelManagerTest, RandomPicksDoNotRepeatBackToBack) {
     SetUpManagers(0);
-    levels->randomFlow = {Flow(LevelType::Level, {{CarType::CarOne, 1}}), Flow(LevelType::Level, {{CarType::CarTwo, 1}})};
+    levels->randomFlow = {Flow(LevelType::Level, {{CarType::CarOne, 1}}),
+                          Flow(LevelType::Level, {{CarType::CarTwo, 1}})};
     PlayerManager::SetPlayerLevel(3);
     CarType last = CarType::None;
     for (int i = 0; i < 12; ++i) {
@@ -226,12 +250,12 @@ TEST_F(LevelManagerTest, DecorShopEndsOnlyListedOrdinaryLevelsWithSomethingForSa
         int level;
         LevelType type;
         bool forSale, want;
-    } cases[] = {{2, LevelType::Level, true, false},       // slot 1, but never on levels 1 and 2
-                 {6, LevelType::Level, true, true},        // slot 5
-                 {6, LevelType::Level, false, false},      // nothing to sell
-                 {6, LevelType::BonusLevel, true, false},  {6, LevelType::BossLevel, true, false},
-                 {7, LevelType::Level, true, false},       // slot 6 is not listed
-                 {10, LevelType::Level, true, true}};      // slot 1 again
+    } cases[] = {{2, LevelType::Level, true, false},   // slot 1, but never on levels 1 and 2
+                 {6, LevelType::Level, true, true},    // slot 5
+                 {6, LevelType::Level, false, false},  // nothing to sell
+                 {6, LevelType::BonusLevel, true, false}, {6, LevelType::BossLevel, true, false},
+                 {7, LevelType::Level, true, false},   // slot 6 is not listed
+                 {10, LevelType::Level, true, true}};  // slot 1 again
     for (const Case& c : cases) {
         PlayerManager::SetPlayerLevel(c.level);
         hooks.decorForSale = c.forSale;
@@ -241,10 +265,15 @@ TEST_F(LevelManagerTest, DecorShopEndsOnlyListedOrdinaryLevelsWithSomethingForSa
 }
 
 TEST_F(LevelManagerTest, RatingThresholds) {
-    for (auto [r, want] : {std::pair{1.f, PerfectType::Flawless}, {0.95f, PerfectType::Flawless},
-                           {0.949f, PerfectType::Perfect}, {0.7f, PerfectType::Perfect},
-                           {0.699f, PerfectType::Excellent}, {0.3f, PerfectType::Excellent},
-                           {0.29f, PerfectType::Good}, {0.f, PerfectType::Good}, {-0.1f, PerfectType::None}})
+    for (auto [r, want] : {std::pair{1.f, PerfectType::Flawless},
+                           {0.95f, PerfectType::Flawless},
+                           {0.949f, PerfectType::Perfect},
+                           {0.7f, PerfectType::Perfect},
+                           {0.699f, PerfectType::Excellent},
+                           {0.3f, PerfectType::Excellent},
+                           {0.29f, PerfectType::Good},
+                           {0.f, PerfectType::Good},
+                           {-0.1f, PerfectType::None}})
         EXPECT_EQ(LevelManager::RateHealth(r), want) << r;
 }
 
@@ -269,7 +298,8 @@ TEST_F(LevelRunTest, EncountersRunInOrderAndTheLastEndsAtTheFinish) {
     Build({{CarType::CarOne, 1}, {CarType::BikeOne, 3}});
     ASSERT_EQ(cars->GeneratedCarCount(), 2u);
     EXPECT_EQ(cars->GeneratedCar(1)->CurrentCarView.size(), 3u);
-    for (size_t i = 0; i < 2; ++i) EXPECT_FALSE(cars->GeneratedCar(i)->MainCarView()->GetGameObject()->ActiveSelf());
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_FALSE(cars->GeneratedCar(i)->MainCarView()->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(cars->CurrentCarEnemy()->IsCarActive);
     EXPECT_FALSE(cars->GeneratedCar(1)->IsCarActive);
     EXPECT_TRUE(levels->CurrentGenerator()->IsReady());
@@ -303,7 +333,8 @@ TEST_F(LevelRunTest, EncountersRunInOrderAndTheLastEndsAtTheFinish) {
     Destroy(cars->CurrentCarEnemy());
     EXPECT_TRUE(levels->CurrentLevelConfig()->IsLevelComplete);
     EXPECT_EQ(hooks.states.back(), CameraState::BattleEnds);
-    EXPECT_EQ(levels->CurrentGenerator()->CurrentSequenceIndex(), levels->CurrentGenerator()->FindSequence("Finish"));
+    EXPECT_EQ(levels->CurrentGenerator()->CurrentSequenceIndex(),
+              levels->CurrentGenerator()->FindSequence("Finish"));
     EXPECT_EQ(rating, PerfectType::Flawless);  // the player is untouched
     EXPECT_EQ(sdk.stagesCompleted.size(), 2u);
 
@@ -323,7 +354,8 @@ TEST_F(LevelRunTest, DecorShopEndingJumpsToTheShopAndKeepsTheScreen) {
     for (int i = 0; i < 10 && !levels->IsCarSpawned; ++i) Step();
     levels->LevelStart();
     Destroy(cars->CurrentCarEnemy());
-    EXPECT_EQ(levels->CurrentGenerator()->CurrentSequenceIndex(), levels->CurrentGenerator()->FindSequence("DecorShop"));
+    EXPECT_EQ(levels->CurrentGenerator()->CurrentSequenceIndex(),
+              levels->CurrentGenerator()->FindSequence("DecorShop"));
     EXPECT_FALSE(hooks.cursor);
     EXPECT_EQ(levels->CurrentGenerator()->SegmentsAhead, LevelManager::DefaultSpawnAhead);
     StepFor(2.f);

@@ -12,7 +12,9 @@ namespace {
 
 class PlayerManagerTest : public GameFixture {
 protected:
-    void StoreRecord(const PlayerData& d) { Prefs().SetString(PlayerManager::DataKey, JsonRecords::Write(d)); }
+    void StoreRecord(const PlayerData& d) {
+        Prefs().SetString(PlayerManager::DataKey, JsonRecords::Write(d));
+    }
     PlayerData Record(float health, float maxHealth, float armor, float maxArmor = 300.f) {
         PlayerData d;
         d.CurrentHealth = health;
@@ -28,10 +30,10 @@ TEST_F(PlayerManagerTest, DamageTakesArmorFirstAndClamps) {
         float health, armor, damage, wantHealth, wantArmor;
         bool dead;
     } cases[] = {
-        {300, 50, 50, 300, 0, false},   // exactly the armor: health untouched
-        {300, 50, 51, 299, 0, false},   // one above: the excess comes off health
-        {100, 0, 400, 0, 0, true},      // never below zero
-        {0, 10, 5, 0, 5, false},        // no health left but armor: still alive
+        {300, 50, 50, 300, 0, false},  // exactly the armor: health untouched
+        {300, 50, 51, 299, 0, false},  // one above: the excess comes off health
+        {100, 0, 400, 0, 0, true},     // never below zero
+        {0, 10, 5, 0, 5, false},       // no health left but armor: still alive
         {300, 300, 20, 300, 280, false},
     };
     for (const Case& c : cases) {
@@ -243,8 +245,8 @@ TEST_F(PlayerManagerTest, RestartWorldReturnsToTheBoosterLevelAndSchedulesTheBoo
         int level, wantLevel;
         bool wantBoosters;
     } cases[] = {
-        {"[0,5]", 3, 2, true}, {"[0,5]", 7, 6, true}, {"[5]", 3, 2, true},
-        {"[5]", 7, 6, false},  // 6 is not 2 and slot 0 is not a booster slot
+        {"[0,5]", 3, 2, true}, {"[0,5]", 7, 6, true},
+        {"[5]", 3, 2, true},   {"[5]", 7, 6, false},  // 6 is not 2 and slot 0 is not a booster slot
         {"[0,5]", 1, 2, true},
     };
     for (const Case& c : cases) {
@@ -261,7 +263,8 @@ TEST_F(PlayerManagerTest, RestartWorldReturnsToTheBoosterLevelAndSchedulesTheBoo
         Player()->AddGun(BoosterType::ZBeam, 9);
         Player()->RestartWorld();
         EXPECT_EQ(PlayerManager::PlayerLevel(), c.wantLevel) << c.boosterLevels << " " << c.level;
-        EXPECT_EQ(Player()->CurrentData().nextLevelWithBoosters, c.wantBoosters) << c.boosterLevels << " " << c.level;
+        EXPECT_EQ(Player()->CurrentData().nextLevelWithBoosters, c.wantBoosters)
+            << c.boosterLevels << " " << c.level;
         EXPECT_EQ(PlayerManager::DifficultyLevelsComplete(), 0);
         EXPECT_EQ(Player()->CurrentData().currentBoosters.size(), 1u);
     }

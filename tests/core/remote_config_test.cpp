@@ -94,8 +94,8 @@ TEST_F(RemoteConfigTest, RemoteListFallsBackOnEmptyBadOrEmptyLists) {
 
 TEST_F(RemoteConfigTest, RecordListsKeepDefaultsForMissingMembers) {
     std::vector<LevelFlow> flows;
-    ASSERT_TRUE(JsonRecords::ReadList(R"([{"type":3,"enemies":[{"type":150}]},{"enemies":[{"type":100,"count":3}]}])",
-                                      flows));
+    ASSERT_TRUE(JsonRecords::ReadList(
+        R"([{"type":3,"enemies":[{"type":150}]},{"enemies":[{"type":100,"count":3}]}])", flows));
     ASSERT_EQ(flows.size(), 2u);
     EXPECT_EQ(flows[0].type, LevelType::BossLevel);
     EXPECT_EQ(flows[0].enemies[0].type, CarType::BossOne);

@@ -51,7 +51,8 @@ protected:
     }
     ProbeCar* Enemy() { return static_cast<ProbeCar*>(cars->CurrentCarEnemy()); }
     void Finish(size_t index) {
-        for (VehicleView* v : cars->GeneratedCar(index)->CurrentCarView) static_cast<TestView*>(v)->current = 0;
+        for (VehicleView* v : cars->GeneratedCar(index)->CurrentCarView)
+            static_cast<TestView*>(v)->current = 0;
         levels->CheckCurrentEnemyCar(false);
     }
 };
@@ -165,7 +166,8 @@ TEST_F(CarManagerTest, ABaseFirstSwitchesTheRoadWhileGenerating) {
 TEST_F(CarManagerTest, HitsGoToTheCurrentEnemyAndAimToThePlayer) {
     Generate({{CarType::CarOne, 1}});
     cars->CheckCurrentHittedListener(ShootHitType::CarHit, {}, nullptr, GunType::MachineGun, true);
-    cars->CheckCurrentHittedListener(ShootHitType::BaseHit, {}, nullptr, GunType::MachineGun, true);  // no base
+    cars->CheckCurrentHittedListener(ShootHitType::BaseHit, {}, nullptr, GunType::MachineGun,
+                                     true);  // no base
     EXPECT_EQ(Enemy()->hits, 1);
     auto* player = static_cast<ProbeCar*>(cars->CurrentCarPlayer());
     cars->PlayerHit(ShootHitType::CarHit, {}, nullptr, true);
@@ -192,7 +194,8 @@ TEST_F(CarManagerTest, LookupsAndTheirFallbacks) {
     const auto driver = [](const char* name) {
         return Template<CarDriverBase>(name, [](GameObject*) -> CarDriverBase* { return nullptr; });
     };
-    cars->_botDrivers = {{AnimationType::BikeDriver, driver("Biker")}, {AnimationType::CarDriver, driver("Driver")}};
+    cars->_botDrivers = {{AnimationType::BikeDriver, driver("Biker")},
+                         {AnimationType::CarDriver, driver("Driver")}};
     EXPECT_EQ(cars->GetDriverLinkByType(AnimationType::BikeDriver).Name(), "Biker");
     EXPECT_EQ(cars->GetDriverLinkByType(AnimationType::Gunner).Name(), "Driver");
     EXPECT_TRUE(log.Contains("no driver for type - Gunner"));
@@ -204,7 +207,8 @@ TEST_F(CarManagerTest, RolledCharIsGatedByLevel) {
         AnimationType kind;
         int level;
         bool want;
-    } cases[] = {{AnimationType::RoofJumper, 4, false}, {AnimationType::RoofJumper, 5, true},
+    } cases[] = {{AnimationType::RoofJumper, 4, false},
+                 {AnimationType::RoofJumper, 5, true},
                  {AnimationType::Provoker, 1, true},  // no entry: always rides
                  {AnimationType::Gunner, 3, false}};  // 0 % chance
     for (const Case& c : cases) {

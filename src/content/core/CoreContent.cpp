@@ -23,7 +23,8 @@ Template<CarBase> CarLink(const std::string& name) {
 }
 
 Template<VehicleView> ViewLink(const std::string& name) {
-    return Template<VehicleView>(name, [](GameObject* root) { return root->AddComponent<PlaceholderView>(); });
+    return Template<VehicleView>(name,
+                                 [](GameObject* root) { return root->AddComponent<PlaceholderView>(); });
 }
 
 Template<RoadSegment> Segment(const std::string& name, float length) {
@@ -36,10 +37,10 @@ Template<RoadSegment> Segment(const std::string& name, float length) {
 
 // Every encounter type a line-up may name, except the base (the road builds that).
 constexpr CarType EncounterTypes[] = {
-    CarType::CarOne,    CarType::CarTwo,       CarType::CarThree,  CarType::CarFour,  CarType::CarFive,
-    CarType::CarSix,    CarType::JeepOne,      CarType::PoliceCarOne, CarType::VanOne, CarType::BikeOne,
-    CarType::BossTutor, CarType::BossOne,      CarType::BossTwo,   CarType::BossThree, CarType::BossFour,
-    CarType::CollectorOne, CarType::TutorCar,  CarType::BoostersCar,
+    CarType::CarOne,       CarType::CarTwo,   CarType::CarThree,     CarType::CarFour,   CarType::CarFive,
+    CarType::CarSix,       CarType::JeepOne,  CarType::PoliceCarOne, CarType::VanOne,    CarType::BikeOne,
+    CarType::BossTutor,    CarType::BossOne,  CarType::BossTwo,      CarType::BossThree, CarType::BossFour,
+    CarType::CollectorOne, CarType::TutorCar, CarType::BoostersCar,
 };
 
 }  // namespace
@@ -91,10 +92,19 @@ Template<TrackGenerator> CoreContent::PlaceholderGenerator(const std::vector<Loc
             const std::string prefix = "Road" + std::to_string(i) + "_";
             TrackLevel level;
             level.name = "Location" + std::to_string(i + 1);
-            level.sequences.push_back({"Level", {Segment(prefix + "Straight", 60.f), Segment(prefix + "Bend", 60.f)}, true, ""});
-            level.sequences.push_back({"Finish", {Segment(prefix + "FinishLine", 60.f), Segment(prefix + "Runout", 60.f)}, true, ""});
+            level.sequences.push_back(
+                {"Level", {Segment(prefix + "Straight", 60.f), Segment(prefix + "Bend", 60.f)}, true, ""});
+            level.sequences.push_back(
+                {"Finish",
+                 {Segment(prefix + "FinishLine", 60.f), Segment(prefix + "Runout", 60.f)},
+                 true,
+                 ""});
             // One-shot: after the base the road goes back to the fight.
-            level.sequences.push_back({"EnemyBase", {Segment(prefix + "BaseApproach", 60.f), Segment(prefix + "Base", 120.f)}, false, ""});
+            level.sequences.push_back(
+                {"EnemyBase",
+                 {Segment(prefix + "BaseApproach", 60.f), Segment(prefix + "Base", 120.f)},
+                 false,
+                 ""});
             level.sequences.push_back({"DecorShop", {Segment(prefix + "Shop", 80.f)}, true, ""});
             generator->Levels.push_back(std::move(level));
         }

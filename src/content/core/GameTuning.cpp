@@ -22,8 +22,10 @@ bool ReadAsset(const char* file, T& out) {
         Log::Error(std::string("asset tuning/") + file + " is not valid JSON of the expected shape");
         return false;
     }
-    for (const std::string& m : report.UnknownMembers) Log::Warning(std::string("tuning/") + file + ": unknown " + m);
-    for (const std::string& m : report.InvalidMembers) Log::Warning(std::string("tuning/") + file + ": invalid " + m);
+    for (const std::string& m : report.UnknownMembers)
+        Log::Warning(std::string("tuning/") + file + ": unknown " + m);
+    for (const std::string& m : report.InvalidMembers)
+        Log::Warning(std::string("tuning/") + file + ": invalid " + m);
     return true;
 }
 

@@ -130,7 +130,10 @@ TEST_F(CoreContentTest, AssetsFolderFromTheEnvironment) {
         EXPECT_NE(AssetPaths::Root(), dir / "missing");
         EXPECT_TRUE(log.Contains("LF_ASSETS is not a folder"));
     }
-    if (old) ::setenv("LF_ASSETS", keep.c_str(), 1); else ::unsetenv("LF_ASSETS");
+    if (old)
+        ::setenv("LF_ASSETS", keep.c_str(), 1);
+    else
+        ::unsetenv("LF_ASSETS");
     std::filesystem::remove_all(dir);
 }
 
@@ -175,16 +178,23 @@ TEST_F(CoreContentTest, PlanFollowsTheRulesForAFreshPlayer) {
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[0], "1 slot=0 world=1 worldLevel=0 type=Level location=Location1 encounters=TutorCar");
     // The level after the tutorial opens with the booster car.
-    EXPECT_EQ(lines[1].rfind("2 slot=1 world=1 worldLevel=1 type=Level location=Location1 encounters=BoostersCar,", 0), 0u)
+    EXPECT_EQ(lines[1].rfind(
+                  "2 slot=1 world=1 worldLevel=1 type=Level location=Location1 encounters=BoostersCar,", 0),
+              0u)
         << lines[1];
     // Level 9: new location, booster car, not a boss nor a bonus.
-    EXPECT_EQ(lines[8].rfind("9 slot=8 world=2 worldLevel=8 type=Level location=Location2 encounters=BoostersCar,", 0), 0u)
+    EXPECT_EQ(lines[8].rfind(
+                  "9 slot=8 world=2 worldLevel=8 type=Level location=Location2 encounters=BoostersCar,", 0),
+              0u)
         << lines[8];
     EXPECT_NE(lines[11].find("type=BonusLevel"), std::string::npos) << lines[11];
     EXPECT_NE(lines[11].find("encounters=PoliceCarOne,PoliceCarOne,CollectorOne"), std::string::npos);
-    EXPECT_NE(lines[15].find("type=BossLevel location=Location2 encounters=BossTwo"), std::string::npos) << lines[15];
-    EXPECT_NE(lines[16].find("17 slot=0 world=3 worldLevel=1 type=Level location=Location3 encounters=BoostersCar,"),
-              std::string::npos) << lines[16];
+    EXPECT_NE(lines[15].find("type=BossLevel location=Location2 encounters=BossTwo"), std::string::npos)
+        << lines[15];
+    EXPECT_NE(lines[16].find(
+                  "17 slot=0 world=3 worldLevel=1 type=Level location=Location3 encounters=BoostersCar,"),
+              std::string::npos)
+        << lines[16];
 }
 
 TEST_F(CoreContentTest, PlanIsStableAndTouchesNoStoredProgress) {
