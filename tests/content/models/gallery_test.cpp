@@ -8,6 +8,9 @@
 #include "SceneFixture.h"
 #include "content/models/CarModels.h"
 #include "content/models/CharacterModels.h"
+#include "content/models/EffectTemplates.h"
+#include "content/models/RoadProps.h"
+#include "platform/render/ParticleSystem.h"
 #include "content/models/GunModels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
@@ -170,27 +173,66 @@ TEST_F(GalleryTest, Crews) {
     Shoot("crews");
 }
 
-// The game's framing: player car large at the bottom, the enemy across the road.
-TEST_F(GalleryTest, Battle) {
-    Sky(glm::vec4(0.98f, 0.84f, 0.65f, 1.f));
-    GameObject* player = scene->CreateObject("Player");
-    player->GetTransform().SetPosition({4.5f, 0.f, 0.f});
-    CarModel pm = BuildPlayerCarModel(player, DefaultCarPaint(CarModelKind::Player));
-    Crew(pm, 0);
-    GunModel gun = BuildGunModel(GunModelKind::HawkX2, pm.AimRoot->GetGameObject());
-    pm.AimRoot->SetLocalEulerAngles({0.f, -90.f, 0.f});
-    (void)gun;
-    const char* env = std::getenv("LF_GALLERY_ENEMY");
-    int enemyIndex = env ? std::atoi(env) : 1;
-    CarModelKind ek = AllCarModelKinds()[static_cast<size_t>(enemyIndex) % AllCarModelKinds().size()];
-    GameObject* enemy = scene->CreateObject("Enemy");
-    enemy->GetTransform().SetPosition({-4.5f, 0.f, 4.f});
-    CarModel em = BuildCarModel(ek, enemy, DefaultCarPaint(ek));
-    Crew(em, 3);
-    GameObject* road = scene->CreateObject("Road");
-    (void)road;
-    Cam({13.f, 8.f, -1.f}, {-2.f, 1.f, 3.f}, false, 5.f);
-    Shoot("battle");
+// The game's framing on each location: player car large at the bottom, the enemy across the
+// road, props beyond, effects going off.
+TEST_F(GalleryTest, Battles) {
+    const RoadTheme themes[] = {RoadTheme::DesertCanyon, RoadTheme::Wasteland, RoadTheme::CityHighway,
+                                RoadTheme::SnowyPass, RoadTheme::Forest};
+    for (int t = 0; t < 5; ++t) {
+        scene = std::make_unique<Scene>("Gallery");
+        scene->MakeActive();
+        RoadPalette pal = DefaultRoadPalette(themes[t]);
+        Sky(pal.Sky);
+        ApplyRoadAtmosphere(*scene, pal);
+        GameObject* road = scene->CreateObject("Road");
+        int renderers = 0;
+        for (int i = 0; i < 3; ++i) {
+            GameObject* seg = road->CreateChild("Seg");
+            seg->GetTransform().SetLocalPosition({0.f, 0.f, -30.f + 50.f * static_cast<float>(i)});
+            renderers += BuildRoadSegment(seg, themes[t], pal, {}, static_cast<uint32_t>(i + 1 + t * 7)).RendererCount;
+        }
+        GameObject* player = scene->CreateObject("Player");
+        player->GetTransform().SetPosition({4.5f, 0.f, 0.f});
+        CarModel pm = BuildPlayerCarModel(player, DefaultCarPaint(CarModelKind::Player));
+        Crew(pm, t);
+        GunModel gun = BuildGunModel(AllGunModelKinds()[static_cast<size_t>(t * 2) % 12], pm.AimRoot->GetGameObject());
+        pm.AimRoot->SetLocalEulerAngles({0.f, -90.f, 0.f});
+        CarModelKind ek = AllCarModelKinds()[static_cast<size_t>(t + 1)];
+        GameObject* enemy = scene->CreateObject("Enemy");
+        enemy->GetTransform().SetPosition({-4.5f, 0.f, 4.f});
+        CarModel em = BuildCarModel(ek, enemy, DefaultCarPaint(ek));
+        Crew(em, 3 + t);
+        // Effects: smoke on the enemy, a muzzle flash, a tracer on its way, sparks on the hit.
+        ParticleSystem* smoke = BuildDamageSmoke(em.SmokePoint->GetGameObject());
+        SetDamageSmoke(*smoke, 0.3f);
+        ParticleSystem* flash = BuildMuzzleFlash(gun.Muzzles[0]->GetGameObject());
+        GameObject* tracer = BuildTracer(scene->Root());
+        tracer->GetTransform().SetPosition({0.f, 2.f, 2.f});
+        tracer->GetTransform().LookAt({-4.5f, 1.6f, 4.f});
+        GameObject* hit = scene->CreateObject("Hit");
+        hit->GetTransform().SetPosition({-3.2f, 1.5f, 4.f});
+        hit->GetTransform().SetEulerAngles({0.f, 90.f, 0.f});
+        ParticleSystem* sparks = BuildHitSparks(hit);
+        GameObject* boom = scene->CreateObject("Boom");
+        boom->GetTransform().SetPosition({-6.f, 1.f, 14.f});
+        ExplosionFx ex = BuildExplosion(boom);
+        scene->RunPendingStarts();
+        flash->Play();
+        sparks->Play();
+        ex.Play();
+        for (int i = 0; i < 8; ++i) {
+            float dt = 1.f / 60.f;
+            for (ParticleSystem* ps : {smoke, flash, sparks}) ps->Simulate(dt);
+            ex.Fireball->Simulate(dt);
+            ex.Smoke->Simulate(dt);
+            ex.Debris->Simulate(dt);
+            ex.Sparks->Simulate(dt);
+        }
+        for (int i = 0; i < 60; ++i) smoke->Simulate(1.f / 60.f);
+        Cam({14.f, 8.5f, -1.f}, {-2.5f, 0.f, 3.f}, false, 5.f);
+        EXPECT_LT(renderers, 120);
+        Shoot("battle_" + std::to_string(t + 1));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace lf {
+
+class GameObject;
+class Scene;
+
+// Road segment visuals per location: the road with lane marks and shoulders, the ground on both
+// sides and themed props. A segment lies along local +z from 0 to its length, centred on x = 0.
+
+// Same numbers as the game's LocationType.
+enum class RoadTheme { DesertCanyon = 1, Wasteland = 2, CityHighway = 3, SnowyPass = 4, Forest = 5 };
+
+struct RoadPalette {
+    glm::vec4 Road{0.36f, 0.35f, 0.4f, 1.f};
+    glm::vec4 LaneMark{0.96f, 0.94f, 0.88f, 1.f};
+    glm::vec4 Shoulder{0.55f, 0.5f, 0.45f, 1.f};
+    glm::vec4 Ground{0.9f, 0.7f, 0.45f, 1.f};
+    glm::vec4 GroundAlt{0.85f, 0.62f, 0.4f, 1.f};
+    glm::vec4 PropA{0.75f, 0.42f, 0.28f, 1.f};  // main prop colour (rocks, wrecks, buildings, pines)
+    glm::vec4 PropB{0.35f, 0.62f, 0.3f, 1.f};   // second (cacti, barrels, windows, snow, leaves)
+    glm::vec4 PropC{0.45f, 0.3f, 0.2f, 1.f};    // trunks, poles, rust
+    glm::vec4 Sky{0.98f, 0.84f, 0.65f, 1.f};    // background and fog
+    float FogStart = 30.f;
+    float FogEnd = 95.f;
+};
+
+struct RoadLayout {
+    float Length = 50.f;
+    float RoadWidth = 18.f;
+    int Lanes = 4;
+    float ShoulderWidth = 1.6f;
+    float GroundWidth = 160.f;  // both sides together
+    int FarProps = 10;          // on the -x side, the one the camera looks at
+    int NearProps = 3;          // on the +x side: low ones only, they stand between camera and cars
+};
+
+struct RoadSegmentModel {
+    GameObject* Root = nullptr;
+    GameObject* Road = nullptr;    // asphalt, shoulders and lane marks in one mesh
+    GameObject* Ground = nullptr;  // ground plane and patches
+    std::vector<GameObject*> Props;
+    int RendererCount = 0;
+};
+
+RoadPalette DefaultRoadPalette(RoadTheme theme);
+// Builds one segment under parent (a child named "RoadSegment"); the seed varies the props.
+RoadSegmentModel BuildRoadSegment(GameObject* parent, RoadTheme theme, const RoadPalette& palette,
+                                  const RoadLayout& layout = {}, uint32_t seed = 1);
+// One themed prop, its base on y = 0. Variants cycle per theme; tall says whether it may block
+// the view (near-side props must not).
+GameObject* BuildRoadProp(GameObject* parent, RoadTheme theme, int variant, const RoadPalette& palette);
+int RoadPropVariantCount(RoadTheme theme);
+bool RoadPropIsTall(RoadTheme theme, int variant);
+// Sky colour and fog of the location on the scene's render settings.
+void ApplyRoadAtmosphere(Scene& scene, const RoadPalette& palette);
+
+}  // namespace lf
