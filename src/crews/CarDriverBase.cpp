@@ -39,10 +39,15 @@ void CarDriverBase::OnDisable() { playerDeadSubscription.Reset(); }
 
 void CarDriverBase::Start() {
     const RemoteGameConfig& cfg = RemoteGameConfig::Current();
-    displayOutline = cfg.HitOutline == 1 && characterSkinRenderer != nullptr;
-    if (displayOutline) {
-        characterSkinRenderer->SetOutlineWidth(static_cast<float>(cfg.OutlineSize));
-        characterSkinRenderer->SetOutline(false);
+    flashRenderers.clear();
+    for (MeshRenderer* r : outlineRenderers)
+        if (r) flashRenderers.push_back(r);
+    if (flashRenderers.empty() && characterSkinRenderer) flashRenderers.push_back(characterSkinRenderer);
+    displayOutline = cfg.HitOutline == 1 && !flashRenderers.empty();
+    if (!displayOutline) return;
+    for (MeshRenderer* r : flashRenderers) {
+        r->SetOutlineWidth(static_cast<float>(cfg.OutlineSize));
+        r->SetOutline(false);
     }
 }
 
@@ -90,7 +95,8 @@ void CarDriverBase::UpdateFall() {
 void CarDriverBase::SetHitted(bool value) {
     if (hitted == value) return;
     hitted = value;
-    if (displayOutline) characterSkinRenderer->SetOutline(value);
+    if (!displayOutline) return;
+    for (MeshRenderer* r : flashRenderers) r->SetOutline(value);
 }
 
 bool CarDriverBase::BloodFxOn() { return RemoteGameConfig::Current().IsBloodOn == 1; }

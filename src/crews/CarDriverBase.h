@@ -37,6 +37,8 @@ public:
     // Set in the scene.
     OutfitController* _outfitController = nullptr;
     MeshRenderer* characterSkinRenderer = nullptr;
+    // A body built of several renderers flashes all of these; empty: the skin renderer alone.
+    std::vector<MeshRenderer*> outlineRenderers;
     CharacterAnimator* _driverAnimator = nullptr;
     Rigidbody* _rootBody = nullptr;
     std::vector<BodiesMP> _otherBodies;
@@ -105,6 +107,7 @@ private:
     void PlayBlood(glm::vec3 pos);
 
     Subscription playerDeadSubscription;
+    std::vector<MeshRenderer*> flashRenderers;
     std::vector<ParticleSystem*> hitFxPool;  // idle
     std::vector<ParticleSystem*> hitFxBusy;  // playing, back to the pool when done
     std::vector<ParticleSystem*> hitFxAll;

@@ -22,6 +22,12 @@ public:
     void SetListenerHP(float partHp) override;
     void OnShotHitted(float damage) override;
 
+    // Whether a hit now takes health off the part (it can be shot off and is not yet gone).
+    bool AcceptsHit() const { return canBeDroped && CurrentHp > 0.f; }
+    // The factor on gun damage the vehicle takes for a hit now, asked before OnShotHitted:
+    // HitMPPart for a part that accepts it, else 1.
+    float CarDamageFactor() const { return AcceptsHit() ? HitMPPart() : 1.f; }
+
     bool Hitted() const { return hitted; }
     void SetHitted(bool value);
     bool DisplayOutline() const { return displayOutline; }

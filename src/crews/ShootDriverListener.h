@@ -16,6 +16,9 @@ public:
 
     CarDriverBase* Driver() const { return driver.Get(); }
     bool IsHead() const { return isHead; }
+    // What the vehicle takes for a hit of gunDamage on this character: a helmet turns the hit into
+    // vehicle damage (HitMPCharHead or HitMPChar), a bare character takes it all itself.
+    float CarDamageFor(float gunDamage) const;
 };
 
 }  // namespace lf
