@@ -18,7 +18,7 @@ public:
 protected:
     std::unique_ptr<btCollisionShape> BuildShape(glm::vec3 scale) const override;
     glm::vec3 ClosestPointLocal(glm::vec3 local, glm::vec3 scale) const override;
-    lf::Bounds LocalBounds(glm::vec3 scale) const override;
+    lf::Bounds BoundsInFrame(const ShapeFrame& frame) const override;
     float Volume(glm::vec3 scale) const override;
 
 private:

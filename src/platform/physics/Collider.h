@@ -22,6 +22,7 @@ class Rigidbody;
 // Sizes are in the object's local units: the object's scale stretches them.
 class Collider : public Component {
 public:
+    Collider();
     ~Collider() override;
 
     bool IsTrigger() const { return isTrigger; }
@@ -51,9 +52,10 @@ protected:
     virtual std::unique_ptr<btCollisionShape> BuildShape(glm::vec3 scale) const = 0;
     // Both in the shape frame, where sizes are already scaled.
     virtual glm::vec3 ClosestPointLocal(glm::vec3 local, glm::vec3 scale) const = 0;
-    virtual lf::Bounds LocalBounds(glm::vec3 scale) const = 0;
-    // Rough volume in the shape frame; weights the body's centre of mass.
+    virtual lf::Bounds BoundsInFrame(const ShapeFrame& frame) const = 0;
+    // Rough volume and centre in the shape frame; they place the body's centre of mass.
     virtual float Volume(glm::vec3 scale) const = 0;
+    virtual glm::vec3 LocalCentroid(glm::vec3) const { return glm::vec3(0.f); }
 
     // Subclasses call it when a parameter changes the shape.
     void MarkShapeDirty();

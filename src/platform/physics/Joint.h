@@ -19,6 +19,7 @@ class Rigidbody;
 // comes back by itself when they return. Linked bodies don't collide with each other.
 class Joint : public Component {
 public:
+    Joint();
     ~Joint() override;
 
     Rigidbody* ConnectedBody() const { return connected.Get(); }
@@ -27,7 +28,8 @@ public:
     glm::vec3 Anchor() const { return anchor; }
     void SetAnchor(glm::vec3 value);
     // The same point in the connected body's local space (world space without one). With auto
-    // configuration on it is taken from the anchor's world position when the joint forms.
+    // configuration on it is taken from the anchor's world position when the joint forms;
+    // setting it turns auto configuration off.
     glm::vec3 ConnectedAnchor() const { return connectedAnchor; }
     void SetConnectedAnchor(glm::vec3 value);
     bool AutoConfigureConnectedAnchor() const { return autoConfigure; }
@@ -56,6 +58,7 @@ private:
     glm::vec3 anchor{0.f};
     glm::vec3 connectedAnchor{0.f};
     bool autoConfigure = true;
+    bool hasConnected = false;  // a connected body was set: its loss leaves the joint broken
 };
 
 }  // namespace lf

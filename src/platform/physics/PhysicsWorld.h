@@ -74,7 +74,6 @@ private:
     friend class Rigidbody;
     friend class Joint;
     struct Impl;
-    struct RayHitRecord;
 
     // Registration, called by the components' OnEnable/OnDisable.
     void AddCollider(Collider& c);
@@ -102,7 +101,6 @@ private:
     int MaskOfLayer(int layer) const;
     void BuildShape(Collider& c, glm::vec3 scale);
     void TeleportBody(Rigidbody& b);
-    void WriteBack(Rigidbody& b, glm::vec3 position, glm::quat rotation);
     void WriteBackAll(bool interpolated, float alpha);
     void FormJoints();
     void BreakJoint(Joint& j);
@@ -114,13 +112,12 @@ private:
     std::vector<Collider*> fixedColliders;
     std::vector<Rigidbody*> bodies;
     std::vector<Joint*> joints;
-    std::vector<RayHitRecord> rayScratch;
     std::vector<Collider*> colliderScratch;
     int layerMasks[32] = {};
     glm::vec3 gravity{0.f, -9.81f, 0.f};
     float accumulator = 0.f;  // mirrors the scene's fixed-step clock for interpolation
     float lastStep = 0.f;
-    int unformedJoints = 0;
+    bool jointsDirty = false;
     bool stepping = false;
 };
 

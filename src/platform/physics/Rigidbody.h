@@ -111,6 +111,8 @@ private:
     bool inWorld = false;
     bool dirty = true;  // compound, mass properties or filter need a rebuild
     bool hasPoses = false;
+    bool moved = false;      // the last step changed the pose
+    bool skipWrite = false;  // game code moved the transform since the last sync
 };
 
 }  // namespace lf
