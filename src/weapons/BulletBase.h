@@ -5,6 +5,7 @@
 
 #include "core/GameEnums.h"
 #include "platform/core/BaseBehaviour.h"
+#include "platform/core/Object.h"
 
 namespace lf {
 
@@ -13,6 +14,8 @@ class ShootListener;
 // What a gun wants back when its bullet arrives; parked on the bullet so the completion
 // callback stays small (no allocation per shot).
 struct BulletShot {
+    // Who fired it; checked on arrival, since a bullet can outlive its gun.
+    Ref<Component> owner;
     ShootListener* listener = nullptr;
     ShootHitType type = ShootHitType::None;
     bool target = false;

@@ -1,0 +1,7 @@
+#include "weapons/GunPlasmagun.h"
+
+namespace lf {
+
+void GunPlasmagun::PlayBulletSound() { PlayShotSound("KZGunPlasmagun", "KZGunPlasmagunS"); }
+
+}  // namespace lf

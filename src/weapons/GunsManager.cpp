@@ -1,0 +1,164 @@
+#include "weapons/GunsManager.h"
+
+#include <algorithm>
+
+#include "core/RemoteGameConfig.h"
+#include "core/RemoteList.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/json/JsonRecords.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/sdk/PublisherSdk.h"
+
+namespace lf {
+
+namespace {
+
+// A stored or remote list of gun numbers; false for empty or unreadable text.
+bool ParseGunList(const std::string& text, std::vector<GunType>& out) {
+    if (text.empty()) return false;
+    std::vector<GunType> list;
+    if (!JsonRecords::ReadList(text, list)) return false;
+    out = std::move(list);
+    return true;
+}
+
+}  // namespace
+
+const std::vector<GunType>& GunsManager::UnlockedGuns() {
+    if (unlockedGuns) return *unlockedGuns;
+    const std::string& remoteDefault = RemoteGameConfig::Current().defaultUnlockedGuns;
+    const std::string stored = PrefsStore::Instance().GetString(UNLOCKED_GUNS, remoteDefault);
+    std::vector<GunType> list;
+    if (!stored.empty() && !ParseGunList(stored, list)) {
+        Log::Error("stored " + std::string(UNLOCKED_GUNS) + " is not a JSON list; using the default guns");
+    } else if (!stored.empty()) {
+        unlockedGuns = std::move(list);
+        return *unlockedGuns;
+    }
+    if (!ParseGunList(remoteDefault, list)) {
+        if (!remoteDefault.empty()) Log::Error("remote defaultUnlockedGuns is not a JSON list; using the built-in one");
+        ParseGunList(RemoteGameConfig{}.defaultUnlockedGuns, list);
+    }
+    unlockedGuns = std::move(list);
+    return *unlockedGuns;
+}
+
+void GunsManager::SetUnlockedGuns(std::vector<GunType> list) {
+    unlockedGuns = std::move(list);
+    PrefsStore& prefs = PrefsStore::Instance();
+    prefs.SetString(UNLOCKED_GUNS, JsonRecords::Write(*unlockedGuns));
+    prefs.Save();
+}
+
+bool GunsManager::IsGunUnlocked(GunType type) {
+    const auto& list = UnlockedGuns();
+    return std::find(list.begin(), list.end(), type) != list.end();
+}
+
+std::vector<GunConfig*> GunsManager::GetAllLockedGuns() {
+    std::vector<GunConfig*> locked;
+    for (GunConfig& c : GunsConfig())
+        if (!IsGunUnlocked(c.type)) locked.push_back(&c);
+    return locked;
+}
+
+void GunsManager::UnlockNewGun(GunType type) {
+    if (IsGunUnlocked(type)) return;
+    std::vector<GunType> list = UnlockedGuns();
+    list.push_back(type);
+    SetUnlockedGuns(std::move(list));
+    PublisherSdk::Get().ItemAcquired("Gun_" + EnumText(type), "unlock");
+    OnNewGunUnlocked.Invoke(type);
+    forcedGuns.push_back(type);
+}
+
+std::vector<GunConfig>& GunsManager::GunsConfig() {
+    if (!gunsConfig) {
+        std::vector<GunConfig> list;
+        if (RemoteList<GunConfig>::Parse(RemoteGameConfig::Current().GunsConfig, "GunsConfig", list))
+            gunsConfig = std::move(list);
+        else
+            gunsConfig = _gunConfigs;
+    }
+    return *gunsConfig;
+}
+
+GunConfig* GunsManager::GetGunConfigByType(GunType type) {
+    for (GunConfig& c : GunsConfig())
+        if (c.type == type) return &c;
+    return nullptr;
+}
+
+const Template<GunBase>* GunsManager::GetGunLinkByType(GunType type) const {
+    for (const GunLink& g : allGuns)
+        if (g.type == type) return &g.link;
+    return nullptr;
+}
+
+void GunsManager::SetGunOnCd(GunType type) {
+    if (IsGunOnCd(type)) return;
+    const GunConfig* config = GetGunConfigByType(type);
+    // Callers only pass guns the player carries; a stray type reloads at once rather than crash.
+    const float cd = config ? config->reloadCD : 0.f;
+    onCd.push_back(GunCd{type, cd, cd});
+    // A cooldown added while the routine walks the list is picked up by that same routine.
+    if (!tickingCooldowns) StartCooldownRoutine();
+}
+
+bool GunsManager::IsGunOnCd(GunType type) const {
+    return std::any_of(onCd.begin(), onCd.end(), [type](const GunCd& c) { return c.type == type; });
+}
+
+void GunsManager::RemoveGunsCd() {
+    StopRoutine(cooldownRoutine);
+    // Handlers may start new cooldowns; only the ones running now are reported and cleared.
+    std::vector<GunCd> done;
+    done.swap(onCd);
+    for (size_t i = done.size(); i-- > 0;) OnCooldownProgress.Invoke(done[i].type, true, 0.f);
+}
+
+void GunsManager::ForgetLoaded() {
+    unlockedGuns.reset();
+    gunsConfig.reset();
+}
+
+void GunsManager::OnDisable() {
+    // Routines die with the disable; the next SetGunOnCd must start a fresh one.
+    cooldownRoutine = {};
+}
+
+void GunsManager::StartCooldownRoutine() {
+    StopRoutine(cooldownRoutine);
+    cooldownRoutine = StartRoutine(CooldownRoutine());
+}
+
+bool GunsManager::TickCooldowns(float dt) {
+    if (onCd.empty()) return false;
+    tickingCooldowns = true;
+    for (size_t i = onCd.size(); i-- > 0;) {
+        if (i >= onCd.size()) continue;  // a handler removed the cooldowns
+        GunCd& cd = onCd[i];
+        cd.leftCd -= dt;
+        const GunType type = cd.type;
+        if (cd.leftCd <= 0.f) {
+            onCd.erase(onCd.begin() + static_cast<std::ptrdiff_t>(i));
+            OnCooldownProgress.Invoke(type, true, 0.f);
+        } else {
+            const float progress = cd.fullCd > 0.f ? cd.leftCd / cd.fullCd : 0.f;
+            OnCooldownProgress.Invoke(type, false, progress);
+        }
+    }
+    tickingCooldowns = false;
+    return true;
+}
+
+Routine GunsManager::CooldownRoutine() {
+    for (;;) {
+        co_await NextFrame();
+        // Scaled time: slow motion slows reloading.
+        if (!TickCooldowns(Time::DeltaTime())) break;
+    }
+}
+
+}  // namespace lf
