@@ -43,10 +43,10 @@ void GunEffect::Update() {
     if (!playing) return;
     currentTimer += Time::DeltaTime();
     if (currentTimer < lifeTime) return;
-    OnMoveToPool();
-    // Moved out first: the callback may start this effect again.
+    // Taken before hiding (a disable drops it); the callback may start this effect again.
     Completion call = std::move(onComplete);
     onComplete = nullptr;
+    OnMoveToPool();
     if (call) call();
 }
 

@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include "WeaponsFixture.h"
+#include "platform/render/ParticleSystem.h"
+#include "weapons/GunFlameThrower.h"
+#include "weapons/GunLightningGun.h"
+#include "weapons/GunMachinegun.h"
+#include "weapons/GunMinigun.h"
+#include "weapons/GunPlasmagun.h"
+#include "weapons/GunPulse.h"
+#include "weapons/GunRocketLauncher.h"
+#include "weapons/GunZBeam.h"
+
+namespace lf {
+namespace {
+
+class GunsTest : public WeaponsFixture {
+protected:
+    void SetUp() override {
+        WeaponsFixture::SetUp();
+        socket = scene->CreateObject("gunSocket");
+        socket->GetTransform().SetPosition({0.f, 1.f, 0.f});
+    }
+
+    // A gun on the socket with `muzzles` muzzles one unit apart along x.
+    template <class G>
+    G* MakeGun(GunType type, int muzzles, GunConfig& config) {
+        GameObject* go = socket->CreateChild(EnumText(type));
+        for (int i = 0; i < muzzles; ++i) {
+            GameObject* m = go->CreateChild("Muzzle_" + std::to_string(i));
+            m->GetTransform().SetLocalPosition({static_cast<float>(i), 0.f, 0.5f});
+        }
+        G* gun = go->AddComponent<G>();
+        gun->currentGunType = type;
+        gun->CurrentConfig = &config;
+        if constexpr (std::is_base_of_v<GunWithBullets, G>) {
+            for (int i = 0; i < muzzles; ++i) gun->shootPoses.push_back(go->GetTransform().GetChild(static_cast<size_t>(i)));
+            gun->_bulletLink = BulletLink();
+            gun->_gunFireFXLink = FxLink(0.05f);
+        }
+        return gun;
+    }
+
+    GameObject* socket = nullptr;
+};
+
+TEST_F(GunsTest, MuzzlesAreUsedInTurnStartingWithTheSecond) {
+    GunConfig c = Config(GunType::MachineGun, 4, 0.15f, 0.1f, 100, 1);
+    auto* gun = MakeGun<GunMachinegun>(GunType::MachineGun, 3, c);
+    std::vector<int> order;
+    for (int i = 0; i < 5; ++i) {
+        gun->GetNextPosIndex();
+        order.push_back(gun->CurrentShotIndex());
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 0, 1, 2}));
+}
+
+TEST_F(GunsTest, BulletHitArrivesAfterItsFlightOnTheListenerAimedAtFiring) {
+    HitProbeCar* enemy = BringInEnemy();
+    ASSERT_NE(enemy, nullptr);
+    GunConfig c = Config(GunType::ModelG, 7, 0.18f, 0.3f, 40, 6);
+    auto* gun = MakeGun<GunMachinegun>(GunType::ModelG, 2, c);
+    const glm::vec3 target{2.f, 1.f, 10.f};
+
+    gun->StartBullet(target, FakeListener(1), ShootHitType::CarHit, true);
+    ASSERT_EQ(gun->BulletsPool().CreatedCount(), 1u);
+    BulletBase* bullet = socket->GetComponentInChildren<BulletBase>();
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_EQ(bullet->GetGameObject()->Parent(), socket);  // a sibling of the gun
+    EXPECT_NEAR(glm::distance(bullet->GetTransform().Position(), gun->shootPoses[1]->Position()), 0.f, 1e-4f);
+
+    StepFor(0.25f);
+    EXPECT_TRUE(enemy->hits.empty());
+    const glm::vec3 midway = bullet->GetTransform().Position();
+    EXPECT_GT(midway.z, 5.f);  // ease-out: well past half way
+    EXPECT_LT(midway.z, 10.f);
+
+    StepFor(0.1f);
+    ASSERT_EQ(enemy->hits.size(), 1u);
+    const HitReport& h = enemy->hits[0];
+    EXPECT_EQ(h.type, ShootHitType::CarHit);
+    EXPECT_EQ(h.listener, FakeListener(1));
+    EXPECT_EQ(h.gun, GunType::ModelG);
+    EXPECT_TRUE(h.target);
+    EXPECT_NEAR(glm::distance(h.pos, target), 0.f, 1e-3f);
+    EXPECT_FALSE(bullet->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(weaponHooks.sounds, std::vector<std::string>{"KZGunModelG"});
+    EXPECT_EQ(weaponHooks.bounces, 1);
+    EXPECT_EQ(weaponHooks.haptics, 1);
+}
+
+TEST_F(GunsTest, BulletsAndFlashesComeBackToTheirPools) {
+    BringInEnemy();
+    GunConfig c = Config(GunType::MachineGun, 4, 0.15f, 0.1f, 100, 1);
+    auto* gun = MakeGun<GunMachinegun>(GunType::MachineGun, 1, c);
+    // Two bullets in the air at once, then steady fire slower than the flight.
+    gun->StartBullet({0, 1, 10}, nullptr, ShootHitType::CarHit, false);
+    gun->StartBullet({0, 1, 10}, nullptr, ShootHitType::CarHit, false);
+    StepFor(0.2f);
+    for (int i = 0; i < 20; ++i) {
+        gun->StartBullet({0, 1, 10}, FakeListener(i), ShootHitType::CarHit, true);
+        StepFor(0.15f);
+    }
+    EXPECT_EQ(gun->BulletsPool().CreatedCount(), 2u);
+    EXPECT_EQ(gun->BulletsPool().IdleCount(), 2u);
+    EXPECT_EQ(gun->GunFxPool().CreatedCount(), 2u);
+    EXPECT_EQ(EnemyProbe()->hits.size(), 22u);
+    std::vector<BulletBase*> bullets;
+    socket->GetComponentsInChildren<BulletBase>(bullets, true);
+    EXPECT_EQ(bullets.size(), 2u);
+}
+
+TEST_F(GunsTest, BulletWithoutParentIsDestroyedAndReportsNothing) {
+    BulletBase* bullet = BulletLink().Instantiate(static_cast<GameObject*>(nullptr), false);
+    ASSERT_NE(bullet, nullptr);
+    ASSERT_EQ(bullet->GetTransform().Parent(), nullptr);
+    int reports = 0;
+    bullet->OnCreateFromPool([&](glm::vec3) { ++reports; }, {0, 0, 5}, 0.1f);
+    EXPECT_TRUE(bullet->GetGameObject()->IsDestroyPending());
+    StepFor(0.5f);
+    EXPECT_EQ(reports, 0);
+}
+
+TEST_F(GunsTest, BulletFromADeadGunLandsQuietly) {
+    HitProbeCar* enemy = BringInEnemy();
+    GunConfig c = Config(GunType::MachineGun, 4, 0.15f, 0.2f, 100, 1);
+    auto* gun = MakeGun<GunMachinegun>(GunType::MachineGun, 1, c);
+    gun->StartBullet({0, 1, 10}, FakeListener(1), ShootHitType::CarHit, true);
+    GameObject::Destroy(gun->GetGameObject());
+    StepFor(0.5f);
+    EXPECT_TRUE(enemy->hits.empty());
+}
+
+TEST_F(GunsTest, ShotSoundsPerGunAndInSlowMotion) {
+    struct Case {
+        GunType type;
+        int kind;  // 0 machine gun class, 1 minigun, 2 plasma, 3 pulse, 4 rocket, 5 flame, 6 lightning, 7 beam
+        const char* normal;
+        const char* slow;
+    } cases[] = {
+        {GunType::MachineGun, 0, "KZminigun", "KZminigunS"},
+        {GunType::ModelG, 0, "KZGunModelG", "KZGunModelGS"},
+        {GunType::MrRed, 0, "KZGun\xD0\x9CrRed", "KZGun\xD0\x9CrRedS"},  // Cyrillic em
+        {GunType::Minigun, 1, "KZGunMinigun", "KZGunMinigunS"},
+        {GunType::Plasmagun, 2, "KZGunPlasmagun", "KZGunPlasmagunS"},
+        {GunType::Pulse, 3, "KZGunPulse", "KZGunPulseS"},
+        {GunType::HawkX2, 4, "KZGunRocketLauncher", "KZGunRocketLauncherS"},
+        {GunType::FlameThrower, 5, "KZGunFlameThrower", "KZGunFlameThrowerS"},
+        {GunType::LightningGun, 6, "KZGunLightning", "KZGunLightningS"},
+        {GunType::ZBeam, 7, "KZGunZBeam", "KZGunZBeamS"},
+    };
+    GunConfig c;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(EnumText(k.type));
+        c = Config(k.type, 1, 0.1f, 0.1f, 10, 1);
+        GunBase* gun = nullptr;
+        switch (k.kind) {
+            case 0: gun = MakeGun<GunMachinegun>(k.type, 1, c); break;
+            case 1: gun = MakeGun<GunMinigun>(k.type, 1, c); break;
+            case 2: gun = MakeGun<GunPlasmagun>(k.type, 1, c); break;
+            case 3: gun = MakeGun<GunPulse>(k.type, 1, c); break;
+            case 4: gun = MakeGun<GunRocketLauncher>(k.type, 1, c); break;
+            case 5: gun = MakeGun<GunFlameThrower>(k.type, 1, c); break;
+            case 6: gun = MakeGun<GunLightningGun>(k.type, 1, c); break;
+            default: gun = MakeGun<GunZBeam>(k.type, 1, c); break;
+        }
+        weaponHooks.sounds.clear();
+        Time::SetTimeScale(1.f);
+        gun->PlayBulletSound();
+        Time::SetTimeScale(0.4f);
+        gun->PlayBulletSound();
+        EXPECT_EQ(weaponHooks.sounds, (std::vector<std::string>{k.normal, k.slow}));
+        GameObject::DestroyImmediate(gun->GetGameObject());
+    }
+}
+
+TEST_F(GunsTest, MinigunBarrelSpinsOnlyWhileFiring) {
+    GunConfig c = Config(GunType::Minigun, 3, 0.06f, 0.1f, 150, 10);
+    auto* gun = MakeGun<GunMinigun>(GunType::Minigun, 1, c);
+    gun->spinRoot = &gun->GetGameObject()->CreateChild("Spinner")->GetTransform();
+    StepFor(0.1f);
+    EXPECT_NEAR(gun->spinRoot->LocalEulerAngles().z, 0.f, 1e-3f);
+    hooks.shootPressed = true;
+    for (int i = 0; i < 3; ++i) Step();
+    EXPECT_NEAR(gun->spinRoot->LocalEulerAngles().z, 30.f, 1e-3f);
+}
+
+class ChannelingTest : public GunsTest {
+protected:
+    GunFlameThrower* MakeFlame(GunConfig& c) {
+        auto* gun = MakeGun<GunFlameThrower>(GunType::FlameThrower, 0, c);
+        GameObject* root = gun->GetGameObject()->CreateChild("Flame");
+        gun->fireFxRoot = &root->GetTransform();
+        ps = root->AddComponent<ParticleSystem>();
+        gun->fireFx = {ps};
+        return gun;
+    }
+    ParticleSystem* ps = nullptr;
+};
+
+TEST_F(ChannelingTest, FlameBurnsOnlyWhileHeldAimedAndLoaded) {
+    GunConfig c = Config(GunType::FlameThrower, 2.5f, 0.07f, 0.f, 100, 9);
+    GunFlameThrower* gun = MakeFlame(c);
+    Step();
+    EXPECT_FALSE(gun->IsFireOn());
+    EXPECT_FALSE(gun->fireFxRoot->GetGameObject()->ActiveSelf());
+
+    struct Case {
+        bool pressed, cursor;
+        int clipLeft;
+        bool on;
+    } cases[] = {
+        {true, true, 5, true},  {false, true, 5, false}, {true, false, 5, false},
+        {true, true, 0, false}, {true, true, 1, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.pressed << k.cursor << k.clipLeft);
+        hooks.shootPressed = k.pressed;
+        weaponHooks.cursorEnabled = k.cursor;
+        c.clipLeft = k.clipLeft;
+        Step();
+        EXPECT_EQ(gun->IsFireOn(), k.on);
+        EXPECT_EQ(ps->IsPlaying(), k.on);
+    }
+    // Once shown, the root stays up so the last flames fade out.
+    EXPECT_TRUE(gun->fireFxRoot->GetGameObject()->ActiveSelf());
+    gun->StopGun();
+    EXPECT_FALSE(gun->IsFireOn());
+}
+
+TEST_F(ChannelingTest, EachShotIsReportedAtOnce) {
+    HitProbeCar* enemy = BringInEnemy();
+    GunConfig c = Config(GunType::FlameThrower, 2.5f, 0.07f, 0.f, 100, 9);
+    GunFlameThrower* gun = MakeFlame(c);
+    gun->StartBullet({1, 2, 3}, FakeListener(4), ShootHitType::CarDriver, true);
+    ASSERT_EQ(enemy->hits.size(), 1u);
+    EXPECT_EQ(enemy->hits[0].type, ShootHitType::CarDriver);
+    EXPECT_EQ(enemy->hits[0].gun, GunType::FlameThrower);
+    EXPECT_EQ(enemy->hits[0].listener, FakeListener(4));
+    EXPECT_EQ(weaponHooks.sounds, std::vector<std::string>{"KZGunFlameThrower"});
+    EXPECT_EQ(weaponHooks.bounces, 1);
+}
+
+class RocketTest : public GunsTest {
+protected:
+    GunRocketLauncher* MakeRocket(GunConfig& c) {
+        auto* gun = MakeGun<GunRocketLauncher>(GunType::BoomR, 1, c);
+        gun->blowFx = FxLink(0.2f);
+        return gun;
+    }
+    // A piece at `pos` hanging on `view`.
+    void PlaceDrop(glm::vec3 pos, int listener, const Object* view, bool droppable = true,
+                   const Object* drop = nullptr) {
+        SplashHit h;
+        h.drop = drop ? drop : scene->CreateObject("drop" + std::to_string(listener));
+        h.dropListener = FakeListener(listener);
+        h.dropCanBeDropped = droppable;
+        h.view = view;
+        weaponHooks.world.push_back({pos, h});
+    }
+    void PlaceCharacter(glm::vec3 pos, int listener, const Object* character, bool driver) {
+        SplashHit h;
+        h.character = character;
+        h.characterListener = FakeListener(listener);
+        h.isDriver = driver;
+        weaponHooks.world.push_back({pos, h});
+    }
+    std::vector<ShootListener*> Listeners(const std::vector<HitReport>& hits, ShootHitType type) const {
+        std::vector<ShootListener*> out;
+        for (const HitReport& h : hits)
+            if (h.type == type) out.push_back(h.listener);
+        return out;
+    }
+    const glm::vec3 hit{0.f, 1.f, 10.f};
+};
+
+TEST_F(RocketTest, CarSplashTakesTheAimedPartPlusFourAndSparesTheDriver) {
+    HitProbeCar* enemy = BringInEnemy();
+    GunConfig c = Config(GunType::BoomR, 0, 0.7f, 0.2f, 12, 8);
+    c.blowDamage = 16;
+    GunRocketLauncher* gun = MakeRocket(c);
+    GameObject* view = scene->CreateObject("view");
+    GameObject* gunner = scene->CreateObject("gunner");
+    GameObject* driver = scene->CreateObject("driver");
+    GameObject* aimed = scene->CreateObject("aimed");
+
+    PlaceDrop(hit, 0, view, true, aimed);  // the part aimed at
+    for (int i = 1; i <= 6; ++i) PlaceDrop(hit + glm::vec3(0.4f * static_cast<float>(i), 0, 0), i, view);
+    PlaceDrop(hit + glm::vec3(0, 0, 2.9f), 7, view);                   // just inside, but past the cap
+    PlaceDrop(hit + glm::vec3(0, 0, 3.1f), 8, view);                   // just outside
+    PlaceDrop(hit + glm::vec3(0, 0.5f, 0), 9, view, false);            // can't be shot off
+    PlaceDrop(hit + glm::vec3(0, 1, 0), 10, nullptr);                  // hangs on no view
+    PlaceCharacter(hit + glm::vec3(1, 0, 0), 20, gunner, false);
+    PlaceCharacter(hit + glm::vec3(1, 0.5f, 0), 21, gunner, false);    // same gunner, head collider
+    PlaceCharacter(hit + glm::vec3(-1, 0, 0), 22, driver, true);
+    weaponHooks.dropOf = {{FakeListener(0), aimed}};
+    LogCapture log;
+
+    gun->StartBullet(hit, FakeListener(0), ShootHitType::CarHit, true);
+    StepFor(0.25f);
+
+    EXPECT_FLOAT_EQ(weaponHooks.lastRadius, 3.f);
+    EXPECT_FALSE(weaponHooks.lastBaseLevel);
+    EXPECT_EQ(Listeners(enemy->hits, ShootHitType::CarHit),
+              (std::vector<ShootListener*>{FakeListener(0), FakeListener(1), FakeListener(2), FakeListener(3),
+                                           FakeListener(4)}));
+    EXPECT_EQ(Listeners(enemy->hits, ShootHitType::CarDriver), std::vector<ShootListener*>{FakeListener(20)});
+    EXPECT_EQ(enemy->hits.size(), 6u);
+    for (const HitReport& h : enemy->hits) {
+        EXPECT_EQ(h.gun, GunType::BoomR);
+        EXPECT_TRUE(h.target);
+        EXPECT_NEAR(glm::distance(h.pos, hit), 0.f, 1e-3f);
+    }
+    EXPECT_TRUE(log.Contains("not connected - 1"));
+    EXPECT_EQ(gun->BlowFxPool().CreatedCount(), 1u);
+}
+
+TEST_F(RocketTest, EachCarViewTakesAtMostFour) {
+    BringInEnemy();
+    GunConfig c = Config(GunType::RX4, 0, 1.f, 0.f, 10, 10);
+    GunRocketLauncher* gun = MakeRocket(c);
+    GameObject* a = scene->CreateObject("bikeA");
+    GameObject* b = scene->CreateObject("bikeB");
+    for (int i = 0; i < 5; ++i) PlaceDrop(hit, i, a);
+    for (int i = 10; i < 13; ++i) PlaceDrop(hit, i, b);
+    gun->CheckAround(hit, nullptr);  // aimed at no part: nothing extra
+    const auto got = Listeners(EnemyProbe()->hits, ShootHitType::CarHit);
+    EXPECT_EQ(got, (std::vector<ShootListener*>{FakeListener(0), FakeListener(1), FakeListener(2), FakeListener(3),
+                                                FakeListener(10), FakeListener(11), FakeListener(12)}));
+}
+
+TEST_F(RocketTest, BaseSplashHitsEveryDroppablePartInReach) {
+    BringInEnemy(CarType::EnemyBase);
+    HitProbeBase* base = scene->CreateObject("base")->AddComponent<HitProbeBase>();
+    cars->SetBase(base);
+    GunConfig c = Config(GunType::HawkX2, 0, 0.4f, 0.f, 20, 9);
+    GunRocketLauncher* gun = MakeRocket(c);
+    GameObject* aimed = scene->CreateObject("aimed");
+    PlaceDrop(hit, 0, nullptr, true, aimed);
+    for (int i = 1; i <= 7; ++i) PlaceDrop(hit + glm::vec3(0, 0, 0.3f * static_cast<float>(i)), i, nullptr);
+    PlaceDrop(hit, 8, nullptr, false);
+    PlaceDrop(hit + glm::vec3(4, 0, 0), 9, nullptr);
+    PlaceCharacter(hit, 20, scene->CreateObject("guard"), false);
+    weaponHooks.dropOf = {{FakeListener(0), aimed}};
+
+    gun->CheckAround(hit, FakeListener(0));
+    EXPECT_TRUE(weaponHooks.lastBaseLevel);
+    std::vector<ShootListener*> expected;
+    for (int i = 0; i <= 7; ++i) expected.push_back(FakeListener(i));
+    EXPECT_EQ(Listeners(base->hits, ShootHitType::BaseHit), expected);
+    EXPECT_EQ(Listeners(base->hits, ShootHitType::BaseDriver), std::vector<ShootListener*>{FakeListener(20)});
+    EXPECT_TRUE(EnemyProbe()->hits.empty());
+}
+
+TEST_F(RocketTest, RocketAtADriverBodyHitsNothingOfHim) {
+    HitProbeCar* enemy = BringInEnemy();
+    GunConfig c = Config(GunType::BoomR, 0, 0.7f, 0.f, 12, 8);
+    GunRocketLauncher* gun = MakeRocket(c);
+    PlaceCharacter(hit, 22, scene->CreateObject("driver"), true);
+    gun->CheckAround(hit, FakeListener(22));
+    EXPECT_TRUE(enemy->hits.empty());
+}
+
+TEST_F(RocketTest, ChargeSoundIsGatedByRealTime) {
+    GunConfig c = Config(GunType::BoomR, 0, 0.5f, 0.2f, 12, 8);
+    GunRocketLauncher* gun = MakeRocket(c);
+    Time::SetTimeScale(0.25f);  // slow motion must not stretch or shrink the gate
+    std::vector<double> played;
+    for (int frame = 0; frame < 120; ++frame) {  // two seconds of real time
+        const size_t before = weaponHooks.sounds.size();
+        gun->PlayBeforeShotSound();
+        gun->PlayBeforeShotSound();
+        if (weaponHooks.sounds.size() > before) played.push_back(Time::RealtimeSinceStartup());
+        EXPECT_LE(weaponHooks.sounds.size(), before + 1);
+        Step();
+    }
+    ASSERT_GE(played.size(), 3u);
+    EXPECT_LE(played.size(), 4u);
+    for (size_t i = 1; i < played.size(); ++i) EXPECT_GE(played[i] - played[i - 1], 0.5 - 1e-6);
+    EXPECT_EQ(weaponHooks.sounds[0], "KZGunRocketDelayS");
+}
+
+}  // namespace
+}  // namespace lf
