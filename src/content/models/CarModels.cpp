@@ -41,9 +41,12 @@ struct Frame {
 
 vec3 LaunchFor(PartSide side, bool roof) {
     switch (side) {
-        case PartSide::Left: return glm::normalize(vec3(-1.f, 0.6f, 0.f));
-        case PartSide::Right: return glm::normalize(vec3(1.f, 0.6f, 0.f));
-        default: return roof ? glm::normalize(vec3(0.f, 1.f, -0.3f)) : glm::normalize(vec3(0.f, 1.f, 0.4f));
+        case PartSide::Left:
+            return glm::normalize(vec3(-1.f, 0.6f, 0.f));
+        case PartSide::Right:
+            return glm::normalize(vec3(1.f, 0.6f, 0.f));
+        default:
+            return roof ? glm::normalize(vec3(0.f, 1.f, -0.3f)) : glm::normalize(vec3(0.f, 1.f, 0.4f));
     }
 }
 
@@ -70,7 +73,8 @@ public:
     GameObject* Mesh(GameObject* parent, const std::string& name, const ModelGeo& geo, vec3 pos,
                      vec3 euler = vec3(0.f)) {
         GameObject* g = ModelKit::MeshObject(parent, name, geo.Build(), mats, pos, euler);
-        if (geo.Uses(Paint) || geo.Uses(Stripe)) model.PaintRenderers.push_back(g->GetComponent<MeshRenderer>());
+        if (geo.Uses(Paint) || geo.Uses(Stripe))
+            model.PaintRenderers.push_back(g->GetComponent<MeshRenderer>());
         return g;
     }
 
@@ -100,8 +104,10 @@ public:
         g.Box(Paint, vec3(0.f, midY, 0.f), vec3(f.Width, h, f.Length));
         g.Box(Trim, vec3(0.f, f.BodyBottom - 0.06f, 0.f), vec3(f.Width - 0.3f, 0.16f, f.Length - 0.5f));
         // Bumpers stand proud of the body so the nose and tail read at a glance.
-        g.Box(Trim, vec3(0.f, f.BodyBottom + 0.16f, f.Length * 0.5f + 0.1f), vec3(f.Width + 0.16f, 0.28f, 0.26f));
-        g.Box(Trim, vec3(0.f, f.BodyBottom + 0.16f, -f.Length * 0.5f - 0.1f), vec3(f.Width + 0.16f, 0.28f, 0.26f));
+        g.Box(Trim, vec3(0.f, f.BodyBottom + 0.16f, f.Length * 0.5f + 0.1f),
+              vec3(f.Width + 0.16f, 0.28f, 0.26f));
+        g.Box(Trim, vec3(0.f, f.BodyBottom + 0.16f, -f.Length * 0.5f - 0.1f),
+              vec3(f.Width + 0.16f, 0.28f, 0.26f));
         g.Box(Trim, vec3(0.f, f.BodyTop - 0.3f, f.Length * 0.5f + 0.01f), vec3(0.8f, 0.24f, 0.04f));
         for (float s : {-1.f, 1.f}) {
             g.Box(Lamp, vec3(s * (f.HalfW() - 0.28f), f.BodyTop - 0.22f, f.Length * 0.5f + 0.02f),
@@ -120,7 +126,8 @@ public:
                 g.Box(Metal, vec3(s * (f.HalfW() + 0.1f), f.BodyTop + 0.18f, f.CabinFront - 0.05f),
                       vec3(0.16f, 0.12f, 0.08f));
             }
-            g.Box(Trim, vec3(0.f, f.BodyTop + 0.06f, f.CabinFront - 0.05f), vec3(f.Width - 0.2f, 0.14f, 0.2f));
+            g.Box(Trim, vec3(0.f, f.BodyTop + 0.06f, f.CabinFront - 0.05f),
+                  vec3(f.Width - 0.2f, 0.14f, 0.2f));
             g.Box(Trim, vec3(0.f, f.RoofY - 0.1f, f.CabinFront - 0.5f), vec3(f.Width - 0.16f, 0.08f, 0.1f));
         }
         if (seats)
@@ -140,7 +147,8 @@ public:
             g.Cylinder(1, vec3(0.f), r * 0.55f, w + 0.04f, vec3(0.f), 8);
             g.Cylinder(2, vec3(0.f), r * 0.2f, w + 0.1f, vec3(0.f), 8);
             // Spokes make the spin visible.
-            for (float a : {0.f, 60.f, 120.f}) g.Box(2, vec3(0.f), vec3(r * 0.95f, w + 0.06f, 0.1f), vec3(0.f, a, 0.f));
+            for (float a : {0.f, 60.f, 120.f})
+                g.Box(2, vec3(0.f), vec3(r * 0.95f, w + 0.06f, 0.1f), vec3(0.f, a, 0.f));
             // Tread blocks.
             for (int i = 0; i < 8; ++i) {
                 float a = static_cast<float>(i) * 45.f;
@@ -158,7 +166,8 @@ public:
         const float zs[4] = {f.AxleFront, f.AxleFront, f.AxleRear, f.AxleRear};
         for (int i = 0; i < 4; ++i) {
             GameObject* wheel = ModelKit::Anchor(model.Body, names[i], vec3(xs[i], r, zs[i]));
-            ModelKit::MeshObject(wheel, std::string(names[i]) + "_Mesh", mesh, wm, vec3(0.f), vec3(0.f, 0.f, 90.f));
+            ModelKit::MeshObject(wheel, std::string(names[i]) + "_Mesh", mesh, wm, vec3(0.f),
+                                 vec3(0.f, 0.f, 90.f));
             model.Wheels.push_back(wheel);
         }
     }
@@ -169,14 +178,16 @@ public:
         const float w = f.WheelWidth + 0.16f;
         g.Box(Paint, vec3(0.f), vec3(w, 0.14f, length * 0.6f));
         g.Box(Paint, vec3(0.f, -0.16f, length * 0.38f), vec3(w, 0.14f, length * 0.3f), vec3(40.f, 0.f, 0.f));
-        g.Box(Paint, vec3(0.f, -0.16f, -length * 0.38f), vec3(w, 0.14f, length * 0.3f), vec3(-40.f, 0.f, 0.f));
+        g.Box(Paint, vec3(0.f, -0.16f, -length * 0.38f), vec3(w, 0.14f, length * 0.3f),
+              vec3(-40.f, 0.f, 0.f));
         g.Box(Trim, vec3(Sign(side) * (w * 0.5f), -0.02f, 0.f), vec3(0.04f, 0.1f, length * 0.6f));
         const float z = front ? f.AxleFront : f.AxleRear;
         Part("Part" + SideName(side) + (front ? "_FenderFront" : "_FenderRear"), side, g,
              vec3(Sign(side) * f.WheelX(), f.WheelRadius * 2.f + 0.1f, z));
     }
 
-    void Door(PartSide side, float zFrom, float zTo, const std::string& suffix = "_Door", bool armour = false) {
+    void Door(PartSide side, float zFrom, float zTo, const std::string& suffix = "_Door",
+              bool armour = false) {
         ModelGeo g("Door");
         const float len = zTo - zFrom, h = f.BodyTop - f.BodyBottom + 0.12f;
         const float s = Sign(side);
@@ -259,18 +270,18 @@ public:
                 g.Box(0, vec3(0.f, 0.f, z), vec3(0.06f, 0.22f, 0.22f));
                 g.Spike(0, vec3(s * 0.02f, 0.f, z), 0.1f, 0.5f, vec3(0.f, 0.f, -90.f * s));
             }
-            GameObject* t =
-                ModelKit::MeshObject(model.Body, "Thorns_" + SideName(side), g.Build(),
-                                     ModelKit::Shared("Spike", ModelKit::Hex(0xd9d6c8)),
-                                     vec3(s * (f.HalfW() + 0.02f), f.BodyBottom + 0.12f, 0.f));
+            GameObject* t = ModelKit::MeshObject(model.Body, "Thorns_" + SideName(side), g.Build(),
+                                                 ModelKit::Shared("Spike", ModelKit::Hex(0xd9d6c8)),
+                                                 vec3(s * (f.HalfW() + 0.02f), f.BodyBottom + 0.12f, 0.f));
             model.Thorns.push_back(t);
         }
         if (front) {
             ModelGeo g("ThornsFront");
-            for (float x : {-0.7f, -0.25f, 0.25f, 0.7f}) g.Spike(0, vec3(x, 0.f, 0.f), 0.1f, 0.55f, vec3(90.f, 0.f, 0.f));
-            model.Thorns.push_back(ModelKit::MeshObject(model.Body, "Thorns_Front", g.Build(),
-                                                        ModelKit::Shared("Spike", ModelKit::Hex(0xd9d6c8)),
-                                                        vec3(0.f, f.BodyBottom + 0.16f, f.Length * 0.5f + 0.22f)));
+            for (float x : {-0.7f, -0.25f, 0.25f, 0.7f})
+                g.Spike(0, vec3(x, 0.f, 0.f), 0.1f, 0.55f, vec3(90.f, 0.f, 0.f));
+            model.Thorns.push_back(ModelKit::MeshObject(
+                model.Body, "Thorns_Front", g.Build(), ModelKit::Shared("Spike", ModelKit::Hex(0xd9d6c8)),
+                vec3(0.f, f.BodyBottom + 0.16f, f.Length * 0.5f + 0.22f)));
         }
     }
 
@@ -280,7 +291,8 @@ public:
         g.Cylinder(Trim, vec3(0.f, height * 0.5f, 0.f), 0.1f, height, vec3(0.f), 8);
         g.Cylinder(Metal, vec3(0.f, 0.04f, 0.f), 0.3f, 0.08f, vec3(0.f), 10);
         Mesh(model.Body, "GunPedestal", g, pos);
-        GameObject* mount = ModelKit::Anchor(model.Body, "GunMount", pos + vec3(0.f, height, 0.f), vec3(0.f, 90.f, 0.f));
+        GameObject* mount =
+            ModelKit::Anchor(model.Body, "GunMount", pos + vec3(0.f, height, 0.f), vec3(0.f, 90.f, 0.f));
         ModelGeo gun("MountedGun");
         gun.Box(Trim, vec3(0.f, 0.1f, 0.1f), vec3(0.26f, 0.24f, 0.7f));
         gun.Cylinder(Metal, vec3(0.f, 0.12f, 0.8f), 0.06f, 0.8f, vec3(90.f, 0.f, 0.f), 8);
@@ -325,7 +337,8 @@ public:
         lid.Box(0, vec3(0.f), vec3(0.62f, 0.1f, 0.46f)).Box(1, vec3(0.f), vec3(0.66f, 0.11f, 0.1f));
         ModelKit::MeshObject(bodies, name + "_Lid", lid.Build(), m, vec3(0.f, 0.16f, 0.f));
         ModelGeo base("CashBoxBase");
-        base.Box(0, vec3(0.f), vec3(0.62f, 0.3f, 0.46f)).Box(1, vec3(0.f, 0.1f, 0.f), vec3(0.66f, 0.06f, 0.5f));
+        base.Box(0, vec3(0.f), vec3(0.62f, 0.3f, 0.46f))
+            .Box(1, vec3(0.f, 0.1f, 0.f), vec3(0.66f, 0.06f, 0.5f));
         ModelKit::MeshObject(bodies, name + "_Base", base.Build(), m, vec3(0.f, -0.06f, 0.f));
         bodies->SetActive(false);
         GameObject* cash = ModelKit::Anchor(box, name + "_Cash", vec3(0.f));
@@ -335,11 +348,12 @@ public:
             return g.Build();
         });
         for (int i = 0; i < 4; ++i)
-            ModelKit::MeshObject(cash, name + "_Cash" + std::to_string(i), note,
-                                 {ModelKit::Shared("CashNote", ModelKit::Hex(0x8fd16a)),
-                                  ModelKit::Shared("CashBand", ModelKit::Hex(0xf5f0d8))},
-                                 vec3(-0.15f + 0.1f * static_cast<float>(i), 0.05f * static_cast<float>(i % 2), 0.f),
-                                 vec3(0.f, 25.f * static_cast<float>(i), 0.f));
+            ModelKit::MeshObject(
+                cash, name + "_Cash" + std::to_string(i), note,
+                {ModelKit::Shared("CashNote", ModelKit::Hex(0x8fd16a)),
+                 ModelKit::Shared("CashBand", ModelKit::Hex(0xf5f0d8))},
+                vec3(-0.15f + 0.1f * static_cast<float>(i), 0.05f * static_cast<float>(i % 2), 0.f),
+                vec3(0.f, 25.f * static_cast<float>(i), 0.f));
         cash->SetActive(false);
         GameObject* fx = ModelKit::Anchor(box, name + "_CashFx", vec3(0.f, 0.3f, 0.f));
         fx->SetActive(false);
@@ -347,7 +361,8 @@ public:
     }
 
     void EffectPoints(vec3 smoke, vec3 sparks) {
-        model.SmokePoint = &ModelKit::Anchor(model.Body, "SmokePoint", smoke, vec3(-90.f, 0.f, 0.f))->GetTransform();
+        model.SmokePoint =
+            &ModelKit::Anchor(model.Body, "SmokePoint", smoke, vec3(-90.f, 0.f, 0.f))->GetTransform();
         model.SparksPoint = &ModelKit::Anchor(model.Body, "SparksPoint", sparks)->GetTransform();
     }
 
@@ -355,7 +370,8 @@ public:
         ModelGeo g("Exhaust");
         for (float s : {-1.f, 1.f}) {
             g.Cylinder(Metal, vec3(s * (f.HalfW() + 0.08f), 0.f, 0.f), 0.09f, 1.6f, vec3(90.f, 0.f, 0.f), 8);
-            g.Cylinder(Trim, vec3(s * (f.HalfW() + 0.08f), 0.f, -0.82f), 0.11f, 0.1f, vec3(90.f, 0.f, 0.f), 8);
+            g.Cylinder(Trim, vec3(s * (f.HalfW() + 0.08f), 0.f, -0.82f), 0.11f, 0.1f, vec3(90.f, 0.f, 0.f),
+                       8);
         }
         GameObject* pipes = Mesh(parent, name, g, vec3(0.f, f.BodyBottom + 0.08f, -0.6f));
         model.Decor.push_back(pipes);
@@ -427,8 +443,8 @@ CarModel BuildPlayerCarModel(GameObject* root, const CarPaint& paint) {
         ModelGeo g("Bumper");
         g.Box(Trim, vec3(0.f), vec3(f.Width + 0.3f, 0.3f, 0.3f));
         for (float x : {-0.6f, 0.f, 0.6f}) g.Box(Metal, vec3(x, 0.f, 0.16f), vec3(0.16f, 0.34f, 0.06f));
-        b.model.Decor.push_back(
-            b.Mesh(b.model.Body, "Decor_Bumper", g, vec3(0.f, f.BodyBottom + 0.18f, f.Length * 0.5f + 0.28f)));
+        b.model.Decor.push_back(b.Mesh(b.model.Body, "Decor_Bumper", g,
+                                       vec3(0.f, f.BodyBottom + 0.18f, f.Length * 0.5f + 0.28f)));
     }
     GameObject* wheels = ModelKit::Anchor(b.model.Body, "Decor_Wheels", vec3(0.f));
     b.model.Decor.push_back(wheels);
@@ -448,7 +464,8 @@ CarModel BuildPlayerCarModel(GameObject* root, const CarPaint& paint) {
     b.model.BulletStart = &ModelKit::Anchor(aim, "BulletStart", vec3(0.f, 0.15f, 1.3f))->GetTransform();
     b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
     b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.6f), vec3(f.HalfW(), f.BodyBottom + 0.2f, 0.f));
-    ModelKit::Anchor(b.model.Body, "PushSparks", vec3(f.HalfW() + 0.1f, f.BodyBottom + 0.3f, 0.f))->SetActive(false);
+    ModelKit::Anchor(b.model.Body, "PushSparks", vec3(f.HalfW() + 0.1f, f.BodyBottom + 0.3f, 0.f))
+        ->SetActive(false);
     return b.model;
 }
 
@@ -539,9 +556,10 @@ CarModel BuildCarThreeModel(GameObject* root, const CarPaint& paint) {
         for (float s : {-1.f, 1.f}) {
             g.Cylinder(Metal, vec3(s * (f.HalfW() - 0.1f), f.BodyTop + h * 0.5f, f.CabinFront - 0.15f), 0.06f,
                        h + 0.1f, vec3(-20.f, 0.f, 0.f), 6);
-            g.Cylinder(Metal, vec3(s * (f.HalfW() - 0.1f), f.BodyTop + h * 0.5f, f.CabinBack), 0.06f, h, vec3(0.f), 6);
-            g.Cylinder(Metal, vec3(s * (f.HalfW() - 0.1f), f.BodyTop + 0.4f, f.CabinBack - 0.55f), 0.05f, 1.3f,
-                       vec3(-58.f, 0.f, 0.f), 6);
+            g.Cylinder(Metal, vec3(s * (f.HalfW() - 0.1f), f.BodyTop + h * 0.5f, f.CabinBack), 0.06f, h,
+                       vec3(0.f), 6);
+            g.Cylinder(Metal, vec3(s * (f.HalfW() - 0.1f), f.BodyTop + 0.4f, f.CabinBack - 0.55f), 0.05f,
+                       1.3f, vec3(-58.f, 0.f, 0.f), 6);
         }
         g.Cylinder(Metal, vec3(0.f, f.RoofY, f.CabinBack), 0.06f, f.Width - 0.2f, vec3(0.f, 0.f, 90.f), 6);
         b.Mesh(b.model.Body, "RollCage", g, vec3(0.f));
@@ -561,15 +579,18 @@ CarModel BuildCarThreeModel(GameObject* root, const CarPaint& paint) {
         b.Part("PartCentre_Spare", PartSide::Centre, g, vec3(0.f, f.BodyTop + 0.2f, -f.Length * 0.5f - 0.2f));
         ModelGeo l("LightBar");
         l.Box(Trim, vec3(0.f), vec3(1.4f, 0.14f, 0.14f));
-        for (float x : {-0.45f, -0.15f, 0.15f, 0.45f}) l.Box(Lamp, vec3(x, 0.f, 0.075f), vec3(0.2f, 0.1f, 0.02f));
-        GameObject* lights = b.Mesh(b.model.Body, "LightBar", l, vec3(0.f, f.RoofY + 0.2f, f.CabinFront - 0.3f));
+        for (float x : {-0.45f, -0.15f, 0.15f, 0.45f})
+            l.Box(Lamp, vec3(x, 0.f, 0.075f), vec3(0.2f, 0.1f, 0.02f));
+        GameObject* lights =
+            b.Mesh(b.model.Body, "LightBar", l, vec3(0.f, f.RoofY + 0.2f, f.CabinFront - 0.3f));
         b.model.DisableOnBlow.push_back(lights);
     }
     b.BullBar(false);
     b.Thorns(true);
     b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
     b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(0.45f, f.SeatY, f.SeatZ), 90.f);
-    b.Slot(CharSlotKind::RoofJumper, "Slot_RoofJumper", vec3(0.f, f.RoofY + 0.12f, f.CabinMid()), 90.f, nullptr);
+    b.Slot(CharSlotKind::RoofJumper, "Slot_RoofJumper", vec3(0.f, f.RoofY + 0.12f, f.CabinMid()), 90.f,
+           nullptr);
     (void)deck;
     b.GasCan("Supply_GasCan", vec3(-(f.HalfW() + 0.2f), f.BodyTop - 0.1f, -1.4f), 0.f);
     b.MoneyBox("Supply_MoneyBox", vec3(0.f, f.BodyTop + 0.22f, -1.5f), 0.f);
@@ -612,8 +633,10 @@ CarModel BuildCarFourModel(GameObject* root, const CarPaint& paint) {
     {
         ModelGeo g("Grille");
         g.Box(Trim, vec3(0.f), vec3(1.5f, 0.6f, 0.1f));
-        for (float x : {-0.5f, -0.25f, 0.f, 0.25f, 0.5f}) g.Box(Metal, vec3(x, 0.f, 0.06f), vec3(0.08f, 0.55f, 0.04f));
-        b.Part("PartCentre_Grille", PartSide::Centre, g, vec3(0.f, f.BodyTop - 0.35f, f.Length * 0.5f + 0.08f));
+        for (float x : {-0.5f, -0.25f, 0.f, 0.25f, 0.5f})
+            g.Box(Metal, vec3(x, 0.f, 0.06f), vec3(0.08f, 0.55f, 0.04f));
+        b.Part("PartCentre_Grille", PartSide::Centre, g,
+               vec3(0.f, f.BodyTop - 0.35f, f.Length * 0.5f + 0.08f));
     }
     GameObject* roof = b.Roof(false, "PartRoof_Top");
     {
@@ -627,8 +650,8 @@ CarModel BuildCarFourModel(GameObject* root, const CarPaint& paint) {
     b.Thorns(true);
     Transform* mount = b.GunMount(vec3(0.f, f.BodyTop + 0.78f, -1.0f), 0.5f);
     b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.5f, f.SeatY, f.SeatZ), 0.f, roof);
-    b.Slot(CharSlotKind::GunnerSitter, "Slot_GunnerSitter", vec3(-0.6f, f.BodyTop + 0.78f, -1.0f), 90.f, nullptr,
-           mount);
+    b.Slot(CharSlotKind::GunnerSitter, "Slot_GunnerSitter", vec3(-0.6f, f.BodyTop + 0.78f, -1.0f), 90.f,
+           nullptr, mount);
     b.GasCan("Supply_GasCan", vec3(f.HalfW() + 0.2f, f.BodyTop - 0.05f, -2.3f), 0.f);
     b.MoneyBox("Supply_MoneyBox", vec3(0.55f, f.BodyTop + 1.0f, -2.1f), 0.f);
     b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 2.4f), vec3(0.6f, f.BodyTop, 2.5f));
@@ -660,7 +683,8 @@ CarModel BuildPoliceCarOneModel(GameObject* root, const CarPaint& paint) {
         g.Box(Trim, vec3(0.f), vec3(1.3f, 0.1f, 0.35f));
         g.Box(Lamp, vec3(-0.35f, 0.12f, 0.f), vec3(0.55f, 0.16f, 0.3f));
         g.Box(Tail, vec3(0.35f, 0.12f, 0.f), vec3(0.55f, 0.16f, 0.3f));
-        GameObject* bar = b.Part("PartRoof_LightBar", PartSide::Centre, g, vec3(0.f, f.RoofY + 0.18f, f.CabinMid()));
+        GameObject* bar =
+            b.Part("PartRoof_LightBar", PartSide::Centre, g, vec3(0.f, f.RoofY + 0.18f, f.CabinMid()));
         // Blue and red halves: the lamp slot is re-coloured per object.
         bar->GetComponent<MeshRenderer>()->SetMaterials(
             {b.mats[Paint], b.mats[Stripe], b.mats[Trim], b.mats[Metal],
@@ -671,7 +695,8 @@ CarModel BuildPoliceCarOneModel(GameObject* root, const CarPaint& paint) {
         ModelGeo g("PushBar");
         g.Box(Trim, vec3(0.f), vec3(1.2f, 0.5f, 0.12f));
         for (float x : {-0.4f, 0.4f}) g.Box(Metal, vec3(x, 0.f, 0.08f), vec3(0.1f, 0.55f, 0.06f));
-        b.Part("PartCentre_PushBar", PartSide::Centre, g, vec3(0.f, f.BodyBottom + 0.3f, f.Length * 0.5f + 0.3f));
+        b.Part("PartCentre_PushBar", PartSide::Centre, g,
+               vec3(0.f, f.BodyBottom + 0.3f, f.Length * 0.5f + 0.3f));
     }
     b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
     b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(0.45f, f.SeatY, f.SeatZ), 90.f);
@@ -724,7 +749,8 @@ CarModel BuildCollectorOneModel(GameObject* root, const CarPaint& paint) {
     b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
     for (int i = 0; i < 3; ++i)
         b.MoneyBox("Supply_MoneyBox" + std::to_string(i + 1),
-                   vec3(-0.6f + 0.6f * static_cast<float>(i), f.RoofY + 0.3f, -1.2f - 0.5f * static_cast<float>(i % 2)),
+                   vec3(-0.6f + 0.6f * static_cast<float>(i), f.RoofY + 0.3f,
+                        -1.2f - 0.5f * static_cast<float>(i % 2)),
                    12.f * static_cast<float>(i));
     b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 2.2f), vec3(0.5f, f.BodyTop + 0.1f, 2.4f));
     return b.model;
@@ -757,11 +783,12 @@ CarModel BuildBoostersCarModel(GameObject* root, const CarPaint& paint) {
         g.Box(0, vec3(0.f), vec3(0.55f, 0.5f, 0.55f));
         g.Box(1, vec3(0.f), vec3(0.58f, 0.1f, 0.58f));
         g.Box(1, vec3(0.f, 0.f, 0.f), vec3(0.1f, 0.53f, 0.58f));
-        ModelKit::MeshObject(b.model.Body, crateName[i], g.Build(),
-                             {ModelKit::Shared(std::string("Booster") + crateName[i], ModelKit::Hex(crate[i])),
-                              ModelKit::Shared("CrateBand", ModelKit::Hex(0xf4f1e6))},
-                             vec3(-0.6f + 0.6f * static_cast<float>(i), f.BodyTop + 0.25f, -1.2f - 0.25f * (i % 2)),
-                             vec3(0.f, 10.f * static_cast<float>(i - 1), 0.f));
+        ModelKit::MeshObject(
+            b.model.Body, crateName[i], g.Build(),
+            {ModelKit::Shared(std::string("Booster") + crateName[i], ModelKit::Hex(crate[i])),
+             ModelKit::Shared("CrateBand", ModelKit::Hex(0xf4f1e6))},
+            vec3(-0.6f + 0.6f * static_cast<float>(i), f.BodyTop + 0.25f, -1.2f - 0.25f * (i % 2)),
+            vec3(0.f, 10.f * static_cast<float>(i - 1), 0.f));
     }
     {
         ModelGeo g("Flag");
@@ -777,14 +804,22 @@ CarModel BuildBoostersCarModel(GameObject* root, const CarPaint& paint) {
 
 CarModel BuildCarModel(CarModelKind kind, GameObject* root, const CarPaint& paint) {
     switch (kind) {
-        case CarModelKind::Player: return BuildPlayerCarModel(root, paint);
-        case CarModelKind::CarOne: return BuildCarOneModel(root, paint);
-        case CarModelKind::CarTwo: return BuildCarTwoModel(root, paint);
-        case CarModelKind::CarThree: return BuildCarThreeModel(root, paint);
-        case CarModelKind::CarFour: return BuildCarFourModel(root, paint);
-        case CarModelKind::PoliceCarOne: return BuildPoliceCarOneModel(root, paint);
-        case CarModelKind::CollectorOne: return BuildCollectorOneModel(root, paint);
-        case CarModelKind::BoostersCar: return BuildBoostersCarModel(root, paint);
+        case CarModelKind::Player:
+            return BuildPlayerCarModel(root, paint);
+        case CarModelKind::CarOne:
+            return BuildCarOneModel(root, paint);
+        case CarModelKind::CarTwo:
+            return BuildCarTwoModel(root, paint);
+        case CarModelKind::CarThree:
+            return BuildCarThreeModel(root, paint);
+        case CarModelKind::CarFour:
+            return BuildCarFourModel(root, paint);
+        case CarModelKind::PoliceCarOne:
+            return BuildPoliceCarOneModel(root, paint);
+        case CarModelKind::CollectorOne:
+            return BuildCollectorOneModel(root, paint);
+        case CarModelKind::BoostersCar:
+            return BuildBoostersCarModel(root, paint);
     }
     return BuildCarOneModel(root, paint);
 }
@@ -799,28 +834,44 @@ const std::vector<CarModelKind>& AllCarModelKinds() {
 
 std::string_view CarModelName(CarModelKind kind) {
     switch (kind) {
-        case CarModelKind::Player: return "Player";
-        case CarModelKind::CarOne: return "CarOne";
-        case CarModelKind::CarTwo: return "CarTwo";
-        case CarModelKind::CarThree: return "CarThree";
-        case CarModelKind::CarFour: return "CarFour";
-        case CarModelKind::PoliceCarOne: return "PoliceCarOne";
-        case CarModelKind::CollectorOne: return "CollectorOne";
-        case CarModelKind::BoostersCar: return "BoostersCar";
+        case CarModelKind::Player:
+            return "Player";
+        case CarModelKind::CarOne:
+            return "CarOne";
+        case CarModelKind::CarTwo:
+            return "CarTwo";
+        case CarModelKind::CarThree:
+            return "CarThree";
+        case CarModelKind::CarFour:
+            return "CarFour";
+        case CarModelKind::PoliceCarOne:
+            return "PoliceCarOne";
+        case CarModelKind::CollectorOne:
+            return "CollectorOne";
+        case CarModelKind::BoostersCar:
+            return "BoostersCar";
     }
     return "Unknown";
 }
 
 CarPaint DefaultCarPaint(CarModelKind kind) {
     switch (kind) {
-        case CarModelKind::Player: return {ModelKit::Hex(0x2f8fe0), ModelKit::Hex(0xf4f4f4)};
-        case CarModelKind::CarOne: return {ModelKit::Hex(0xc8552b), ModelKit::Hex(0x3a3a3a)};
-        case CarModelKind::CarTwo: return {ModelKit::Hex(0x8a2be2), ModelKit::Hex(0xffcc33)};
-        case CarModelKind::CarThree: return {ModelKit::Hex(0xe8b430), ModelKit::Hex(0x2b2b2b)};
-        case CarModelKind::CarFour: return {ModelKit::Hex(0x5c6b3a), ModelKit::Hex(0xd9c27a)};
-        case CarModelKind::PoliceCarOne: return {ModelKit::Hex(0xf2f2f2), ModelKit::Hex(0x1f2a44)};
-        case CarModelKind::CollectorOne: return {ModelKit::Hex(0x2f7d3a), ModelKit::Hex(0xf0c030)};
-        case CarModelKind::BoostersCar: return {ModelKit::Hex(0xf5f0e0), ModelKit::Hex(0x2fb04a)};
+        case CarModelKind::Player:
+            return {ModelKit::Hex(0x2f8fe0), ModelKit::Hex(0xf4f4f4)};
+        case CarModelKind::CarOne:
+            return {ModelKit::Hex(0xc8552b), ModelKit::Hex(0x3a3a3a)};
+        case CarModelKind::CarTwo:
+            return {ModelKit::Hex(0x8a2be2), ModelKit::Hex(0xffcc33)};
+        case CarModelKind::CarThree:
+            return {ModelKit::Hex(0xe8b430), ModelKit::Hex(0x2b2b2b)};
+        case CarModelKind::CarFour:
+            return {ModelKit::Hex(0x5c6b3a), ModelKit::Hex(0xd9c27a)};
+        case CarModelKind::PoliceCarOne:
+            return {ModelKit::Hex(0xf2f2f2), ModelKit::Hex(0x1f2a44)};
+        case CarModelKind::CollectorOne:
+            return {ModelKit::Hex(0x2f7d3a), ModelKit::Hex(0xf0c030)};
+        case CarModelKind::BoostersCar:
+            return {ModelKit::Hex(0xf5f0e0), ModelKit::Hex(0x2fb04a)};
     }
     return {};
 }

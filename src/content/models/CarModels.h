@@ -75,14 +75,14 @@ struct CarModel {
     std::vector<CarPartModel> Parts;
     std::vector<CharSlotModel> CharSlots;
     std::vector<SupplyMountModel> SupplyMounts;
-    std::vector<GameObject*> Thorns;  // shown only when the car rolls its spikes
-    std::vector<GameObject*> Wheels;  // spin about their local x
+    std::vector<GameObject*> Thorns;         // shown only when the car rolls its spikes
+    std::vector<GameObject*> Wheels;         // spin about their local x
     std::vector<GameObject*> DisableOnBlow;  // lamps and the like, switched off when blown up
     // Renderers whose paint material (named PaintMaterialName) the game swaps.
     std::vector<MeshRenderer*> PaintRenderers;
     Transform* SmokePoint = nullptr;
     Transform* SparksPoint = nullptr;
-    Transform* GunMount = nullptr;    // enemy: top of the mounted gun; player: the gun socket
+    Transform* GunMount = nullptr;     // enemy: top of the mounted gun; player: the gun socket
     Transform* BulletStart = nullptr;  // muzzle of the mounted gun (player: default muzzle)
     Transform* GunRoot = nullptr;      // player: where guns are instantiated (faces +z)
     Transform* AimRoot = nullptr;      // player: the pivot the aim rotates

@@ -70,7 +70,8 @@ std::shared_ptr<Mesh> BoneMesh(BoneId id) {
             return ModelKit::Cached("CharHead", [] {
                 ModelGeo g("CharHead");
                 g.Box(Skin, vec3(0.f, 0.22f, 0.f), vec3(0.38f, 0.4f, 0.38f));
-                for (float x : {-0.085f, 0.085f}) g.Box(Dark, vec3(x, 0.25f, 0.19f), vec3(0.06f, 0.08f, 0.02f));
+                for (float x : {-0.085f, 0.085f})
+                    g.Box(Dark, vec3(x, 0.25f, 0.19f), vec3(0.06f, 0.08f, 0.02f));
                 g.Box(Skin, vec3(0.f, 0.19f, 0.2f), vec3(0.07f, 0.09f, 0.05f));
                 g.Box(Dark, vec3(0.f, 0.1f, 0.19f), vec3(0.12f, 0.025f, 0.02f));
                 for (float x : {-0.195f, 0.195f}) g.Box(Skin, vec3(x, 0.21f, 0.f), vec3(0.04f, 0.09f, 0.07f));
@@ -106,7 +107,8 @@ std::shared_ptr<Mesh> BoneMesh(BoneId id) {
                 g.Box(Dark, vec3(0.f, -0.38f, 0.04f), vec3(0.2f, 0.14f, 0.3f));  // boots
                 return g.Build();
             });
-        case BoneId::Count: break;
+        case BoneId::Count:
+            break;
     }
     return nullptr;
 }
@@ -116,38 +118,48 @@ RagdollBone BodyFor(BoneId id) {
     RagdollBone b;
     b.Id = id;
     switch (id) {
-        case BoneId::Pelvis: b.Center = {0.f, 0.03f, 0.f}, b.Size = {0.42f, 0.22f, 0.26f}, b.Mass = 12.f; break;
-        case BoneId::Spine: b.Center = {0.f, 0.11f, 0.f}, b.Size = {0.44f, 0.22f, 0.26f}, b.Mass = 8.f; break;
-        case BoneId::Chest: b.Center = {0.f, 0.17f, 0.f}, b.Size = {0.56f, 0.34f, 0.3f}, b.Mass = 14.f; break;
-        case BoneId::Head: b.Center = {0.f, 0.22f, 0.f}, b.Size = {0.38f, 0.4f, 0.38f}, b.Mass = 5.f; break;
+        case BoneId::Pelvis:
+            b.Center = {0.f, 0.03f, 0.f}, b.Size = {0.42f, 0.22f, 0.26f}, b.Mass = 12.f;
+            break;
+        case BoneId::Spine:
+            b.Center = {0.f, 0.11f, 0.f}, b.Size = {0.44f, 0.22f, 0.26f}, b.Mass = 8.f;
+            break;
+        case BoneId::Chest:
+            b.Center = {0.f, 0.17f, 0.f}, b.Size = {0.56f, 0.34f, 0.3f}, b.Mass = 14.f;
+            break;
+        case BoneId::Head:
+            b.Center = {0.f, 0.22f, 0.f}, b.Size = {0.38f, 0.4f, 0.38f}, b.Mass = 5.f;
+            break;
         case BoneId::UpperArmL:
         case BoneId::UpperArmR:
-            b.Shape = RagdollBone::ShapeKind::Capsule, b.Center = {0.f, -0.15f, 0.f}, b.Size = {0.075f, 0.32f, 0.f},
-            b.Mass = 2.5f;
+            b.Shape = RagdollBone::ShapeKind::Capsule, b.Center = {0.f, -0.15f, 0.f},
+            b.Size = {0.075f, 0.32f, 0.f}, b.Mass = 2.5f;
             break;
         case BoneId::LowerArmL:
         case BoneId::LowerArmR:
-            b.Shape = RagdollBone::ShapeKind::Capsule, b.Center = {0.f, -0.18f, 0.f}, b.Size = {0.07f, 0.36f, 0.f},
-            b.Mass = 2.f;
+            b.Shape = RagdollBone::ShapeKind::Capsule, b.Center = {0.f, -0.18f, 0.f},
+            b.Size = {0.07f, 0.36f, 0.f}, b.Mass = 2.f;
             break;
         case BoneId::UpperLegL:
         case BoneId::UpperLegR:
-            b.Shape = RagdollBone::ShapeKind::Capsule, b.Center = {0.f, -0.21f, 0.f}, b.Size = {0.1f, 0.44f, 0.f},
-            b.Mass = 7.f;
+            b.Shape = RagdollBone::ShapeKind::Capsule, b.Center = {0.f, -0.21f, 0.f},
+            b.Size = {0.1f, 0.44f, 0.f}, b.Mass = 7.f;
             break;
         case BoneId::LowerLegL:
         case BoneId::LowerLegR:
-            b.Shape = RagdollBone::ShapeKind::Capsule, b.Center = {0.f, -0.22f, 0.02f}, b.Size = {0.09f, 0.44f, 0.f},
-            b.Mass = 4.f;
+            b.Shape = RagdollBone::ShapeKind::Capsule, b.Center = {0.f, -0.22f, 0.02f},
+            b.Size = {0.09f, 0.44f, 0.f}, b.Mass = 4.f;
             break;
-        case BoneId::Count: break;
+        case BoneId::Count:
+            break;
     }
     return b;
 }
 
 GameObject* Piece(CharacterModel& m, GameObject* head, const std::string& name, const ModelGeo& geo,
                   const std::vector<std::shared_ptr<Material>>& mats) {
-    GameObject* g = ModelKit::MeshObject(head, name, ModelKit::Cached(name, [&] { return geo.Build(); }), mats);
+    GameObject* g =
+        ModelKit::MeshObject(head, name, ModelKit::Cached(name, [&] { return geo.Build(); }), mats);
     g->SetActive(false);
     (void)m;
     return g;
@@ -243,19 +255,32 @@ void ShowOnly(std::vector<GameObject*>& list, int styleIndex) {
 
 const char* BoneName(BoneId id) {
     switch (id) {
-        case BoneId::Pelvis: return "Pelvis";
-        case BoneId::Spine: return "Spine";
-        case BoneId::Chest: return "Chest";
-        case BoneId::Head: return "Head";
-        case BoneId::UpperArmL: return "UpperArm_L";
-        case BoneId::LowerArmL: return "LowerArm_L";
-        case BoneId::UpperArmR: return "UpperArm_R";
-        case BoneId::LowerArmR: return "LowerArm_R";
-        case BoneId::UpperLegL: return "UpperLeg_L";
-        case BoneId::LowerLegL: return "LowerLeg_L";
-        case BoneId::UpperLegR: return "UpperLeg_R";
-        case BoneId::LowerLegR: return "LowerLeg_R";
-        case BoneId::Count: break;
+        case BoneId::Pelvis:
+            return "Pelvis";
+        case BoneId::Spine:
+            return "Spine";
+        case BoneId::Chest:
+            return "Chest";
+        case BoneId::Head:
+            return "Head";
+        case BoneId::UpperArmL:
+            return "UpperArm_L";
+        case BoneId::LowerArmL:
+            return "LowerArm_L";
+        case BoneId::UpperArmR:
+            return "UpperArm_R";
+        case BoneId::LowerArmR:
+            return "LowerArm_R";
+        case BoneId::UpperLegL:
+            return "UpperLeg_L";
+        case BoneId::LowerLegL:
+            return "LowerLeg_L";
+        case BoneId::UpperLegR:
+            return "UpperLeg_R";
+        case BoneId::LowerLegR:
+            return "LowerLeg_R";
+        case BoneId::Count:
+            break;
     }
     return "Bone";
 }
@@ -268,9 +293,10 @@ CharacterModel BuildCharacterModel(GameObject* parent, const OutfitConfig& outfi
     m.SkinMaterial = Material::Toon("CharSkin", outfit.Skin);
     m.HairMaterial = Material::Toon("CharHair", outfit.HairColor);
     m.GearMaterial = Material::Toon("CharGear", outfit.Gear);
-    std::vector<std::shared_ptr<Material>> mats = {m.ShirtMaterial, m.TrousersMaterial, m.SkinMaterial,
-                                                   ModelKit::Shared("CharDark", ModelKit::Hex(0x2a2624)),
-                                                   m.HairMaterial, m.GearMaterial};
+    std::vector<std::shared_ptr<Material>> mats = {
+        m.ShirtMaterial, m.TrousersMaterial,
+        m.SkinMaterial,  ModelKit::Shared("CharDark", ModelKit::Hex(0x2a2624)),
+        m.HairMaterial,  m.GearMaterial};
     for (const BoneSpec& s : Specs) {
         GameObject* p = s.Parent == None ? parent : m.Bone(s.Parent);
         GameObject* bone = ModelKit::MeshObject(p, BoneName(s.Id), BoneMesh(s.Id), mats, s.Joint);
@@ -296,8 +322,9 @@ void ApplyOutfit(CharacterModel& m, const OutfitConfig& o) {
     m.ShirtMaterial->SetColor(Material::ColorName, o.Shirt);
     m.ShirtMaterial->SetColor(Material::HighlightName, Material::DeriveHighlight(o.Shirt));
     m.ShirtMaterial->SetColor(Material::ShadowName, Material::DeriveShadow(o.Shirt));
-    for (auto [mat, c] : {std::pair{m.TrousersMaterial.get(), o.Trousers}, std::pair{m.SkinMaterial.get(), o.Skin},
-                          std::pair{m.HairMaterial.get(), o.HairColor}, std::pair{m.GearMaterial.get(), o.Gear}}) {
+    for (auto [mat, c] :
+         {std::pair{m.TrousersMaterial.get(), o.Trousers}, std::pair{m.SkinMaterial.get(), o.Skin},
+          std::pair{m.HairMaterial.get(), o.HairColor}, std::pair{m.GearMaterial.get(), o.Gear}}) {
         mat->SetColor(Material::ColorName, c);
         mat->SetColor(Material::HighlightName, Material::DeriveHighlight(c));
         mat->SetColor(Material::ShadowName, Material::DeriveShadow(c));
@@ -329,15 +356,17 @@ void SetPose(CharacterModel& m, CharacterPose pose) {
             break;
         case CharacterPose::SitAim:
             hip = HipSit;
-            rots = {{BoneId::UpperLegL, {-90.f, 0.f, 4.f}}, {BoneId::UpperLegR, {-90.f, 0.f, -4.f}},
-                    {BoneId::LowerLegL, {85.f, 0.f, 0.f}},  {BoneId::LowerLegR, {85.f, 0.f, 0.f}},
-                    {BoneId::UpperArmR, {-85.f, 0.f, 0.f}}, {BoneId::LowerArmR, {-5.f, 0.f, 0.f}},
+            rots = {{BoneId::UpperLegL, {-90.f, 0.f, 4.f}},   {BoneId::UpperLegR, {-90.f, 0.f, -4.f}},
+                    {BoneId::LowerLegL, {85.f, 0.f, 0.f}},    {BoneId::LowerLegR, {85.f, 0.f, 0.f}},
+                    {BoneId::UpperArmR, {-85.f, 0.f, 0.f}},   {BoneId::LowerArmR, {-5.f, 0.f, 0.f}},
                     {BoneId::UpperArmL, {-75.f, 0.f, -25.f}}, {BoneId::LowerArmL, {-30.f, 0.f, 0.f}},
                     {BoneId::Head, {5.f, 0.f, 0.f}}};
             break;
         case CharacterPose::Stand:
-            rots = {{BoneId::UpperArmL, {0.f, 0.f, -8.f}}, {BoneId::UpperArmR, {0.f, 0.f, 8.f}},
-                    {BoneId::LowerArmL, {-10.f, 0.f, 0.f}}, {BoneId::LowerArmR, {-10.f, 0.f, 0.f}}};
+            rots = {{BoneId::UpperArmL, {0.f, 0.f, -8.f}},
+                    {BoneId::UpperArmR, {0.f, 0.f, 8.f}},
+                    {BoneId::LowerArmL, {-10.f, 0.f, 0.f}},
+                    {BoneId::LowerArmR, {-10.f, 0.f, 0.f}}};
             break;
         case CharacterPose::StandAim:
             rots = {{BoneId::UpperLegL, {-10.f, 0.f, 6.f}}, {BoneId::UpperLegR, {15.f, 0.f, -6.f}},
@@ -347,11 +376,11 @@ void SetPose(CharacterModel& m, CharacterPose pose) {
             break;
         case CharacterPose::Crouch:
             hip = 0.58f;
-            rots = {{BoneId::UpperLegL, {-75.f, 0.f, 8.f}}, {BoneId::UpperLegR, {-75.f, 0.f, -8.f}},
-                    {BoneId::LowerLegL, {110.f, 0.f, 0.f}}, {BoneId::LowerLegR, {110.f, 0.f, 0.f}},
-                    {BoneId::Spine, {25.f, 0.f, 0.f}},      {BoneId::Head, {-20.f, 0.f, 0.f}},
+            rots = {{BoneId::UpperLegL, {-75.f, 0.f, 8.f}},   {BoneId::UpperLegR, {-75.f, 0.f, -8.f}},
+                    {BoneId::LowerLegL, {110.f, 0.f, 0.f}},   {BoneId::LowerLegR, {110.f, 0.f, 0.f}},
+                    {BoneId::Spine, {25.f, 0.f, 0.f}},        {BoneId::Head, {-20.f, 0.f, 0.f}},
                     {BoneId::UpperArmL, {-40.f, 0.f, -20.f}}, {BoneId::UpperArmR, {-40.f, 0.f, 20.f}},
-                    {BoneId::LowerArmL, {-60.f, 0.f, 0.f}}, {BoneId::LowerArmR, {-60.f, 0.f, 0.f}}};
+                    {BoneId::LowerArmL, {-60.f, 0.f, 0.f}},   {BoneId::LowerArmR, {-60.f, 0.f, 0.f}}};
             break;
         case CharacterPose::Ragdoll:
             rots = {{BoneId::UpperArmL, {0.f, 0.f, -55.f}}, {BoneId::UpperArmR, {0.f, 0.f, 55.f}},

@@ -43,7 +43,8 @@ ParticleSystem* BuildHitSparks(GameObject* parent, const std::string& name) {
     ps->Drag = 1.5f;
     ps->ShapeAngle = 55.f;
     ps->StartColor = ModelKit::Hex(0xffd060);
-    ps->SetColorOverLifetime({{0.f, {1.f, 1.f, 1.f, 1.f}}, {0.6f, {1.f, 0.6f, 0.3f, 1.f}}, {1.f, {1.f, 0.3f, 0.1f, 0.f}}});
+    ps->SetColorOverLifetime(
+        {{0.f, {1.f, 1.f, 1.f, 1.f}}, {0.6f, {1.f, 0.6f, 0.3f, 1.f}}, {1.f, {1.f, 0.3f, 0.1f, 0.f}}});
     ps->BlendMode = PS::Blend::Additive;
     return ps;
 }
@@ -93,7 +94,8 @@ ParticleSystem* BuildDamageSmoke(GameObject* parent, const std::string& name) {
     ps->ShapeAngle = 15.f;
     ps->ShapeRadius = 0.25f;
     ps->StartColor = glm::vec4(0.9f, 0.9f, 0.9f, 1.f);
-    ps->SetColorOverLifetime({{0.f, {1.f, 1.f, 1.f, 0.85f}}, {0.6f, {1.f, 1.f, 1.f, 0.5f}}, {1.f, {1.f, 1.f, 1.f, 0.f}}});
+    ps->SetColorOverLifetime(
+        {{0.f, {1.f, 1.f, 1.f, 0.85f}}, {0.6f, {1.f, 1.f, 1.f, 0.5f}}, {1.f, {1.f, 1.f, 1.f, 0.f}}});
     return ps;
 }
 
@@ -132,7 +134,8 @@ ParticleSystem* BuildFlameStream(GameObject* parent, const std::string& name) {
     ps->Drag = 1.2f;
     ps->ShapeAngle = 7.f;
     ps->StartColor = ModelKit::Hex(0xffc040);
-    ps->SetColorOverLifetime({{0.f, {1.f, 1.f, 0.9f, 1.f}}, {0.5f, {1.f, 0.45f, 0.1f, 0.9f}}, {1.f, {0.4f, 0.1f, 0.05f, 0.f}}});
+    ps->SetColorOverLifetime(
+        {{0.f, {1.f, 1.f, 0.9f, 1.f}}, {0.5f, {1.f, 0.45f, 0.1f, 0.9f}}, {1.f, {0.4f, 0.1f, 0.05f, 0.f}}});
     ps->BlendMode = PS::Blend::Additive;
     return ps;
 }
@@ -145,7 +148,8 @@ ParticleSystem* BuildGlow(GameObject* parent, GlowKind kind, const std::string& 
     ps->EmitShape = PS::Shape::Sphere;
     ps->BlendMode = PS::Blend::Additive;
     ps->StartSpeed = {0.1f, 0.4f};
-    ps->SetColorOverLifetime({{0.f, {1.f, 1.f, 1.f, 0.f}}, {0.3f, {1.f, 1.f, 1.f, 1.f}}, {1.f, {1.f, 1.f, 1.f, 0.f}}});
+    ps->SetColorOverLifetime(
+        {{0.f, {1.f, 1.f, 1.f, 0.f}}, {0.3f, {1.f, 1.f, 1.f, 1.f}}, {1.f, {1.f, 1.f, 1.f, 0.f}}});
     switch (kind) {
         case GlowKind::Plasma:
             ps->StartColor = ModelKit::Hex(0x5ef0ff);
@@ -206,7 +210,7 @@ ExplosionFx BuildExplosion(GameObject* parent, const std::string& name, float sc
 
     fx.Smoke = Make(fx.Root, name + "_Smoke", 30);
     OneShot(fx.Smoke, 1.6f, 12);
-    fx.Smoke->SetBursts({{0.05f, 12}});
+    fx.Smoke->SetBursts({{0.18f, 12}});  // after the flash, so the fireball reads first
     fx.Smoke->EmitShape = PS::Shape::Sphere;
     fx.Smoke->ShapeRadius = 0.5f * scale;
     fx.Smoke->StartLifetime = {0.9f, 1.5f};
@@ -216,7 +220,8 @@ ExplosionFx BuildExplosion(GameObject* parent, const std::string& name, float sc
     fx.Smoke->GravityModifier = -0.08f;
     fx.Smoke->Drag = 1.5f;
     fx.Smoke->StartColor = ModelKit::Hex(0x3a3634);
-    fx.Smoke->SetColorOverLifetime({{0.f, {1.f, 1.f, 1.f, 0.9f}}, {1.f, {1.6f, 1.6f, 1.6f, 0.f}}});
+    fx.Smoke->SetColorOverLifetime(
+        {{0.f, {1.f, 1.f, 1.f, 0.f}}, {0.2f, {1.f, 1.f, 1.f, 0.75f}}, {1.f, {1.6f, 1.6f, 1.6f, 0.f}}});
 
     fx.Debris = Make(fx.Root, name + "_Debris", 30);
     OneShot(fx.Debris, 1.2f, 14);

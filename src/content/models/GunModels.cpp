@@ -25,18 +25,30 @@ struct GunLook {
 
 GunLook LookOf(GunModelKind k) {
     switch (k) {
-        case GunModelKind::MachineGun: return {0x6b7355, 0xffd040};
-        case GunModelKind::BoomR: return {0xe07a1f, 0xff3020};
-        case GunModelKind::FlameThrower: return {0xc8321e, 0xffa020};
-        case GunModelKind::Minigun: return {0x5a5f6a, 0xffe070};
-        case GunModelKind::HawkX2: return {0x3f7fd0, 0xbfe8ff};
-        case GunModelKind::RX4: return {0x3a4a3a, 0xff5a30};
-        case GunModelKind::ModelG: return {0x3c9a4a, 0xd8ff60};
-        case GunModelKind::MrRed: return {0xd01e2e, 0xffe0a0};
-        case GunModelKind::Plasmagun: return {0x7a3ad0, 0x5ef0ff};
-        case GunModelKind::LightningGun: return {0x2a3a6a, 0x9fd8ff};
-        case GunModelKind::Pulse: return {0x1f9a9a, 0x7fffe0};
-        case GunModelKind::ZBeam: return {0x2e2e36, 0xff3af0};
+        case GunModelKind::MachineGun:
+            return {0x6b7355, 0xffd040};
+        case GunModelKind::BoomR:
+            return {0xe07a1f, 0xff3020};
+        case GunModelKind::FlameThrower:
+            return {0xc8321e, 0xffa020};
+        case GunModelKind::Minigun:
+            return {0x5a5f6a, 0xffe070};
+        case GunModelKind::HawkX2:
+            return {0x3f7fd0, 0xbfe8ff};
+        case GunModelKind::RX4:
+            return {0x3a4a3a, 0xff5a30};
+        case GunModelKind::ModelG:
+            return {0x3c9a4a, 0xd8ff60};
+        case GunModelKind::MrRed:
+            return {0xd01e2e, 0xffe0a0};
+        case GunModelKind::Plasmagun:
+            return {0x7a3ad0, 0x5ef0ff};
+        case GunModelKind::LightningGun:
+            return {0x2a3a6a, 0x9fd8ff};
+        case GunModelKind::Pulse:
+            return {0x1f9a9a, 0x7fffe0};
+        case GunModelKind::ZBeam:
+            return {0x2e2e36, 0xff3af0};
     }
     return {0x808080, 0xffffff};
 }
@@ -95,7 +107,8 @@ void Shape(GunModelKind k, ModelGeo& g) {
             g.Cylinder(Dark, vec3(0.f, 0.26f, 0.22f), 0.24f, 0.36f, AlongZ, 8);
             for (int i = 0; i < 6; ++i) {
                 float a = glm::radians(60.f * static_cast<float>(i));
-                g.Cylinder(Body, vec3(std::cos(a) * 0.15f, 0.26f + std::sin(a) * 0.15f, 0.4f), 0.05f, 0.02f, AlongZ, 6);
+                g.Cylinder(Body, vec3(std::cos(a) * 0.15f, 0.26f + std::sin(a) * 0.15f, 0.4f), 0.05f, 0.02f,
+                           AlongZ, 6);
             }
             g.Cylinder(Metal, vec3(0.f, 0.26f, 0.62f), 0.11f, 0.5f, AlongZ, 10);
             g.Cylinder(Body, vec3(0.f, 0.26f, 0.88f), 0.14f, 0.08f, AlongZ, 10);
@@ -117,11 +130,12 @@ void Shape(GunModelKind k, ModelGeo& g) {
         case GunModelKind::LightningGun:
             g.Box(Body, vec3(0.f, 0.22f, -0.1f), vec3(0.36f, 0.3f, 0.6f));
             g.Cylinder(Metal, vec3(0.f, 0.28f, 0.45f), 0.09f, 0.6f, AlongZ, 8);
-            for (float z : {0.3f, 0.45f, 0.6f}) g.Cylinder(Glow, vec3(0.f, 0.28f, z), 0.12f, 0.04f, AlongZ, 10);
+            for (float z : {0.3f, 0.45f, 0.6f})
+                g.Cylinder(Glow, vec3(0.f, 0.28f, z), 0.12f, 0.04f, AlongZ, 10);
             for (float a : {0.f, 120.f, 240.f}) {
                 float r = glm::radians(a);
-                g.Box(Dark, vec3(std::cos(r) * 0.14f, 0.28f + std::sin(r) * 0.14f, 0.85f), vec3(0.05f, 0.05f, 0.3f),
-                      vec3(0.f, 0.f, a));
+                g.Box(Dark, vec3(std::cos(r) * 0.14f, 0.28f + std::sin(r) * 0.14f, 0.85f),
+                      vec3(0.05f, 0.05f, 0.3f), vec3(0.f, 0.f, a));
             }
             g.Ball(Glow, vec3(0.f, 0.28f, 0.92f), vec3(0.14f, 0.14f, 0.14f));
             break;
@@ -147,19 +161,30 @@ void Shape(GunModelKind k, ModelGeo& g) {
 
 std::vector<vec3> MuzzlesOf(GunModelKind k) {
     switch (k) {
-        case GunModelKind::MachineGun: return {{0.f, 0.22f, 1.22f}};
-        case GunModelKind::BoomR: return {{0.f, 0.3f, 0.98f}};
-        case GunModelKind::FlameThrower: return {{0.f, 0.24f, 1.2f}};
-        case GunModelKind::Minigun: return {{0.f, 0.24f, 1.05f}};
-        case GunModelKind::HawkX2: return {{-0.18f, 0.24f, 1.12f}, {0.18f, 0.24f, 1.12f}};
+        case GunModelKind::MachineGun:
+            return {{0.f, 0.22f, 1.22f}};
+        case GunModelKind::BoomR:
+            return {{0.f, 0.3f, 0.98f}};
+        case GunModelKind::FlameThrower:
+            return {{0.f, 0.24f, 1.2f}};
+        case GunModelKind::Minigun:
+            return {{0.f, 0.24f, 1.05f}};
+        case GunModelKind::HawkX2:
+            return {{-0.18f, 0.24f, 1.12f}, {0.18f, 0.24f, 1.12f}};
         case GunModelKind::RX4:
             return {{-0.16f, 0.51f, 0.6f}, {0.16f, 0.51f, 0.6f}, {-0.16f, 0.21f, 0.6f}, {0.16f, 0.21f, 0.6f}};
-        case GunModelKind::ModelG: return {{0.f, 0.26f, 0.94f}};
-        case GunModelKind::MrRed: return {{0.f, 0.34f, 0.96f}};
-        case GunModelKind::Plasmagun: return {{0.f, 0.3f, 1.05f}};
-        case GunModelKind::LightningGun: return {{0.f, 0.28f, 1.0f}};
-        case GunModelKind::Pulse: return {{0.f, 0.3f, 0.92f}};
-        case GunModelKind::ZBeam: return {{0.f, 0.26f, 1.16f}};
+        case GunModelKind::ModelG:
+            return {{0.f, 0.26f, 0.94f}};
+        case GunModelKind::MrRed:
+            return {{0.f, 0.34f, 0.96f}};
+        case GunModelKind::Plasmagun:
+            return {{0.f, 0.3f, 1.05f}};
+        case GunModelKind::LightningGun:
+            return {{0.f, 0.28f, 1.0f}};
+        case GunModelKind::Pulse:
+            return {{0.f, 0.3f, 0.92f}};
+        case GunModelKind::ZBeam:
+            return {{0.f, 0.26f, 1.16f}};
     }
     return {{0.f, 0.2f, 1.f}};
 }
@@ -171,10 +196,11 @@ GunModel BuildGunModel(GunModelKind kind, GameObject* parent) {
     m.Kind = kind;
     std::string name(GunModelName(kind));
     GunLook look = LookOf(kind);
-    std::vector<std::shared_ptr<Material>> mats = {ModelKit::Shared("Gun" + name, ModelKit::Hex(look.body)),
-                                                   ModelKit::Shared("GunDark", ModelKit::Hex(0x26272c)),
-                                                   ModelKit::Shared("GunMetal", ModelKit::Hex(0xa7adb5)),
-                                                   ModelKit::SharedFlat("GunGlow" + name, ModelKit::Hex(look.glow))};
+    std::vector<std::shared_ptr<Material>> mats = {
+        ModelKit::Shared("Gun" + name, ModelKit::Hex(look.body)),
+        ModelKit::Shared("GunDark", ModelKit::Hex(0x26272c)),
+        ModelKit::Shared("GunMetal", ModelKit::Hex(0xa7adb5)),
+        ModelKit::SharedFlat("GunGlow" + name, ModelKit::Hex(look.glow))};
     auto mesh = ModelKit::Cached("Gun" + name, [kind] {
         ModelGeo g("Gun");
         Shape(kind, g);
@@ -186,7 +212,8 @@ GunModel BuildGunModel(GunModelKind kind, GameObject* parent) {
             ModelGeo g("MinigunBarrels");
             for (int i = 0; i < 6; ++i) {
                 float a = glm::radians(60.f * static_cast<float>(i));
-                g.Cylinder(Metal, vec3(std::cos(a) * 0.1f, std::sin(a) * 0.1f, 0.45f), 0.035f, 0.9f, AlongZ, 6);
+                g.Cylinder(Metal, vec3(std::cos(a) * 0.1f, std::sin(a) * 0.1f, 0.45f), 0.035f, 0.9f, AlongZ,
+                           6);
             }
             g.Cylinder(Dark, vec3(0.f, 0.f, 0.3f), 0.16f, 0.08f, AlongZ, 10);
             g.Cylinder(Dark, vec3(0.f, 0.f, 0.75f), 0.15f, 0.06f, AlongZ, 10);
@@ -204,30 +231,45 @@ GunModel BuildGunModel(GunModelKind kind, GameObject* parent) {
 
 const std::vector<GunModelKind>& AllGunModelKinds() {
     static const std::vector<GunModelKind> all = {
-        GunModelKind::MachineGun, GunModelKind::BoomR,     GunModelKind::FlameThrower, GunModelKind::Minigun,
-        GunModelKind::HawkX2,     GunModelKind::RX4,       GunModelKind::ModelG,       GunModelKind::MrRed,
-        GunModelKind::Plasmagun,  GunModelKind::LightningGun, GunModelKind::Pulse,     GunModelKind::ZBeam};
+        GunModelKind::MachineGun,   GunModelKind::BoomR,  GunModelKind::FlameThrower,
+        GunModelKind::Minigun,      GunModelKind::HawkX2, GunModelKind::RX4,
+        GunModelKind::ModelG,       GunModelKind::MrRed,  GunModelKind::Plasmagun,
+        GunModelKind::LightningGun, GunModelKind::Pulse,  GunModelKind::ZBeam};
     return all;
 }
 
 std::string_view GunModelName(GunModelKind kind) {
     switch (kind) {
-        case GunModelKind::MachineGun: return "MachineGun";
-        case GunModelKind::BoomR: return "BoomR";
-        case GunModelKind::FlameThrower: return "FlameThrower";
-        case GunModelKind::Minigun: return "Minigun";
-        case GunModelKind::HawkX2: return "HawkX2";
-        case GunModelKind::RX4: return "RX4";
-        case GunModelKind::ModelG: return "ModelG";
-        case GunModelKind::MrRed: return "MrRed";
-        case GunModelKind::Plasmagun: return "Plasmagun";
-        case GunModelKind::LightningGun: return "LightningGun";
-        case GunModelKind::Pulse: return "Pulse";
-        case GunModelKind::ZBeam: return "ZBeam";
+        case GunModelKind::MachineGun:
+            return "MachineGun";
+        case GunModelKind::BoomR:
+            return "BoomR";
+        case GunModelKind::FlameThrower:
+            return "FlameThrower";
+        case GunModelKind::Minigun:
+            return "Minigun";
+        case GunModelKind::HawkX2:
+            return "HawkX2";
+        case GunModelKind::RX4:
+            return "RX4";
+        case GunModelKind::ModelG:
+            return "ModelG";
+        case GunModelKind::MrRed:
+            return "MrRed";
+        case GunModelKind::Plasmagun:
+            return "Plasmagun";
+        case GunModelKind::LightningGun:
+            return "LightningGun";
+        case GunModelKind::Pulse:
+            return "Pulse";
+        case GunModelKind::ZBeam:
+            return "ZBeam";
     }
     return "Gun";
 }
 
-int GunMuzzleCount(GunModelKind kind) { return static_cast<int>(MuzzlesOf(kind).size()); }
+int GunMuzzleCount(GunModelKind kind) {
+    return static_cast<int>(MuzzlesOf(kind).size());
+}
 
 }  // namespace lf

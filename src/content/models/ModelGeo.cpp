@@ -25,7 +25,8 @@ ModelGeo& ModelGeo::Wedge(int sub, glm::vec3 center, glm::vec3 size, glm::vec3 e
     return *this;
 }
 
-ModelGeo& ModelGeo::Cylinder(int sub, glm::vec3 center, float radius, float height, glm::vec3 euler, int segments) {
+ModelGeo& ModelGeo::Cylinder(int sub, glm::vec3 center, float radius, float height, glm::vec3 euler,
+                             int segments) {
     Add(ModelKit::UnitCylinder(segments), sub, center, glm::vec3(radius * 2.f, height, radius * 2.f), euler);
     return *this;
 }
@@ -43,7 +44,8 @@ ModelGeo& ModelGeo::Spike(int sub, glm::vec3 base, float radius, float length, g
 const Mesh& ModelGeo::UnitSpike() {
     static std::shared_ptr<Mesh> mesh = [] {
         const glm::vec3 apex(0.f, 1.f, 0.f);
-        const glm::vec3 c[4] = {{-0.5f, 0.f, -0.5f}, {0.5f, 0.f, -0.5f}, {0.5f, 0.f, 0.5f}, {-0.5f, 0.f, 0.5f}};
+        const glm::vec3 c[4] = {
+            {-0.5f, 0.f, -0.5f}, {0.5f, 0.f, -0.5f}, {0.5f, 0.f, 0.5f}, {-0.5f, 0.f, 0.5f}};
         std::vector<glm::vec3> pos, nor;
         std::vector<uint32_t> idx;
         auto tri = [&](glm::vec3 a, glm::vec3 b, glm::vec3 d) {

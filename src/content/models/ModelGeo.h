@@ -18,8 +18,8 @@ public:
     // Full height at -z, zero at +z before rotation.
     ModelGeo& Wedge(int sub, glm::vec3 center, glm::vec3 size, glm::vec3 euler = glm::vec3(0.f));
     // Along y before rotation.
-    ModelGeo& Cylinder(int sub, glm::vec3 center, float radius, float height, glm::vec3 euler = glm::vec3(0.f),
-                       int segments = 12);
+    ModelGeo& Cylinder(int sub, glm::vec3 center, float radius, float height,
+                       glm::vec3 euler = glm::vec3(0.f), int segments = 12);
     ModelGeo& Ball(int sub, glm::vec3 center, glm::vec3 size);
     // A four-sided spike standing on base, pointing along +y before rotation.
     ModelGeo& Spike(int sub, glm::vec3 base, float radius, float length, glm::vec3 euler = glm::vec3(0.f));

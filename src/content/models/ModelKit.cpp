@@ -23,7 +23,8 @@ std::unordered_map<std::string, std::shared_ptr<Mesh>>& MeshCache() {
 
 }  // namespace
 
-GameObject* ModelKit::Anchor(GameObject* parent, std::string name, glm::vec3 position, glm::vec3 eulerDegrees) {
+GameObject* ModelKit::Anchor(GameObject* parent, std::string name, glm::vec3 position,
+                             glm::vec3 eulerDegrees) {
     GameObject* g = parent->CreateChild(std::move(name));
     g->GetTransform().SetLocalPosition(position);
     if (eulerDegrees != glm::vec3(0.f)) g->GetTransform().SetLocalEulerAngles(eulerDegrees);
@@ -31,7 +32,8 @@ GameObject* ModelKit::Anchor(GameObject* parent, std::string name, glm::vec3 pos
 }
 
 GameObject* ModelKit::MeshObject(GameObject* parent, std::string name, std::shared_ptr<Mesh> mesh,
-                                 std::shared_ptr<Material> material, glm::vec3 position, glm::vec3 eulerDegrees) {
+                                 std::shared_ptr<Material> material, glm::vec3 position,
+                                 glm::vec3 eulerDegrees) {
     GameObject* g = Anchor(parent, std::move(name), position, eulerDegrees);
     g->AddComponent<MeshFilter>(std::move(mesh));
     g->AddComponent<MeshRenderer>(std::move(material));
@@ -67,7 +69,8 @@ std::shared_ptr<Material> ModelKit::SharedFlat(std::string_view name, glm::vec4 
     return m;
 }
 
-std::shared_ptr<Mesh> ModelKit::Cached(const std::string& key, const std::function<std::shared_ptr<Mesh>()>& make) {
+std::shared_ptr<Mesh> ModelKit::Cached(const std::string& key,
+                                       const std::function<std::shared_ptr<Mesh>()>& make) {
     auto& cache = MeshCache();
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;

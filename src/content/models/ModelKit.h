@@ -28,14 +28,16 @@ public:
                                   glm::vec3 eulerDegrees = glm::vec3(0.f));
     static GameObject* MeshObject(GameObject* parent, std::string name, std::shared_ptr<Mesh> mesh,
                                   std::vector<std::shared_ptr<Material>> materials,
-                                  glm::vec3 position = glm::vec3(0.f), glm::vec3 eulerDegrees = glm::vec3(0.f));
+                                  glm::vec3 position = glm::vec3(0.f),
+                                  glm::vec3 eulerDegrees = glm::vec3(0.f));
 
     // One material per name for the process: fixed colours (tyres, chrome, skin tones).
     static std::shared_ptr<Material> Shared(std::string_view name, glm::vec4 base);
     // Flat colour (all three tones equal): lamps, glows, tracers.
     static std::shared_ptr<Material> SharedFlat(std::string_view name, glm::vec4 color);
     // Built once per key; later calls return the same mesh.
-    static std::shared_ptr<Mesh> Cached(const std::string& key, const std::function<std::shared_ptr<Mesh>()>& make);
+    static std::shared_ptr<Mesh> Cached(const std::string& key,
+                                        const std::function<std::shared_ptr<Mesh>()>& make);
 
     static glm::vec4 Hex(uint32_t rgb, float alpha = 1.f);
     // Multiplies the colour (not alpha) by k and clamps.

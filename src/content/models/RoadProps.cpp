@@ -30,19 +30,22 @@ struct Lcg {
 
 std::string Key(const char* what, const glm::vec4& c) {
     char buf[64];
-    std::snprintf(buf, sizeof(buf), "%s%02x%02x%02x", what, static_cast<int>(c.r * 255.f), static_cast<int>(c.g * 255.f),
-                  static_cast<int>(c.b * 255.f));
+    std::snprintf(buf, sizeof(buf), "%s%02x%02x%02x", what, static_cast<int>(c.r * 255.f),
+                  static_cast<int>(c.g * 255.f), static_cast<int>(c.b * 255.f));
     return buf;
 }
 
 // Shared per colour: the same prop on every segment of a location is one batch.
-std::shared_ptr<Material> Mat(const char* what, const glm::vec4& c) { return ModelKit::Shared(Key(what, c), c); }
+std::shared_ptr<Material> Mat(const char* what, const glm::vec4& c) {
+    return ModelKit::Shared(Key(what, c), c);
+}
 
 // Prop materials: 0 PropA, 1 PropB, 2 PropC, 3 a light accent (snow caps, lamps), 4 dark.
 std::vector<std::shared_ptr<Material>> PropMats(RoadTheme theme, const RoadPalette& p) {
     glm::vec4 accent = theme == RoadTheme::CityHighway ? ModelKit::Hex(0xffe9a0) : ModelKit::Hex(0xf4f7fb);
-    std::vector<std::shared_ptr<Material>> m = {Mat("PropA", p.PropA), Mat("PropB", p.PropB), Mat("PropC", p.PropC),
-                                                Mat("PropAccent", accent), Mat("PropDark", ModelKit::Hex(0x2a2a2e))};
+    std::vector<std::shared_ptr<Material>> m = {Mat("PropA", p.PropA), Mat("PropB", p.PropB),
+                                                Mat("PropC", p.PropC), Mat("PropAccent", accent),
+                                                Mat("PropDark", ModelKit::Hex(0x2a2a2e))};
     if (theme == RoadTheme::CityHighway) m[3] = ModelKit::SharedFlat(Key("PropLamp", accent), accent);
     return m;
 }
@@ -77,7 +80,8 @@ void PropShape(RoadTheme theme, int variant, ModelGeo& g) {
                 case 0:  // wrecked car on its side
                     g.Box(A, vec3(0.f, 0.8f, 0.f), vec3(1.8f, 1.4f, 4.f), vec3(0.f, 0.f, 70.f));
                     g.Box(C, vec3(0.3f, 1.5f, -0.3f), vec3(1.2f, 1.0f, 2.f), vec3(0.f, 0.f, 70.f));
-                    for (float z : {-1.3f, 1.3f}) g.Cylinder(Dark, vec3(-0.9f, 1.4f, z), 0.45f, 0.35f, vec3(0.f), 10);
+                    for (float z : {-1.3f, 1.3f})
+                        g.Cylinder(Dark, vec3(-0.9f, 1.4f, z), 0.45f, 0.35f, vec3(0.f), 10);
                     break;
                 case 1:  // barrels
                     for (int i = 0; i < 3; ++i) {
@@ -90,8 +94,10 @@ void PropShape(RoadTheme theme, int variant, ModelGeo& g) {
                     break;
                 case 2:  // tyre pile
                     for (int i = 0; i < 4; ++i)
-                        g.Cylinder(Dark, vec3(0.05f * static_cast<float>(i), 0.18f + 0.3f * static_cast<float>(i), 0.f),
-                                   0.7f, 0.3f, vec3(0.f, 0.f, 5.f * static_cast<float>(i % 2)), 10);
+                        g.Cylinder(
+                            Dark,
+                            vec3(0.05f * static_cast<float>(i), 0.18f + 0.3f * static_cast<float>(i), 0.f),
+                            0.7f, 0.3f, vec3(0.f, 0.f, 5.f * static_cast<float>(i % 2)), 10);
                     break;
                 default:  // leaning sign
                     g.Box(C, vec3(0.f, 1.5f, 0.f), vec3(0.15f, 3.f, 0.15f), vec3(0.f, 0.f, 10.f));
@@ -104,7 +110,8 @@ void PropShape(RoadTheme theme, int variant, ModelGeo& g) {
                 case 0:  // building block with lit windows
                     g.Box(A, vec3(0.f, 6.f, 0.f), vec3(7.f, 12.f, 7.f));
                     for (int i = 0; i < 5; ++i)
-                        g.Box(Accent, vec3(3.52f, 2.f + 2.f * static_cast<float>(i), 0.f), vec3(0.05f, 0.7f, 5.6f));
+                        g.Box(Accent, vec3(3.52f, 2.f + 2.f * static_cast<float>(i), 0.f),
+                              vec3(0.05f, 0.7f, 5.6f));
                     g.Box(Dark, vec3(0.f, 12.15f, 0.f), vec3(7.2f, 0.3f, 7.2f));
                     break;
                 case 1:  // street lamp leaning over the road (+x)
@@ -172,11 +179,16 @@ void PropShape(RoadTheme theme, int variant, ModelGeo& g) {
 
 const char* ThemeName(RoadTheme t) {
     switch (t) {
-        case RoadTheme::DesertCanyon: return "Desert";
-        case RoadTheme::Wasteland: return "Wasteland";
-        case RoadTheme::CityHighway: return "City";
-        case RoadTheme::SnowyPass: return "Snow";
-        case RoadTheme::Forest: return "Forest";
+        case RoadTheme::DesertCanyon:
+            return "Desert";
+        case RoadTheme::Wasteland:
+            return "Wasteland";
+        case RoadTheme::CityHighway:
+            return "City";
+        case RoadTheme::SnowyPass:
+            return "Snow";
+        case RoadTheme::Forest:
+            return "Forest";
     }
     return "Theme";
 }
@@ -185,11 +197,16 @@ const char* ThemeName(RoadTheme t) {
 
 int RoadPropVariantCount(RoadTheme theme) {
     switch (theme) {
-        case RoadTheme::DesertCanyon: return 3;
-        case RoadTheme::Wasteland: return 4;
-        case RoadTheme::CityHighway: return 4;
-        case RoadTheme::SnowyPass: return 3;
-        case RoadTheme::Forest: return 4;
+        case RoadTheme::DesertCanyon:
+            return 3;
+        case RoadTheme::Wasteland:
+            return 4;
+        case RoadTheme::CityHighway:
+            return 4;
+        case RoadTheme::SnowyPass:
+            return 3;
+        case RoadTheme::Forest:
+            return 4;
     }
     return 1;
 }
@@ -197,11 +214,16 @@ int RoadPropVariantCount(RoadTheme theme) {
 bool RoadPropIsTall(RoadTheme theme, int variant) {
     variant %= RoadPropVariantCount(theme);
     switch (theme) {
-        case RoadTheme::DesertCanyon: return variant != 2;
-        case RoadTheme::Wasteland: return variant == 3;
-        case RoadTheme::CityHighway: return variant != 3;
-        case RoadTheme::SnowyPass: return variant == 0;
-        case RoadTheme::Forest: return variant == 0 || variant == 2;
+        case RoadTheme::DesertCanyon:
+            return variant != 2;
+        case RoadTheme::Wasteland:
+            return variant == 3;
+        case RoadTheme::CityHighway:
+            return variant != 3;
+        case RoadTheme::SnowyPass:
+            return variant == 0;
+        case RoadTheme::Forest:
+            return variant == 0 || variant == 2;
     }
     return true;
 }
@@ -211,24 +233,24 @@ RoadPalette DefaultRoadPalette(RoadTheme theme) {
     auto H = [](uint32_t c) { return ModelKit::Hex(c); };
     switch (theme) {
         case RoadTheme::DesertCanyon:
-            p = {H(0x6a5f66), H(0xf6eedd), H(0xc99a6a), H(0xecb070), H(0xe2a060),
-                 H(0xc46a44), H(0x5aa050), H(0x8a4a30), H(0xfad6a5), 30.f, 95.f};
+            p = {H(0x6a5f66), H(0xf6eedd), H(0xc99a6a), H(0xecb070), H(0xe2a060), H(0xc46a44),
+                 H(0x5aa050), H(0x8a4a30), H(0xfad6a5), 30.f,        95.f};
             break;
         case RoadTheme::Wasteland:
-            p = {H(0x57524e), H(0xe8d9a0), H(0x8f7f62), H(0xb59a6e), H(0xa48a60),
-                 H(0x9a5a36), H(0x4f7a8a), H(0x6a4a32), H(0xd9c49a), 25.f, 85.f};
+            p = {H(0x57524e), H(0xe8d9a0), H(0x8f7f62), H(0xb59a6e), H(0xa48a60), H(0x9a5a36),
+                 H(0x4f7a8a), H(0x6a4a32), H(0xd9c49a), 25.f,        85.f};
             break;
         case RoadTheme::CityHighway:
-            p = {H(0x3c3d4a), H(0xf2f0e0), H(0x77788a), H(0x5a6070), H(0x4f5564),
-                 H(0x5a4f7a), H(0x3f6a8a), H(0x2e3040), H(0xf2a07a), 30.f, 100.f};
+            p = {H(0x3c3d4a), H(0xf2f0e0), H(0x77788a), H(0x5a6070), H(0x4f5564), H(0x5a4f7a),
+                 H(0x3f6a8a), H(0x2e3040), H(0xf2a07a), 30.f,        100.f};
             break;
         case RoadTheme::SnowyPass:
-            p = {H(0x5a6470), H(0xfafafa), H(0xb8c4d0), H(0xeef3f8), H(0xdde6ef),
-                 H(0x2f6a50), H(0xf4f8fc), H(0x5a4a40), H(0xcfe0ee), 25.f, 85.f};
+            p = {H(0x5a6470), H(0xfafafa), H(0xb8c4d0), H(0xeef3f8), H(0xdde6ef), H(0x2f6a50),
+                 H(0xf4f8fc), H(0x5a4a40), H(0xcfe0ee), 25.f,        85.f};
             break;
         case RoadTheme::Forest:
-            p = {H(0x4e5058), H(0xf4f2e4), H(0x8a7a5a), H(0x6fae4f), H(0x5f9e44),
-                 H(0x3f8a3a), H(0x62b04a), H(0x6a4a2e), H(0xbfe4f0), 30.f, 95.f};
+            p = {H(0x4e5058), H(0xf4f2e4), H(0x8a7a5a), H(0x6fae4f), H(0x5f9e44), H(0x3f8a3a),
+                 H(0x62b04a), H(0x6a4a2e), H(0xbfe4f0), 30.f,        95.f};
             break;
     }
     return p;
@@ -245,8 +267,8 @@ GameObject* BuildRoadProp(GameObject* parent, RoadTheme theme, int variant, cons
     return ModelKit::MeshObject(parent, name, mesh, PropMats(theme, palette));
 }
 
-RoadSegmentModel BuildRoadSegment(GameObject* parent, RoadTheme theme, const RoadPalette& p, const RoadLayout& l,
-                                  uint32_t seed) {
+RoadSegmentModel BuildRoadSegment(GameObject* parent, RoadTheme theme, const RoadPalette& p,
+                                  const RoadLayout& l, uint32_t seed) {
     RoadSegmentModel m;
     m.Root = parent->CreateChild("RoadSegment");
     const float halfRoad = l.RoadWidth * 0.5f;
@@ -260,7 +282,8 @@ RoadSegmentModel BuildRoadSegment(GameObject* parent, RoadTheme theme, const Roa
         ModelGeo g("Road");
         g.Box(0, vec3(0.f, -0.05f, midZ), vec3(l.RoadWidth, 0.1f, l.Length));
         for (float s : {-1.f, 1.f}) {
-            g.Box(1, vec3(s * (halfRoad + l.ShoulderWidth * 0.5f), -0.03f, midZ), vec3(l.ShoulderWidth, 0.1f, l.Length));
+            g.Box(1, vec3(s * (halfRoad + l.ShoulderWidth * 0.5f), -0.03f, midZ),
+                  vec3(l.ShoulderWidth, 0.1f, l.Length));
             g.Box(2, vec3(s * (halfRoad - 0.35f), 0.005f, midZ), vec3(0.22f, 0.02f, l.Length));  // edge lines
         }
         const float lane = l.RoadWidth / static_cast<float>(std::max(l.Lanes, 1));
@@ -272,8 +295,9 @@ RoadSegmentModel BuildRoadSegment(GameObject* parent, RoadTheme theme, const Roa
         }
         return g.Build();
     });
-    m.Road = ModelKit::MeshObject(m.Root, "Road", roadMesh,
-                                  {Mat("Road", p.Road), Mat("Shoulder", p.Shoulder), Mat("LaneMark", p.LaneMark)});
+    m.Road =
+        ModelKit::MeshObject(m.Root, "Road", roadMesh,
+                             {Mat("Road", p.Road), Mat("Shoulder", p.Shoulder), Mat("LaneMark", p.LaneMark)});
 
     // Ground: a wide plane under everything plus a few patches of the second colour.
     Lcg rng{seed * 2654435761u + 12345u};
@@ -283,9 +307,11 @@ RoadSegmentModel BuildRoadSegment(GameObject* parent, RoadTheme theme, const Roa
         float side = i % 2 ? 1.f : -1.f;
         float x = side * rng.Range(halfRoad + l.ShoulderWidth + 3.f, l.GroundWidth * 0.3f);
         ground.Box(1, vec3(x, -0.09f, rng.Range(5.f, l.Length - 5.f)),
-                   vec3(rng.Range(4.f, 10.f), 0.02f, rng.Range(4.f, 9.f)), vec3(0.f, rng.Range(0.f, 90.f), 0.f));
+                   vec3(rng.Range(4.f, 10.f), 0.02f, rng.Range(4.f, 9.f)),
+                   vec3(0.f, rng.Range(0.f, 90.f), 0.f));
     }
-    m.Ground = ModelKit::MeshObject(m.Root, "Ground", ground.Build(), {Mat("Ground", p.Ground), Mat("GroundAlt", p.GroundAlt)});
+    m.Ground = ModelKit::MeshObject(m.Root, "Ground", ground.Build(),
+                                    {Mat("Ground", p.Ground), Mat("GroundAlt", p.GroundAlt)});
     m.RendererCount = 2;
 
     const float edge = halfRoad + l.ShoulderWidth + 1.5f;
@@ -295,15 +321,18 @@ RoadSegmentModel BuildRoadSegment(GameObject* parent, RoadTheme theme, const Roa
         for (int i = 0; i < count; ++i) {
             int v = static_cast<int>(rng.Next() * static_cast<float>(variants)) % variants;
             if (lowOnly)
-                for (int tries = 0; tries < variants && RoadPropIsTall(theme, v); ++tries) v = (v + 1) % variants;
+                for (int tries = 0; tries < variants && RoadPropIsTall(theme, v); ++tries)
+                    v = (v + 1) % variants;
             if (lowOnly && RoadPropIsTall(theme, v)) continue;
             GameObject* prop = BuildRoadProp(m.Root, theme, v, p);
             // Each prop name gets its index so decor can be found by name within a segment.
             prop->SetName(prop->Name() + "_" + (side < 0.f ? "L" : "R") + std::to_string(i));
-            float x = side * (edge + rng.Range(0.f, lowOnly ? 2.f : 14.f) + (RoadPropIsTall(theme, v) ? 3.f : 0.f));
+            float x =
+                side * (edge + rng.Range(0.f, lowOnly ? 2.f : 14.f) + (RoadPropIsTall(theme, v) ? 3.f : 0.f));
             float z = step * (static_cast<float>(i) + rng.Range(0.15f, 0.85f));
             // Street lamps face the road from both sides.
-            float yaw = theme == RoadTheme::CityHighway && v == 1 ? (side < 0.f ? 0.f : 180.f) : rng.Range(0.f, 360.f);
+            float yaw = theme == RoadTheme::CityHighway && v == 1 ? (side < 0.f ? 0.f : 180.f)
+                                                                  : rng.Range(0.f, 360.f);
             if (theme == RoadTheme::CityHighway && v == 1) x = side * (edge - 0.5f);
             prop->GetTransform().SetLocalPosition(vec3(x, 0.f, z));
             prop->GetTransform().SetLocalEulerAngles(vec3(0.f, yaw, 0.f));

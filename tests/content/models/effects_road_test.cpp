@@ -33,7 +33,7 @@ TEST_F(EffectTemplatesTest, OneShotsWaitForTheOwnerThenBurst) {
         EXPECT_FALSE(ps->IsAlive()) << ps->GetGameObject()->Name();
     }
     ex.Play();
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 15; ++i)  // the smoke follows the fireball a moment later
         for (ParticleSystem* ps : {ex.Fireball, ex.Smoke, ex.Debris, ex.Sparks}) ps->Simulate(1.f / 60.f);
     for (ParticleSystem* ps : {ex.Fireball, ex.Smoke, ex.Debris, ex.Sparks}) {
         EXPECT_TRUE(ps->GetTransform().IsChildOf(&ex.Root->GetTransform()));
@@ -43,7 +43,8 @@ TEST_F(EffectTemplatesTest, OneShotsWaitForTheOwnerThenBurst) {
 
 TEST_F(EffectTemplatesTest, LoopsPlayOnceEnabledAndSmokeDarkensWithDamage) {
     GameObject* root = scene->CreateObject("Fx");
-    ParticleSystem* loops[] = {BuildDamageSmoke(root), BuildFlameStream(root), BuildGlow(root, GlowKind::Plasma),
+    ParticleSystem* loops[] = {BuildDamageSmoke(root), BuildFlameStream(root),
+                               BuildGlow(root, GlowKind::Plasma),
                                BuildGlow(root, GlowKind::Lightning, "FxGlow2")};
     scene->RunPendingStarts();
     StepFor(0.5f);

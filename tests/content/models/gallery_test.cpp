@@ -96,8 +96,9 @@ TEST_F(GalleryTest, Cars) {
 
 OutfitConfig SampleOutfit(int i) {
     OutfitConfig o;
-    const glm::vec4 shirts[] = {{0.85f, 0.2f, 0.15f, 1.f}, {0.2f, 0.45f, 0.85f, 1.f}, {0.95f, 0.75f, 0.2f, 1.f},
-                                {0.3f, 0.6f, 0.3f, 1.f},   {0.6f, 0.3f, 0.7f, 1.f},  {0.9f, 0.9f, 0.88f, 1.f}};
+    const glm::vec4 shirts[] = {{0.85f, 0.2f, 0.15f, 1.f}, {0.2f, 0.45f, 0.85f, 1.f},
+                                {0.95f, 0.75f, 0.2f, 1.f}, {0.3f, 0.6f, 0.3f, 1.f},
+                                {0.6f, 0.3f, 0.7f, 1.f},   {0.9f, 0.9f, 0.88f, 1.f}};
     o.Shirt = shirts[i % 6];
     o.Helmet = static_cast<HelmetStyle>(i % 4);
     o.Hair = static_cast<HairStyle>((i + 1) % 4);
@@ -109,11 +110,16 @@ OutfitConfig SampleOutfit(int i) {
 
 CharacterPose PoseFor(CharSlotKind k) {
     switch (k) {
-        case CharSlotKind::Driver: return CharacterPose::Sit;
-        case CharSlotKind::Sitter: return CharacterPose::SitAim;
-        case CharSlotKind::GunnerSitter: return CharacterPose::SitAim;
-        case CharSlotKind::Gunner: return CharacterPose::StandAim;
-        case CharSlotKind::RoofJumper: return CharacterPose::Crouch;
+        case CharSlotKind::Driver:
+            return CharacterPose::Sit;
+        case CharSlotKind::Sitter:
+            return CharacterPose::SitAim;
+        case CharSlotKind::GunnerSitter:
+            return CharacterPose::SitAim;
+        case CharSlotKind::Gunner:
+            return CharacterPose::StandAim;
+        case CharSlotKind::RoofJumper:
+            return CharacterPose::Crouch;
     }
     return CharacterPose::Stand;
 }
@@ -132,7 +138,8 @@ TEST_F(GalleryTest, Characters) {
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 6; ++i) {
             GameObject* root = scene->CreateObject("Char");
-            root->GetTransform().SetPosition({0.f, 4.f - 2.4f * static_cast<float>(row), -3.f + 1.2f * static_cast<float>(i)});
+            root->GetTransform().SetPosition(
+                {0.f, 4.f - 2.4f * static_cast<float>(row), -3.f + 1.2f * static_cast<float>(i)});
             root->GetTransform().SetEulerAngles({0.f, row == 1 ? 90.f : 30.f, 0.f});
             CharacterModel c = BuildCharacterModel(root, SampleOutfit(i + row * 6));
             SetPose(c, poses[i]);
@@ -173,6 +180,37 @@ TEST_F(GalleryTest, Crews) {
     Shoot("crews");
 }
 
+TEST_F(GalleryTest, Effects) {
+    Sky(glm::vec4(0.3f, 0.34f, 0.42f, 1.f));
+    std::vector<ParticleSystem*> all;
+    auto at = [&](float y, float z) {
+        GameObject* g = scene->CreateObject("FxHolder");
+        g->GetTransform().SetPosition({0.f, y, z});
+        g->GetTransform().SetEulerAngles({-60.f, 0.f, 0.f});
+        return g;
+    };
+    all.push_back(BuildHitSparks(at(6.f, -2.f)));
+    all.push_back(BuildBloodPuff(at(6.f, 2.f)));
+    all.push_back(BuildMuzzleFlash(at(3.f, -2.f)));
+    all.push_back(BuildCoinSparkle(at(3.f, 2.f)));
+    all.push_back(BuildDamageSmoke(at(-0.5f, -2.f)));
+    all.push_back(BuildFlameStream(at(-0.5f, 1.5f)));
+    for (int i = 0; i < 4; ++i)
+        all.push_back(BuildGlow(at(-3.5f, -3.f + 2.f * static_cast<float>(i)), static_cast<GlowKind>(i)));
+    ExplosionFx ex = BuildExplosion(at(-7.f, 0.f));
+    GameObject* tracer = BuildTracer(scene->Root());
+    tracer->GetTransform().SetPosition({0.f, 8.5f, 2.f});
+    scene->RunPendingStarts();
+    for (ParticleSystem* ps : all) ps->Play();
+    ex.Play();
+    for (int i = 0; i < 10; ++i) {
+        for (ParticleSystem* ps : all) ps->Simulate(1.f / 60.f);
+        for (ParticleSystem* ps : {ex.Fireball, ex.Smoke, ex.Debris, ex.Sparks}) ps->Simulate(1.f / 60.f);
+    }
+    Cam({20.f, 0.f, 0.f}, {0.f, 0.f, 0.f}, true, 10.f);
+    Shoot("effects");
+}
+
 // The game's framing on each location: player car large at the bottom, the enemy across the
 // road, props beyond, effects going off.
 TEST_F(GalleryTest, Battles) {
@@ -189,13 +227,15 @@ TEST_F(GalleryTest, Battles) {
         for (int i = 0; i < 3; ++i) {
             GameObject* seg = road->CreateChild("Seg");
             seg->GetTransform().SetLocalPosition({0.f, 0.f, -30.f + 50.f * static_cast<float>(i)});
-            renderers += BuildRoadSegment(seg, themes[t], pal, {}, static_cast<uint32_t>(i + 1 + t * 7)).RendererCount;
+            renderers +=
+                BuildRoadSegment(seg, themes[t], pal, {}, static_cast<uint32_t>(i + 1 + t * 7)).RendererCount;
         }
         GameObject* player = scene->CreateObject("Player");
         player->GetTransform().SetPosition({4.5f, 0.f, 0.f});
         CarModel pm = BuildPlayerCarModel(player, DefaultCarPaint(CarModelKind::Player));
         Crew(pm, t);
-        GunModel gun = BuildGunModel(AllGunModelKinds()[static_cast<size_t>(t * 2) % 12], pm.AimRoot->GetGameObject());
+        GunModel gun =
+            BuildGunModel(AllGunModelKinds()[static_cast<size_t>(t * 2) % 12], pm.AimRoot->GetGameObject());
         pm.AimRoot->SetLocalEulerAngles({0.f, -90.f, 0.f});
         CarModelKind ek = AllCarModelKinds()[static_cast<size_t>(t + 1)];
         GameObject* enemy = scene->CreateObject("Enemy");
@@ -214,7 +254,7 @@ TEST_F(GalleryTest, Battles) {
         hit->GetTransform().SetEulerAngles({0.f, 90.f, 0.f});
         ParticleSystem* sparks = BuildHitSparks(hit);
         GameObject* boom = scene->CreateObject("Boom");
-        boom->GetTransform().SetPosition({-6.f, 1.f, 14.f});
+        boom->GetTransform().SetPosition({-9.f, 1.f, 9.f});
         ExplosionFx ex = BuildExplosion(boom);
         scene->RunPendingStarts();
         flash->Play();

@@ -112,7 +112,8 @@ TEST_F(CarModelsTest, CollectorCarriesCashAndRaidersCarryThorns) {
     int boxes = 0;
     for (auto& s : m.SupplyMounts) boxes += s.Kind == SupplyKind::MoneyBox ? 1 : 0;
     EXPECT_GE(boxes, 2);
-    for (CarModelKind k : {CarModelKind::CarOne, CarModelKind::CarTwo, CarModelKind::CarThree, CarModelKind::CarFour}) {
+    for (CarModelKind k :
+         {CarModelKind::CarOne, CarModelKind::CarTwo, CarModelKind::CarThree, CarModelKind::CarFour}) {
         GameObject* root = scene->CreateObject("Car");
         EXPECT_FALSE(BuildCarModel(k, root, DefaultCarPaint(k)).Thorns.empty()) << CarModelName(k);
     }
