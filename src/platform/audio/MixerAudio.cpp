@@ -212,7 +212,8 @@ void MixerAudio::MusicHook(void* self, uint8_t* stream, int len) {
 void MixerAudio::RenderMusic(uint8_t* stream, int len) {
     callbackCount.fetch_add(1, std::memory_order_relaxed);
     const uint32_t generation = musicGeneration.load(std::memory_order_acquire);
-    if (generation != seenGeneration) {
+    const bool startedTrack = generation != seenGeneration;
+    if (startedTrack) {
         seenGeneration = generation;
         const Clip* track = musicTrack.load(std::memory_order_acquire);
         if (track != nullptr) {
@@ -225,6 +226,9 @@ void MixerAudio::RenderMusic(uint8_t* stream, int len) {
     filter.SetPitch(musicPitch.load(std::memory_order_relaxed));
     filter.SetCutoff(musicCutoff.load(std::memory_order_relaxed));
     const float targetVolume = musicVolume.load(std::memory_order_relaxed);
+    // A track starts from silence, so it takes the current volume at once: music switched off must
+    // not leak its first block.
+    if (startedTrack) appliedVolume = targetVolume;
 
     const int bytesPerSample = SDL_AUDIO_BITSIZE(deviceFormat) / 8;
     if (bytesPerSample <= 0) return;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -60,10 +61,25 @@ protected:
         for (float x : s) sum += double(x) * x;
         return s.empty() ? 0.f : static_cast<float>(std::sqrt(sum / double(s.size())));
     }
+    // The mix runs before the test's setup is done, so the capture may start or end in silence.
+    static std::vector<float> Sounding(const std::vector<float>& s) {
+        auto loud = [](float x) { return std::fabs(x) > 1e-3f; };
+        const auto first = std::find_if(s.begin(), s.end(), loud);
+        const auto last = std::find_if(s.rbegin(), s.rend(), loud).base();
+        return first < last ? std::vector<float>(first, last) : std::vector<float>();
+    }
+    // From the first to the last upward zero crossing.
     float Hz(const std::vector<float>& s) const {
+        long first = -1, last = -1;
         int crossings = 0;
-        for (size_t i = 1; i < s.size(); ++i) crossings += s[i - 1] < 0.f && s[i] >= 0.f;
-        return crossings * float(rate) / float(s.size());
+        for (size_t i = 1; i < s.size(); ++i) {
+            if (s[i - 1] < 0.f && s[i] >= 0.f) {
+                if (first < 0) first = static_cast<long>(i);
+                last = static_cast<long>(i);
+                ++crossings;
+            }
+        }
+        return last > first ? (crossings - 1) * float(rate) / float(last - first) : 0.f;
     }
 
     std::filesystem::path path;
@@ -81,15 +97,15 @@ TEST_F(MixerOutputTest, MusicFollowsPitchLowPassAndVolume) {
             audio.PlayMusic(track, true);
         });
     };
-    const std::vector<float> open = music(1.f, 22000.f, 1.f);
+    const std::vector<float> open = Sounding(music(1.f, 22000.f, 1.f));
     ASSERT_GT(open.size(), size_t(rate / 10));
     EXPECT_NEAR(Hz(open), 1000.f, 30.f);
     EXPECT_NEAR(Rms(open), 0.5f / std::sqrt(2.f), 0.03f);
 
-    const std::vector<float> slow = music(0.5f, 22000.f, 1.f);
+    const std::vector<float> slow = Sounding(music(0.5f, 22000.f, 1.f));
     EXPECT_NEAR(Hz(slow), 500.f, 15.f);
 
-    const std::vector<float> muffled = music(1.f, 700.f, 1.f);
+    const std::vector<float> muffled = Sounding(music(1.f, 700.f, 1.f));
     EXPECT_LT(Rms(muffled), 0.6f * Rms(open));
     EXPECT_GT(Rms(muffled), 0.2f * Rms(open));
 
@@ -104,8 +120,8 @@ TEST_F(MixerOutputTest, VoicesAreMixedAtTheirVolume) {
             audio.Play(audio.LoadClip("KZtone", tone, 22050), 4, volume);
         });
     };
-    const float full = Rms(voice(1.f));
-    const float quiet = Rms(voice(0.25f));
+    const float full = Rms(Sounding(voice(1.f)));
+    const float quiet = Rms(Sounding(voice(0.25f)));
     EXPECT_GT(full, 0.2f);
     EXPECT_NEAR(quiet / full, 0.25f, 0.03f);
 }
