@@ -2,10 +2,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/LevelPlanner.h"
 #include "content/scenes/GameScenes.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/CommandLine.h"
@@ -20,6 +22,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/sdk/LocalSdk.h"
+#include "platform/sdk/ScriptedSdk.h"
 #include "platform/sdk/Settings.h"
 
 namespace {
@@ -44,6 +47,14 @@ int main(int argc, char** argv) {
         return Fail("cannot read the remote config file: " + o.remoteConfig);
     }
     if (o.autoplay || !o.screenshot.empty()) o.instantAds = true;
+    if (o.planFirst > 0) {
+        // A plan touches no stored progress and sends no analytics: an in-memory service.
+        lf::ScriptedSdk planSdk;
+        lf::PublisherSdk::Set(&planSdk);
+        int code = lf::RunLevelPlan(o.planFirst, o.planLast, o.seedGiven ? o.seed : 1u, std::cout);
+        lf::PublisherSdk::Set(nullptr);
+        return code;
+    }
 
     lf::Random::InitState(o.seedGiven ? o.seed : 12345u);
     std::filesystem::path dataDir = o.dataDir.empty() ? lf::PrefsStore::DefaultDataDir() : std::filesystem::path(o.dataDir);
