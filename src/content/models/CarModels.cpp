@@ -130,10 +130,14 @@ public:
                   vec3(f.Width - 0.2f, 0.14f, 0.2f));
             g.Box(Trim, vec3(0.f, f.RoofY - 0.1f, f.CabinFront - 0.5f), vec3(f.Width - 0.16f, 0.08f, 0.1f));
         }
-        if (seats)
+        if (seats) {
+            // The driver sits on the right, the side the camera and the player's gun see.
+            g.Cylinder(Trim, vec3(0.45f, f.SeatY + 0.5f, f.SeatZ + 0.55f), 0.2f, 0.06f, vec3(-60.f, 0.f, 0.f),
+                       10);
             for (float s : {-1.f, 1.f})
                 g.Box(Seat, vec3(s * 0.45f, f.SeatY + 0.4f, f.SeatZ - 0.32f), vec3(0.55f, 0.8f, 0.14f),
                       vec3(-8.f, 0.f, 0.f));
+        }
         Mesh(model.Body, "BodyShell", g, vec3(0.f));
     }
 
@@ -462,7 +466,7 @@ CarModel BuildPlayerCarModel(GameObject* root, const CarPaint& paint) {
     b.model.GunMount = &socket->GetTransform();
     b.model.AimRoot = &aim->GetTransform();
     b.model.BulletStart = &ModelKit::Anchor(aim, "BulletStart", vec3(0.f, 0.15f, 1.3f))->GetTransform();
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
     b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.6f), vec3(f.HalfW(), f.BodyBottom + 0.2f, 0.f));
     ModelKit::Anchor(b.model.Body, "PushSparks", vec3(f.HalfW() + 0.1f, f.BodyBottom + 0.3f, 0.f))
         ->SetActive(false);
@@ -489,11 +493,11 @@ CarModel BuildCarOneModel(GameObject* root, const CarPaint& paint) {
                vec3(s * (f.HalfW() - 0.05f), f.BodyTop + 0.2f, -1.3f));
     }
     b.Hood(true);
-    GameObject* roof = b.Roof(false);
+    b.Roof(false);
     b.BullBar(false);
     b.Thorns(false);
     Transform* mount = b.GunMount(vec3(0.f, f.BodyTop, -1.1f));
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ), 0.f, roof);
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
     b.Slot(CharSlotKind::Gunner, "Slot_Gunner", vec3(-0.55f, f.BodyTop, -1.1f), 90.f, nullptr, mount);
     b.GasCan("Supply_GasCan", vec3(f.HalfW() + 0.18f, f.BodyTop + 0.1f, -1.85f), 0.f);
     b.MoneyBox("Supply_MoneyBox", vec3(0.3f, f.BodyTop + 0.22f, -1.85f), 0.f);
@@ -525,8 +529,8 @@ CarModel BuildCarTwoModel(GameObject* root, const CarPaint& paint) {
     b.Thorns(true);
     b.Exhausts(b.model.Body, "Exhausts");
     b.model.Decor.clear();
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
-    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(0.45f, f.SeatY, f.SeatZ), 90.f);
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
+    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(-0.45f, f.SeatY, f.SeatZ), 90.f);
     b.GasCan("Supply_GasCan", vec3(0.f, f.BodyTop + 0.28f, -1.75f), 90.f);
     b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.5f), vec3(0.5f, f.BodyTop + 0.1f, 1.6f));
     return b.model;
@@ -587,8 +591,8 @@ CarModel BuildCarThreeModel(GameObject* root, const CarPaint& paint) {
     }
     b.BullBar(false);
     b.Thorns(true);
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
-    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(0.45f, f.SeatY, f.SeatZ), 90.f);
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
+    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(-0.45f, f.SeatY, f.SeatZ), 90.f);
     b.Slot(CharSlotKind::RoofJumper, "Slot_RoofJumper", vec3(0.f, f.RoofY + 0.12f, f.CabinMid()), 90.f,
            nullptr);
     (void)deck;
@@ -649,7 +653,7 @@ CarModel BuildCarFourModel(GameObject* root, const CarPaint& paint) {
     b.BullBar(false);
     b.Thorns(true);
     Transform* mount = b.GunMount(vec3(0.f, f.BodyTop + 0.78f, -1.0f), 0.5f);
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.5f, f.SeatY, f.SeatZ), 0.f, roof);
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.5f, f.SeatY, f.SeatZ), 0.f, roof);
     b.Slot(CharSlotKind::GunnerSitter, "Slot_GunnerSitter", vec3(-0.6f, f.BodyTop + 0.78f, -1.0f), 90.f,
            nullptr, mount);
     b.GasCan("Supply_GasCan", vec3(f.HalfW() + 0.2f, f.BodyTop - 0.05f, -2.3f), 0.f);
@@ -698,8 +702,8 @@ CarModel BuildPoliceCarOneModel(GameObject* root, const CarPaint& paint) {
         b.Part("PartCentre_PushBar", PartSide::Centre, g,
                vec3(0.f, f.BodyBottom + 0.3f, f.Length * 0.5f + 0.3f));
     }
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
-    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(0.45f, f.SeatY, f.SeatZ), 90.f);
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
+    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(-0.45f, f.SeatY, f.SeatZ), 90.f);
     b.MoneyBox("Supply_MoneyBox", vec3(0.f, f.BodyTop + 0.22f, -1.7f), 0.f);
     b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.5f), vec3(0.5f, f.BodyTop + 0.1f, 1.6f));
     return b.model;
@@ -746,7 +750,7 @@ CarModel BuildCollectorOneModel(GameObject* root, const CarPaint& paint) {
     }
     b.Hood(false);
     b.Roof(true, "PartRoof_Rack");
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
     for (int i = 0; i < 3; ++i)
         b.MoneyBox("Supply_MoneyBox" + std::to_string(i + 1),
                    vec3(-0.6f + 0.6f * static_cast<float>(i), f.RoofY + 0.3f,
@@ -796,8 +800,8 @@ CarModel BuildBoostersCarModel(GameObject* root, const CarPaint& paint) {
         g.Box(Stripe, vec3(0.f, 1.05f, -0.3f), vec3(0.03f, 0.35f, 0.55f));
         b.Mesh(b.model.Body, "Flag", g, vec3(0.8f, f.BodyTop, -2.0f));
     }
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(-0.45f, f.SeatY, f.SeatZ));
-    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(0.45f, f.SeatY, f.SeatZ), 90.f);
+    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
+    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(-0.45f, f.SeatY, f.SeatZ), 90.f);
     b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.5f), vec3(0.5f, f.BodyTop + 0.1f, 1.6f));
     return b.model;
 }

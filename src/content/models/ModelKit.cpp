@@ -11,14 +11,16 @@ namespace lf {
 
 namespace {
 
+// Never destroyed: meshes report their GPU buffers to the renderer's retire list when they die,
+// and at exit that list may already be gone.
 std::unordered_map<std::string, std::shared_ptr<Material>>& MaterialCache() {
-    static std::unordered_map<std::string, std::shared_ptr<Material>> cache;
-    return cache;
+    static auto* cache = new std::unordered_map<std::string, std::shared_ptr<Material>>();
+    return *cache;
 }
 
 std::unordered_map<std::string, std::shared_ptr<Mesh>>& MeshCache() {
-    static std::unordered_map<std::string, std::shared_ptr<Mesh>> cache;
-    return cache;
+    static auto* cache = new std::unordered_map<std::string, std::shared_ptr<Mesh>>();
+    return *cache;
 }
 
 }  // namespace

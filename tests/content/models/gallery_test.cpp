@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -72,6 +73,10 @@ protected:
         Step();
         renderer->Render(*window, *scene);
         PixelImage img = Screenshot::Capture(window->GameViewport());
+        const Renderer::Stats& st = renderer->LastStats();
+        std::printf("%s: %d renderers, %d visible, %d batches, %d draws, %d triangles, %d particles\n",
+                    name.c_str(), st.Renderers, st.Visible, st.Batches, st.DrawCalls, st.Triangles,
+                    st.Particles);
         window->Swap();
         ASSERT_TRUE(Screenshot::WritePng(folder + "/" + name + ".png", img));
     }
