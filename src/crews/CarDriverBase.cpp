@@ -35,7 +35,9 @@ void CarDriverBase::OnEnable() {
     playerDeadSubscription = CrewHooks::Get().SubscribePlayerDead([this] { OnPlayedDead(); });
 }
 
-void CarDriverBase::OnDisable() { playerDeadSubscription.Reset(); }
+void CarDriverBase::OnDisable() {
+    playerDeadSubscription.Reset();
+}
 
 void CarDriverBase::Start() {
     const RemoteGameConfig& cfg = RemoteGameConfig::Current();
@@ -99,7 +101,9 @@ void CarDriverBase::SetHitted(bool value) {
     for (MeshRenderer* r : flashRenderers) r->SetOutline(value);
 }
 
-bool CarDriverBase::BloodFxOn() { return RemoteGameConfig::Current().IsBloodOn == 1; }
+bool CarDriverBase::BloodFxOn() {
+    return RemoteGameConfig::Current().IsBloodOn == 1;
+}
 
 void CarDriverBase::UpdateCharMat(const std::shared_ptr<Material>& material) {
     if (!characterSkinRenderer || !material) return;
@@ -112,7 +116,9 @@ bool CarDriverBase::IsDriver() const {
            CurrentDriverConfig.driverType == AnimationType::BikeDriver;
 }
 
-bool CarDriverBase::IsHelmetOn() const { return _outfitController && _outfitController->IsHelmetOn; }
+bool CarDriverBase::IsHelmetOn() const {
+    return _outfitController && _outfitController->IsHelmetOn;
+}
 
 void CarDriverBase::OnDriverBaseBlowed() {
     CarDriverConfig& c = CurrentDriverConfig;
@@ -166,17 +172,28 @@ void CarDriverBase::PlayBlood(glm::vec3 pos) {
 int CarDriverBase::PoseNumber(AnimationType type) {
     switch (type) {
         case AnimationType::Player:
-        case AnimationType::CarDriver: return 0;
-        case AnimationType::BikeDriver: return 1;
-        case AnimationType::Gunner: return 2;
-        case AnimationType::CarSitter: return 3;
-        case AnimationType::GunnerSitter: return 4;
-        case AnimationType::Shopkeeper: return 5;
-        case AnimationType::Provoker: return 6;
-        case AnimationType::RoofJumper: return 7;
-        case AnimationType::BigBoss: return 8;
-        case AnimationType::DecorShopper: return 12;
-        default: return -1;
+        case AnimationType::CarDriver:
+            return 0;
+        case AnimationType::BikeDriver:
+            return 1;
+        case AnimationType::Gunner:
+            return 2;
+        case AnimationType::CarSitter:
+            return 3;
+        case AnimationType::GunnerSitter:
+            return 4;
+        case AnimationType::Shopkeeper:
+            return 5;
+        case AnimationType::Provoker:
+            return 6;
+        case AnimationType::RoofJumper:
+            return 7;
+        case AnimationType::BigBoss:
+            return 8;
+        case AnimationType::DecorShopper:
+            return 12;
+        default:
+            return -1;
     }
 }
 
@@ -206,7 +223,9 @@ void CarDriverBase::FreeBody(Rigidbody* body) {
     body->SetInterpolation(RigidbodyInterpolation::Interpolate);
 }
 
-void CarDriverBase::DetachFromParent() { GetTransform().SetParent(nullptr, true); }
+void CarDriverBase::DetachFromParent() {
+    GetTransform().SetParent(nullptr, true);
+}
 
 void CarDriverBase::DropDriver(DriverDropType type) {
     if (!BeginDrop()) return;
@@ -227,8 +246,12 @@ void CarDriverBase::DropDriver(DriverDropType type) {
             cfg = &set->driverKilled;
             DetachFromParent();
             break;
-        case DriverDropType::Base: cfg = &set->baseKilled; break;
-        default: Log::Error("wrong dropType"); return;
+        case DriverDropType::Base:
+            cfg = &set->baseKilled;
+            break;
+        default:
+            Log::Error("wrong dropType");
+            return;
     }
     if (!cfg->has_value()) return;
     for (auto& b : _otherBodies) {

@@ -53,9 +53,8 @@ void CarDriverRoofJumper::OnJumpUpdate(float v) {
     const glm::vec3 me = GetTransform().Position();
     if (Physics::OverlapSphere(me, ContactRadius, playerMask, touched) == 0) return;
     // Land on the lowest touched surface: the roof, not a gun sticking up from it.
-    std::sort(touched.begin(), touched.end(), [me](Collider* a, Collider* b) {
-        return a->ClosestPoint(me).y < b->ClosestPoint(me).y;
-    });
+    std::sort(touched.begin(), touched.end(),
+              [me](Collider* a, Collider* b) { return a->ClosestPoint(me).y < b->ClosestPoint(me).y; });
     Land(touched.front()->ClosestPoint(me));
 }
 
@@ -87,7 +86,9 @@ Routine CarDriverRoofJumper::DetachRoutine() {
     DetachFromParent();
 }
 
-void CarDriverRoofJumper::OnCleanDriver() { StopRoutine(detachRoutine); }
+void CarDriverRoofJumper::OnCleanDriver() {
+    StopRoutine(detachRoutine);
+}
 
 void CarDriverRoofJumper::DropDriverBlow(glm::vec3 blowPosition, float /*force*/) {
     jumpTween.Kill();

@@ -23,9 +23,9 @@ public:
     static constexpr float BlowForce = 10.f;
 
     // Set in the scene.
-    GameObject* spearRoot = nullptr;       // hidden on impact
-    Template<GameObject> blowFxRoot;       // the explosion made on the player car
-    AnimationCurve xMove;                  // jump path over normalised time
+    GameObject* spearRoot = nullptr;  // hidden on impact
+    Template<GameObject> blowFxRoot;  // the explosion made on the player car
+    AnimationCurve xMove;             // jump path over normalised time
     AnimationCurve yMove;
 
     void Jump();

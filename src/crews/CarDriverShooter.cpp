@@ -28,7 +28,9 @@ bool CarDriverShooter::CanShoot() const {
     return view && !view->IsCarDestroyed();
 }
 
-bool CarDriverShooter::IsShooting() const { return IsRoutineRunning(shootRoutine); }
+bool CarDriverShooter::IsShooting() const {
+    return IsRoutineRunning(shootRoutine);
+}
 
 void CarDriverShooter::StopShooting() {
     StopRoutine(shootRoutine);
@@ -41,7 +43,9 @@ void CarDriverShooter::StartBehaviour() {
     shootRoutine = StartRoutine(ShootRoutine());
 }
 
-void CarDriverShooter::OnPlayedDead() { StopShooting(); }
+void CarDriverShooter::OnPlayedDead() {
+    StopShooting();
+}
 
 void CarDriverShooter::DropDriver(DriverDropType type) {
     StopShooting();
@@ -67,8 +71,9 @@ Routine CarDriverShooter::ShootRoutine() {
 void CarDriverShooter::Fire() {
     CarBase* player = PlayerCar();
     if (!player) return;
-    const glm::vec3 target = player->GetTransform().Position() +
-                             glm::vec3(Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f), Random::Range(-2.f, 2.f));
+    const glm::vec3 target =
+        player->GetTransform().Position() +
+        glm::vec3(Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f), Random::Range(-2.f, 2.f));
     ++shotsFired;
     // Damage lands now; the bullet below only shows it.
     player->CarShooted(CurrentDriverConfig.shootDamage, target);

@@ -15,21 +15,27 @@ const CharacterAnimator::Param* CharacterAnimator::FindConst(std::string_view na
     return nullptr;
 }
 
-void CharacterAnimator::SetInteger(std::string_view name, int value) { Find(name).intValue = value; }
+void CharacterAnimator::SetInteger(std::string_view name, int value) {
+    Find(name).intValue = value;
+}
 
 int CharacterAnimator::GetInteger(std::string_view name) const {
     const Param* p = FindConst(name);
     return p ? p->intValue : 0;
 }
 
-void CharacterAnimator::SetFloat(std::string_view name, float value) { Find(name).floatValue = value; }
+void CharacterAnimator::SetFloat(std::string_view name, float value) {
+    Find(name).floatValue = value;
+}
 
 float CharacterAnimator::GetFloat(std::string_view name) const {
     const Param* p = FindConst(name);
     return p ? p->floatValue : 0.f;
 }
 
-void CharacterAnimator::SetTrigger(std::string_view name) { ++Find(name).triggers; }
+void CharacterAnimator::SetTrigger(std::string_view name) {
+    ++Find(name).triggers;
+}
 
 int CharacterAnimator::TriggerCount(std::string_view name) const {
     const Param* p = FindConst(name);

@@ -9,6 +9,8 @@ glm::vec3 DriverDropConfig::DropVector() const {
             Random::Range(dropVectorMin.z, dropVectorMax.z)};
 }
 
-float DriverDropConfig::DropForce() const { return Random::Range(dropForceMin, dropForceMax); }
+float DriverDropConfig::DropForce() const {
+    return Random::Range(dropForceMin, dropForceMax);
+}
 
 }  // namespace lf

@@ -3,7 +3,9 @@
 namespace lf {
 
 // One accepted hit always empties it; the owner then launches the drop.
-void ShootGasCanListener::SetListenerHP(float /*partHp*/) { CurrentHp = 1.f; }
+void ShootGasCanListener::SetListenerHP(float /*partHp*/) {
+    CurrentHp = 1.f;
+}
 
 void ShootGasCanListener::OnShotHitted(float damage) {
     // Still covered: the shot hits the cover, not the drop.

@@ -3,7 +3,9 @@
 namespace lf {
 
 // One accepted hit always empties it; the owner then launches the drop.
-void ShootMoneyBoxListener::SetListenerHP(float /*partHp*/) { CurrentHp = 1.f; }
+void ShootMoneyBoxListener::SetListenerHP(float /*partHp*/) {
+    CurrentHp = 1.f;
+}
 
 void ShootMoneyBoxListener::OnShotHitted(float damage) {
     // Still covered: the shot hits the cover, not the drop.

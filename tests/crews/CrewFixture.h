@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenService.h"
 #include "vehicles/CarBase.h"
 #include "vehicles/CarHealth.h"
@@ -55,10 +56,10 @@ public:
 class PlayerTestCar : public CarBase {
 public:
     std::vector<float> shots;
-    std::vector<glm::vec3> shotTargets;
+    std::vector<glm::vec3> shotTargets;  // relative to the car when shot
     void CarShooted(float damage, glm::vec3 pos) override {
         shots.push_back(damage);
-        shotTargets.push_back(pos);
+        shotTargets.push_back(pos - GetTransform().Position());
         if (auto* v = static_cast<PlayerTestView*>(MainCarView())) v->hp -= damage;
     }
 };
@@ -69,6 +70,7 @@ protected:
         SceneFixture::SetUp();
         PublisherSdk::Set(&sdk);
         TweenService::Install(*scene);
+        PhysicsWorld::Install(*scene);
         CrewHooks::Install(&hooks);
     }
     void TearDown() override {
@@ -82,9 +84,10 @@ protected:
     PlayerTestCar* MakePlayerCar() {
         if (player) return player;
         auto* cm = scene->CreateObject("CarManager")->AddComponent<CarManager>();
-        cm->_playerCarLink = Template<CarBase>("Player", [](GameObject* root) { return root->AddComponent<PlayerTestCar>(); });
-        cm->_defaultPlayerView =
-            Template<VehicleView>("PlayerView", [](GameObject* root) { return root->AddComponent<PlayerTestView>(); });
+        cm->_playerCarLink =
+            Template<CarBase>("Player", [](GameObject* root) { return root->AddComponent<PlayerTestCar>(); });
+        cm->_defaultPlayerView = Template<VehicleView>(
+            "PlayerView", [](GameObject* root) { return root->AddComponent<PlayerTestView>(); });
         CarHealth h;
         h.type = CarType::Player;
         h.maxHp = 100;
