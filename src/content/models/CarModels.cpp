@@ -32,6 +32,7 @@ struct Frame {
     float RoofY = 2.05f;
     float SeatY = 0.85f;
     float SeatZ = -0.25f;
+    bool TwoWheels = false;  // a bike: wheels on the centre line
 
     float HalfW() const { return Width * 0.5f; }
     float WheelX() const { return HalfW() + WheelWidth * 0.5f - 0.08f; }
@@ -168,6 +169,15 @@ public:
         const char* names[4] = {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"};
         const float xs[4] = {-f.WheelX(), f.WheelX(), -f.WheelX(), f.WheelX()};
         const float zs[4] = {f.AxleFront, f.AxleFront, f.AxleRear, f.AxleRear};
+        if (f.TwoWheels) {
+            for (auto [name, z] : {std::pair{"Wheel_F", f.AxleFront}, std::pair{"Wheel_R", f.AxleRear}}) {
+                GameObject* wheel = ModelKit::Anchor(model.Body, name, vec3(0.f, r, z));
+                ModelKit::MeshObject(wheel, std::string(name) + "_Mesh", mesh, wm, vec3(0.f),
+                                     vec3(0.f, 0.f, 90.f));
+                model.Wheels.push_back(wheel);
+            }
+            return;
+        }
         for (int i = 0; i < 4; ++i) {
             GameObject* wheel = ModelKit::Anchor(model.Body, names[i], vec3(xs[i], r, zs[i]));
             ModelKit::MeshObject(wheel, std::string(names[i]) + "_Mesh", mesh, wm, vec3(0.f),
@@ -806,6 +816,64 @@ CarModel BuildBoostersCarModel(GameObject* root, const CarPaint& paint) {
     return b.model;
 }
 
+CarModel BuildBikeOneModel(GameObject* root, const CarPaint& paint) {
+    Frame f;
+    f.Length = 2.3f;
+    f.Width = 0.5f;
+    f.WheelRadius = 0.46f;
+    f.WheelWidth = 0.26f;
+    f.AxleFront = 0.85f;
+    f.AxleRear = -0.8f;
+    f.BodyBottom = 0.45f;
+    f.BodyTop = 0.95f;
+    f.SeatY = 0.98f;
+    f.SeatZ = -0.25f;
+    f.RoofY = 1.9f;
+    f.TwoWheels = true;
+    CarBuilder b(root, CarModelKind::BikeOne, paint, f);
+    b.model.ColliderSize = vec3(0.8f, 1.5f, f.Length);
+    b.model.ColliderCenter = vec3(0.f, 0.75f, 0.f);
+    b.Wheels();
+    {
+        ModelGeo g("BikeFrame");
+        g.Box(Trim, vec3(0.f, 0.62f, 0.f), vec3(0.34f, 0.4f, 0.7f));      // engine
+        g.Box(Paint, vec3(0.f, 0.98f, 0.2f), vec3(0.42f, 0.26f, 0.6f));   // tank
+        g.Box(Seat, vec3(0.f, 0.93f, -0.35f), vec3(0.36f, 0.12f, 0.7f));  // seat
+        g.Box(Paint, vec3(0.f, 0.86f, -0.75f), vec3(0.3f, 0.16f, 0.5f), vec3(-10.f, 0.f, 0.f));
+        g.Cylinder(Metal, vec3(0.f, 0.85f, 0.78f), 0.05f, 0.9f, vec3(25.f, 0.f, 0.f), 6);  // forks
+        g.Cylinder(Metal, vec3(0.f, 1.25f, 0.6f), 0.04f, 0.8f, vec3(0.f, 0.f, 90.f), 6);   // bars
+        g.Cylinder(Metal, vec3(0.f, 0.6f, -0.45f), 0.04f, 0.8f, vec3(70.f, 0.f, 0.f), 6);
+        g.Box(Tail, vec3(0.f, 0.9f, -1.02f), vec3(0.16f, 0.08f, 0.04f));
+        b.Mesh(b.model.Body, "BikeFrame", g, vec3(0.f));
+    }
+    {
+        ModelGeo g("Fairing");
+        g.Box(Paint, vec3(0.f), vec3(0.46f, 0.36f, 0.12f), vec3(-25.f, 0.f, 0.f));
+        g.Box(Stripe, vec3(0.f, 0.06f, 0.07f), vec3(0.3f, 0.06f, 0.02f), vec3(-25.f, 0.f, 0.f));
+        g.Box(Lamp, vec3(0.f, -0.06f, 0.08f), vec3(0.2f, 0.12f, 0.03f), vec3(-25.f, 0.f, 0.f));
+        b.Part("PartCentre_Fairing", PartSide::Centre, g, vec3(0.f, 1.12f, 0.78f));
+    }
+    for (PartSide side : {PartSide::Left, PartSide::Right}) {
+        const float s = CarBuilder::Sign(side);
+        ModelGeo panel("SidePanel");
+        panel.Box(Paint, vec3(0.f), vec3(0.06f, 0.3f, 0.55f));
+        panel.Box(Stripe, vec3(s * 0.035f, 0.f, 0.f), vec3(0.02f, 0.08f, 0.5f));
+        b.Part("Part" + CarBuilder::SideName(side) + "_Panel", side, panel, vec3(s * 0.22f, 0.7f, 0.05f));
+        ModelGeo pipe("Exhaust");
+        pipe.Cylinder(Metal, vec3(0.f), 0.07f, 0.9f, vec3(90.f, 0.f, 0.f), 8);
+        pipe.Cylinder(Trim, vec3(0.f, 0.f, -0.46f), 0.09f, 0.08f, vec3(90.f, 0.f, 0.f), 8);
+        ModelGeo bag("SaddleBag");
+        bag.Box(Seat, vec3(0.f), vec3(0.16f, 0.32f, 0.42f));
+        bag.Box(Trim, vec3(s * 0.085f, 0.05f, 0.f), vec3(0.02f, 0.06f, 0.3f));
+        if (side == PartSide::Right) b.Part("PartRight_Exhaust", side, pipe, vec3(0.2f, 0.45f, -0.55f));
+        b.Part("Part" + CarBuilder::SideName(side) + "_Bag", side, bag, vec3(s * 0.26f, 0.8f, -0.72f));
+    }
+    b.Slot(CharSlotKind::BikeDriver, "Slot_Driver", vec3(0.f, f.SeatY, f.SeatZ));
+    b.GasCan("Supply_GasCan", vec3(0.f, 1.1f, -0.85f), 90.f);
+    b.EffectPoints(vec3(0.f, 0.8f, 0.3f), vec3(0.f, 0.5f, 0.f));
+    return b.model;
+}
+
 CarModel BuildCarModel(CarModelKind kind, GameObject* root, const CarPaint& paint) {
     switch (kind) {
         case CarModelKind::Player:
@@ -824,15 +892,17 @@ CarModel BuildCarModel(CarModelKind kind, GameObject* root, const CarPaint& pain
             return BuildCollectorOneModel(root, paint);
         case CarModelKind::BoostersCar:
             return BuildBoostersCarModel(root, paint);
+        case CarModelKind::BikeOne:
+            return BuildBikeOneModel(root, paint);
     }
     return BuildCarOneModel(root, paint);
 }
 
 const std::vector<CarModelKind>& AllCarModelKinds() {
-    static const std::vector<CarModelKind> all = {CarModelKind::Player,       CarModelKind::CarOne,
-                                                  CarModelKind::CarTwo,       CarModelKind::CarThree,
-                                                  CarModelKind::CarFour,      CarModelKind::PoliceCarOne,
-                                                  CarModelKind::CollectorOne, CarModelKind::BoostersCar};
+    static const std::vector<CarModelKind> all = {
+        CarModelKind::Player,       CarModelKind::CarOne,      CarModelKind::CarTwo,
+        CarModelKind::CarThree,     CarModelKind::CarFour,     CarModelKind::PoliceCarOne,
+        CarModelKind::CollectorOne, CarModelKind::BoostersCar, CarModelKind::BikeOne};
     return all;
 }
 
@@ -854,6 +924,8 @@ std::string_view CarModelName(CarModelKind kind) {
             return "CollectorOne";
         case CarModelKind::BoostersCar:
             return "BoostersCar";
+        case CarModelKind::BikeOne:
+            return "BikeOne";
     }
     return "Unknown";
 }
@@ -876,6 +948,8 @@ CarPaint DefaultCarPaint(CarModelKind kind) {
             return {ModelKit::Hex(0x2f7d3a), ModelKit::Hex(0xf0c030)};
         case CarModelKind::BoostersCar:
             return {ModelKit::Hex(0xf5f0e0), ModelKit::Hex(0x2fb04a)};
+        case CarModelKind::BikeOne:
+            return {ModelKit::Hex(0xd02a2a), ModelKit::Hex(0x1e1e24)};
     }
     return {};
 }

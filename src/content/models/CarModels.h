@@ -25,12 +25,13 @@ enum class CarModelKind {
     CarThree = 3,
     CarFour = 4,
     PoliceCarOne = 11,
+    BikeOne = 100,
     CollectorOne = 200,
     BoostersCar = 2000,
 };
 
 // Who sits in a character slot; the game maps these onto its AnimationType.
-enum class CharSlotKind { Driver, Gunner, Sitter, GunnerSitter, RoofJumper };
+enum class CharSlotKind { Driver, Gunner, Sitter, GunnerSitter, RoofJumper, BikeDriver };
 
 enum class SupplyKind { GasCan = 1, MoneyBox = 2 };
 
@@ -109,6 +110,8 @@ CarModel BuildCarFourModel(GameObject* root, const CarPaint& paint);   // armour
 CarModel BuildPoliceCarOneModel(GameObject* root, const CarPaint& paint);
 CarModel BuildCollectorOneModel(GameObject* root, const CarPaint& paint);  // cash van
 CarModel BuildBoostersCarModel(GameObject* root, const CarPaint& paint);   // friendly supply pickup
+// One bike of a bike group: two wheels, a rider slot (BikeDriver), fairing and side panels.
+CarModel BuildBikeOneModel(GameObject* root, const CarPaint& paint);
 
 // Dispatch by kind.
 CarModel BuildCarModel(CarModelKind kind, GameObject* root, const CarPaint& paint);

@@ -382,6 +382,14 @@ void SetPose(CharacterModel& m, CharacterPose pose) {
                     {BoneId::UpperArmL, {-40.f, 0.f, -20.f}}, {BoneId::UpperArmR, {-40.f, 0.f, 20.f}},
                     {BoneId::LowerArmL, {-60.f, 0.f, 0.f}},   {BoneId::LowerArmR, {-60.f, 0.f, 0.f}}};
             break;
+        case CharacterPose::Ride:
+            hip = HipSit;
+            rots = {{BoneId::UpperLegL, {-60.f, 0.f, 22.f}}, {BoneId::UpperLegR, {-60.f, 0.f, -22.f}},
+                    {BoneId::LowerLegL, {80.f, 0.f, 0.f}},   {BoneId::LowerLegR, {80.f, 0.f, 0.f}},
+                    {BoneId::Spine, {18.f, 0.f, 0.f}},       {BoneId::Head, {-15.f, 0.f, 0.f}},
+                    {BoneId::UpperArmL, {-70.f, 0.f, 12.f}}, {BoneId::UpperArmR, {-70.f, 0.f, -12.f}},
+                    {BoneId::LowerArmL, {-20.f, 0.f, 0.f}},  {BoneId::LowerArmR, {-20.f, 0.f, 0.f}}};
+            break;
         case CharacterPose::Ragdoll:
             rots = {{BoneId::UpperArmL, {0.f, 0.f, -55.f}}, {BoneId::UpperArmR, {0.f, 0.f, 55.f}},
                     {BoneId::LowerArmL, {-20.f, 0.f, 0.f}}, {BoneId::LowerArmR, {-20.f, 0.f, 0.f}},

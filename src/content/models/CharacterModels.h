@@ -38,6 +38,7 @@ enum class CharacterPose {
     StandAim,  // standing gunner behind a mount
     Crouch,    // ready to jump
     Ragdoll,   // neutral, arms apart: what the ragdoll starts from
+    Ride,      // astride a bike, hands on the bars
 };
 
 enum class HelmetStyle { None, Bike, Army, Spiked };

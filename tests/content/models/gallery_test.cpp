@@ -92,10 +92,10 @@ TEST_F(GalleryTest, Cars) {
     for (size_t i = 0; i < kinds.size(); ++i) {
         GameObject* root = scene->CreateObject(std::string(CarModelName(kinds[i])));
         float col = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
-        root->GetTransform().SetPosition({0.f, 13.f - row * 5.5f, -3.3f + col * 6.6f});
+        root->GetTransform().SetPosition({0.f, 15.f - row * 5.2f, -3.3f + col * 6.6f});
         BuildCarModel(kinds[i], root, DefaultCarPaint(kinds[i]));
     }
-    Cam({30.f, 20.f, 12.f}, {0.f, 5.f, 0.f}, true, 12.f);
+    Cam({30.f, 20.f, 12.f}, {0.f, 5.f, 0.f}, true, 13.5f);
     Shoot("cars");
 }
 
@@ -125,6 +125,8 @@ CharacterPose PoseFor(CharSlotKind k) {
             return CharacterPose::StandAim;
         case CharSlotKind::RoofJumper:
             return CharacterPose::Crouch;
+        case CharSlotKind::BikeDriver:
+            return CharacterPose::Ride;
     }
     return CharacterPose::Stand;
 }
@@ -173,7 +175,7 @@ TEST_F(GalleryTest, Crews) {
     for (size_t i = 0; i < kinds.size(); ++i) {
         GameObject* root = scene->CreateObject(std::string(CarModelName(kinds[i])));
         float col = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
-        root->GetTransform().SetPosition({0.f, 13.f - row * 5.5f, -3.3f + col * 6.6f});
+        root->GetTransform().SetPosition({0.f, 15.f - row * 5.2f, -3.3f + col * 6.6f});
         CarModel m = BuildCarModel(kinds[i], root, DefaultCarPaint(kinds[i]));
         Crew(m, static_cast<int>(i));
         if (m.AimRoot) {
@@ -181,7 +183,7 @@ TEST_F(GalleryTest, Crews) {
             m.AimRoot->SetLocalEulerAngles({0.f, -90.f, 0.f});
         }
     }
-    Cam({30.f, 14.f, 6.f}, {0.f, 5.f, 0.f}, true, 12.f);
+    Cam({30.f, 14.f, 6.f}, {0.f, 5.f, 0.f}, true, 13.5f);
     Shoot("crews");
 }
 

@@ -34,8 +34,9 @@ TEST_F(CarModelsTest, EveryCarHasItsAnchors) {
         EXPECT_GE(m.CountParts(PartSide::Left), 2);
         EXPECT_GE(m.CountParts(PartSide::Right), 2);
         EXPECT_GE(m.CountParts(PartSide::Centre), 1);
-        ASSERT_NE(m.FindSlot(CharSlotKind::Driver), nullptr);
-        EXPECT_EQ(m.Wheels.size(), 4u);
+        const bool bike = kind == CarModelKind::BikeOne;
+        ASSERT_NE(m.FindSlot(bike ? CharSlotKind::BikeDriver : CharSlotKind::Driver), nullptr);
+        EXPECT_EQ(m.Wheels.size(), bike ? 2u : 4u);
         EXPECT_NE(m.SmokePoint, nullptr);
         EXPECT_NE(m.SparksPoint, nullptr);
         EXPECT_FALSE(m.PaintRenderers.empty());
