@@ -1,0 +1,70 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "core/GameEnums.h"
+#include "platform/core/BaseBehaviour.h"
+#include "platform/core/Object.h"
+#include "platform/tween/Tween.h"
+
+namespace lf {
+
+class CarViewBase;
+class Collider;
+class GameObject;
+class Rigidbody;
+class ShootListener;
+
+// A piece that can be shot off a car: on DropPart it turns into loose debris, pushed and spun by
+// the part-drop tables for its side. Debris that falls below the road is hidden when out of view
+// and frozen when in view, so no physics keeps running on it.
+class FakeDrop : public BaseBehaviour {
+public:
+    static constexpr float FallHeight = -10.f;
+
+    // Set in the scene.
+    DropType _dropType = DropType::None;  // None: never drops
+    bool isSwitcher = false;              // shows switchTo in its place instead of flying
+    GameObject* switchTo = nullptr;
+    GameObject* disableOnDrop = nullptr;
+    // Found on the same object on first use when left empty.
+    ShootListener* listener = nullptr;
+    Rigidbody* partBody = nullptr;
+    Collider* partCollider = nullptr;
+
+    // Set by the owning view.
+    Ref<CarViewBase> ConnectedToCar;
+
+    DropType GetDropType() const { return _dropType; }
+    bool Droped() const { return droped; }
+    ShootListener* Listener();
+    Rigidbody* PartBody();
+    Collider* PartCollider();
+
+    // Cancels the piece's tweens (the spin, a pending detach).
+    virtual void CleanDrop();
+    // Thrown by an explosion on a base; plain pieces ignore it.
+    virtual void DropPartBlowBase(glm::vec3 /*center*/) {}
+    // onFinish: the whole car is being finished off; false for a single piece shot off.
+    virtual void DropPart(glm::vec3 carCenter, bool onFinish);
+
+    // True once the piece has been detached from its car (it flew off).
+    bool IsDetached() const;
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+
+    void SetDroped(bool value) { droped = value; }
+    // Layer "CarPartsDroped", convex collider, dynamic body with gravity.
+    void MakeDebris();
+    // Push and spin from the tables for (side, onFinish), logging a missing one.
+    void LaunchWithTables(bool onFinish);
+
+private:
+    Tween unparentTween;
+    Tween rotateTween;
+    bool droped = false;
+    bool looked = false;
+};
+
+}  // namespace lf
