@@ -154,7 +154,9 @@ void CarDriverBase::PlayBlood(glm::vec3 pos) {
         fx = hitFxPool.back();
         hitFxPool.pop_back();
     } else if (_hitFxLink) {
-        fx = _hitFxLink.Instantiate(GetGameObject(), false);
+        // Active at once: the effect may sit below the template's root, and only its own
+        // object is switched on and off afterwards.
+        fx = _hitFxLink.Instantiate(GetGameObject(), true);
         if (!fx) return;
         hitFxAll.push_back(fx);
         hitFxBusy.reserve(hitFxAll.size());

@@ -75,6 +75,14 @@ void CarDriverRoofJumper::Land(glm::vec3 contact) {
             if (GameObject* fx = blowFxRoot.Instantiate(view->GetGameObject(), false)) {
                 fx->GetTransform().SetPosition(contact);
                 fx->SetActive(true);
+                // One per landing; it goes once it has played.
+                Ref<GameObject> done(fx);
+                TweenService::Get()
+                    .DelayedCall(BlowFxSeconds,
+                                 [done] {
+                                     if (GameObject* g = done.Get()) GameObject::Destroy(g);
+                                 })
+                    .SetTarget(fx);
             }
         }
     }

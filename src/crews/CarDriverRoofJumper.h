@@ -21,6 +21,7 @@ public:
     static constexpr float ContactRadius = 1.f;
     static constexpr float DetachSeconds = 0.1f;
     static constexpr float BlowForce = 10.f;
+    static constexpr float BlowFxSeconds = 3.f;
 
     // Set in the scene.
     GameObject* spearRoot = nullptr;  // hidden on impact

@@ -24,8 +24,9 @@ void DriverFixture::Dress(CarDriverBase* d, AnimationType type, float health) {
         body->SetKinematic(true);
         d->_otherBodies.push_back({body, 1.f});
     }
+    // The system sits below the template's root, as the content effects do.
     d->_hitFxLink = Template<ParticleSystem>("Blood", [](GameObject* g) {
-        auto* p = g->AddComponent<ParticleSystem>();
+        auto* p = g->CreateChild("FxBlood")->AddComponent<ParticleSystem>();
         p->Looping = false;
         p->PlayOnAwake = false;
         p->Duration = 0.2f;

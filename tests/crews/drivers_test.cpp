@@ -9,6 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace lf {
 namespace {
@@ -118,6 +119,13 @@ TEST_F(DriverTest, BloodEffectsAreReusedOnceFinished) {
     d->OnDriverHit({}, false, 1.f, GunType::MachineGun);
     d->OnDriverHit({}, false, 1.f, GunType::MachineGun);
     EXPECT_EQ(d->BloodFxCount(), 2u);  // two at once need two
+    std::vector<ParticleSystem*> fx;
+    d->GetGameObject()->GetComponentsInChildren(fx);
+    ASSERT_EQ(fx.size(), 2u);
+    for (ParticleSystem* p : fx) {
+        EXPECT_TRUE(p->GetGameObject()->ActiveInHierarchy());
+        EXPECT_TRUE(p->IsPlaying());
+    }
     StepFor(0.6f);
     d->OnDriverHit({}, false, 1.f, GunType::MachineGun);
     d->OnDriverHit({}, false, 1.f, GunType::MachineGun);

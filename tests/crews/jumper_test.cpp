@@ -79,6 +79,8 @@ TEST_F(JumperTest, LandingBlowsUpOnThePlayerCar) {
     EXPECT_EQ(jumper->GetGameObject()->Parent(), scene->Root());  // detached
     StepFor(1.f);
     EXPECT_EQ(player->shots.size(), 1u);  // once
+    StepFor(2.f);
+    EXPECT_EQ(BlowFx(), nullptr);  // played and gone
 }
 
 TEST_F(JumperTest, BlownOffMidJumpNeverLands) {
