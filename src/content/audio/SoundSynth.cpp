@@ -363,6 +363,14 @@ const Recipe recipes[] = {
 SynthClip Finish(std::string name, SynthBuffer buffer, bool loop) {
     if (!loop) buffer.FadeEdges(0.f, 0.004f);
     buffer.Normalize(0.89f);
+    // Peaks alone would make held sounds (a charge, a beam, the engine) far louder than shots.
+    double sum = 0.0;
+    for (float x : buffer.Samples()) sum += double(x) * x;
+    const float rms = static_cast<float>(std::sqrt(sum / double(buffer.Samples().size())));
+    constexpr float loudestRms = 0.2f;
+    if (rms > loudestRms) {
+        for (float& x : buffer.Samples()) x *= loudestRms / rms;
+    }
     SynthClip clip;
     clip.name = std::move(name);
     clip.samples = std::move(buffer.Samples());

@@ -26,6 +26,8 @@ public:
     // Plays from the start, not looping, at volume 0..1. A numbered voice that is still playing is cut
     // off. Returns the voice used, or -1 (bad clip or voice, or AnyVoice with all voices busy).
     virtual int Play(int clipId, int voice, float volume) = 0;
+    // The same, repeating until StopVoice or until another clip takes the voice (engine loops).
+    virtual int PlayLoop(int clipId, int voice, float volume) = 0;
     virtual void StopVoice(int voice) = 0;
     virtual bool IsVoicePlaying(int voice) const = 0;
 

@@ -145,7 +145,11 @@ std::string_view MixerAudio::ClipName(int clipId) const {
     return ValidClip(clipId) ? std::string_view(clips[clipId].name) : std::string_view();
 }
 
-int MixerAudio::Play(int clipId, int voice, float volume) {
+int MixerAudio::Play(int clipId, int voice, float volume) { return Start(clipId, voice, volume, 0); }
+
+int MixerAudio::PlayLoop(int clipId, int voice, float volume) { return Start(clipId, voice, volume, -1); }
+
+int MixerAudio::Start(int clipId, int voice, float volume, int loops) {
     if (!open || !ValidClip(clipId) || clips[clipId].chunk == nullptr) return -1;
     if (voice < AnyVoice || voice >= VoiceCount) return -1;
     int channel = voice;
@@ -157,7 +161,7 @@ int MixerAudio::Play(int clipId, int voice, float volume) {
         if (channel == AnyVoice) return -1;
     }
     Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
-    return Mix_PlayChannel(channel, clips[clipId].chunk, 0);
+    return Mix_PlayChannel(channel, clips[clipId].chunk, loops);
 }
 
 void MixerAudio::StopVoice(int voice) {

@@ -47,6 +47,7 @@ public:
     std::string_view ClipName(int clipId) const override;
 
     int Play(int clipId, int voice, float volume) override;
+    int PlayLoop(int clipId, int voice, float volume) override;
     void StopVoice(int voice) override;
     bool IsVoicePlaying(int voice) const override;
 
@@ -70,6 +71,7 @@ private:
     static void MusicHook(void* self, uint8_t* stream, int len);
     void RenderMusic(uint8_t* stream, int len);
     bool ValidClip(int clipId) const { return clipId >= 0 && clipId < ClipCount(); }
+    int Start(int clipId, int voice, float volume, int loops);
 
     bool open = false;
     bool silent = false;

@@ -1,6 +1,7 @@
 #include "platform/audio/NullAudio.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Log.h"
 
@@ -23,8 +24,12 @@ float NullAudio::ClipSeconds(int clipId) const {
     return ValidClip(clipId) ? static_cast<float>(clips[clipId].seconds) : 0.f;
 }
 
-int NullAudio::Play(int clipId, int voice, float volume) {
-    PlayRecord record{clipId, ClipName(clipId), voice, -1, std::clamp(volume, 0.f, 1.f), music.pitch};
+int NullAudio::Play(int clipId, int voice, float volume) { return Start(clipId, voice, volume, false); }
+
+int NullAudio::PlayLoop(int clipId, int voice, float volume) { return Start(clipId, voice, volume, true); }
+
+int NullAudio::Start(int clipId, int voice, float volume, bool loop) {
+    PlayRecord record{clipId, ClipName(clipId), voice, -1, std::clamp(volume, 0.f, 1.f), music.pitch, loop};
     if (ValidClip(clipId) && voice >= AnyVoice && voice < VoiceCount) {
         if (voice == AnyVoice) {
             for (int v = 0; v < VoiceCount && record.voice < 0; ++v) {
@@ -33,7 +38,9 @@ int NullAudio::Play(int clipId, int voice, float volume) {
         } else {
             record.voice = voice;
         }
-        if (record.voice >= 0) voiceRemaining[record.voice] = clips[clipId].seconds;
+        if (record.voice >= 0) {
+            voiceRemaining[record.voice] = loop ? std::numeric_limits<double>::infinity() : clips[clipId].seconds;
+        }
     }
     ++playCount;
     if (plays.size() < MaxRecords) {

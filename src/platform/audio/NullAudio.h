@@ -19,6 +19,7 @@ public:
         int voice = -1;  // -1 when nothing could play
         float volume = 1.f;
         float musicPitch = 1.f;  // the music pitch at that moment, i.e. whether slow motion was on
+        bool loop = false;
     };
     struct MusicState {
         int clipId = -1;
@@ -37,6 +38,7 @@ public:
     float ClipSeconds(int clipId) const;
 
     int Play(int clipId, int voice, float volume) override;
+    int PlayLoop(int clipId, int voice, float volume) override;
     void StopVoice(int voice) override;
     bool IsVoicePlaying(int voice) const override;
 
@@ -68,6 +70,7 @@ private:
         double seconds = 0.0;
     };
     bool ValidClip(int clipId) const { return clipId >= 0 && clipId < ClipCount(); }
+    int Start(int clipId, int voice, float volume, bool loop);
 
     std::deque<Clip> clips;  // a deque keeps names in place for the records' views
     std::array<double, VoiceCount> voiceRemaining{};

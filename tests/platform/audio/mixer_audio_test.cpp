@@ -70,6 +70,13 @@ TEST(MixerAudioTest, VoicesFillUpAndABusyVoiceIsCutOff) {
     audio.StopVoice(4);
     EXPECT_FALSE(audio.IsVoicePlaying(4));
     EXPECT_EQ(audio.Play(shortClip, AudioBackend::AnyVoice, 0.5f), 3);
+
+    // A looped short clip outlives its length until stopped.
+    EXPECT_EQ(audio.PlayLoop(shortClip, 3, 0.5f), 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(audio.IsVoicePlaying(3));
+    audio.StopVoice(3);
+    EXPECT_FALSE(audio.IsVoicePlaying(3));
 }
 
 TEST(MixerAudioTest, MusicRunsThroughTheHookAndAOneShotTrackEnds) {

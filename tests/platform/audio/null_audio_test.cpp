@@ -44,6 +44,20 @@ TEST_F(NullAudioTest, BusyNumberedVoiceIsCutOffByTheNewClip) {
     EXPECT_FALSE(audio.IsVoicePlaying(3));
 }
 
+TEST_F(NullAudioTest, LoopingVoiceStaysBusyUntilStoppedOrTaken) {
+    EXPECT_EQ(audio.PlayLoop(shortClip, AudioBackend::AnyVoice, 1.f), 0);
+    EXPECT_TRUE(audio.Plays().back().loop);
+    audio.Advance(60.0);
+    EXPECT_TRUE(audio.IsVoicePlaying(0));
+    audio.StopVoice(0);
+    EXPECT_FALSE(audio.IsVoicePlaying(0));
+
+    audio.PlayLoop(shortClip, 2, 1.f);
+    audio.Play(shortClip, 2, 1.f);  // a one-shot on the same voice ends the loop
+    audio.Advance(0.2);
+    EXPECT_FALSE(audio.IsVoicePlaying(2));
+}
+
 TEST_F(NullAudioTest, RejectsBadClipsAndVoices) {
     LogCapture log;
     EXPECT_EQ(audio.LoadClip("KZempty", {}, 48000), -1);
