@@ -16,7 +16,8 @@ class ShootListener;
 struct BulletShot {
     // Who fired it; checked on arrival, since a bullet can outlive its gun.
     Ref<Component> owner;
-    ShootListener* listener = nullptr;
+    // Checked too: a part can be destroyed while the bullet flies.
+    Ref<ShootListener> listener;
     ShootHitType type = ShootHitType::None;
     bool target = false;
 };

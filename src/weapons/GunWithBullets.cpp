@@ -1,5 +1,6 @@
 #include "weapons/GunWithBullets.h"
 
+#include "crews/ShootListener.h"
 #include "platform/core/GameObject.h"
 
 namespace lf {
@@ -42,7 +43,7 @@ void GunWithBullets::FireBullet(glm::vec3 toPos, ShootListener* hittedListener, 
         BulletBase* bullet = _bulletsPool.PopOrCreate(_bulletLink, GetGameObject()->Parent());
         if (bullet) {
             bullet->GetTransform().SetPosition(muzzle->Position());
-            bullet->Shot = BulletShot{Ref<Component>(this), hittedListener, type, target};
+            bullet->Shot = BulletShot{Ref<Component>(this), Ref<ShootListener>(hittedListener), type, target};
             const float flyTime = CurrentConfig ? CurrentConfig->shotFlySpeed : 0.f;
             // Only the bullet is captured, so the callback fits std::function's own storage.
             bullet->OnCreateFromPool(
@@ -61,7 +62,7 @@ void GunWithBullets::OnBulletArrived(BulletBase* bullet, glm::vec3 finalPos) {
     const BulletShot shot = bullet->Shot;
     bullet->Shot = BulletShot{};
     _bulletsPool.Push(bullet);
-    OnBulletHit(shot.type, finalPos, shot.listener, ConfigType(), shot.target);
+    OnBulletHit(shot.type, finalPos, shot.listener.Get(), ConfigType(), shot.target);
 }
 
 void GunWithBullets::StartBullet(glm::vec3 toPos, ShootListener* hittedListener, ShootHitType type, bool target) {

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "core/GameFixture.h"
+#include "crews/ShootListener.h"
 #include "platform/core/Time.h"
 #include "vehicles/EnemyBaseTarget.h"
 #include "weapons/BulletBase.h"
@@ -73,10 +75,6 @@ struct RecordingWeaponHooks : WeaponHooks {
     }
 };
 
-// Stand-ins for hit listeners: the guns only pass them on, never look inside.
-inline ShootListener* FakeListener(int i) {
-    return reinterpret_cast<ShootListener*>(static_cast<uintptr_t>(0x10000 + 64 * i));
-}
 
 class ItemSdk : public FakeSdk {
 public:
@@ -153,6 +151,14 @@ protected:
         });
     }
 
+    // Plain hit listeners, one per number, made on first use.
+    ShootListener* Listener(int i) {
+        ShootListener*& l = listeners[i];
+        if (!l) l = scene->CreateObject("listener" + std::to_string(i))->AddComponent<ShootListener>();
+        return l;
+    }
+
+    std::map<int, ShootListener*> listeners;
     ItemSdk items;
     RecordingWeaponHooks weaponHooks;
     GunsManager* guns = nullptr;

@@ -62,7 +62,7 @@ TEST_F(GunsTest, BulletHitArrivesAfterItsFlightOnTheListenerAimedAtFiring) {
     auto* gun = MakeGun<GunMachinegun>(GunType::ModelG, 2, c);
     const glm::vec3 target{2.f, 1.f, 10.f};
 
-    gun->StartBullet(target, FakeListener(1), ShootHitType::CarHit, true);
+    gun->StartBullet(target, Listener(1), ShootHitType::CarHit, true);
     ASSERT_EQ(gun->BulletsPool().CreatedCount(), 1u);
     BulletBase* bullet = socket->GetComponentInChildren<BulletBase>();
     ASSERT_NE(bullet, nullptr);
@@ -79,7 +79,7 @@ TEST_F(GunsTest, BulletHitArrivesAfterItsFlightOnTheListenerAimedAtFiring) {
     ASSERT_EQ(enemy->hits.size(), 1u);
     const HitReport& h = enemy->hits[0];
     EXPECT_EQ(h.type, ShootHitType::CarHit);
-    EXPECT_EQ(h.listener, FakeListener(1));
+    EXPECT_EQ(h.listener, Listener(1));
     EXPECT_EQ(h.gun, GunType::ModelG);
     EXPECT_TRUE(h.target);
     EXPECT_NEAR(glm::distance(h.pos, target), 0.f, 1e-3f);
@@ -98,7 +98,7 @@ TEST_F(GunsTest, BulletsAndFlashesComeBackToTheirPools) {
     gun->StartBullet({0, 1, 10}, nullptr, ShootHitType::CarHit, false);
     StepFor(0.2f);
     for (int i = 0; i < 20; ++i) {
-        gun->StartBullet({0, 1, 10}, FakeListener(i), ShootHitType::CarHit, true);
+        gun->StartBullet({0, 1, 10}, Listener(i), ShootHitType::CarHit, true);
         StepFor(0.15f);
     }
     EXPECT_EQ(gun->BulletsPool().CreatedCount(), 2u);
@@ -125,10 +125,21 @@ TEST_F(GunsTest, BulletFromADeadGunLandsQuietly) {
     HitProbeCar* enemy = BringInEnemy();
     GunConfig c = Config(GunType::MachineGun, 4, 0.15f, 0.2f, 100, 1);
     auto* gun = MakeGun<GunMachinegun>(GunType::MachineGun, 1, c);
-    gun->StartBullet({0, 1, 10}, FakeListener(1), ShootHitType::CarHit, true);
+    gun->StartBullet({0, 1, 10}, Listener(1), ShootHitType::CarHit, true);
     GameObject::Destroy(gun->GetGameObject());
     StepFor(0.5f);
     EXPECT_TRUE(enemy->hits.empty());
+}
+
+TEST_F(GunsTest, APartGoneWhileTheBulletFliesIsReportedAsNone) {
+    HitProbeCar* enemy = BringInEnemy();
+    GunConfig c = Config(GunType::MachineGun, 4, 0.15f, 0.2f, 100, 1);
+    auto* gun = MakeGun<GunMachinegun>(GunType::MachineGun, 1, c);
+    gun->StartBullet({0, 1, 10}, Listener(1), ShootHitType::CarHit, true);
+    GameObject::Destroy(Listener(1)->GetGameObject());
+    StepFor(0.3f);
+    ASSERT_EQ(enemy->hits.size(), 1u);
+    EXPECT_EQ(enemy->hits[0].listener, nullptr);
 }
 
 TEST_F(GunsTest, ShotSoundsPerGunAndInSlowMotion) {
@@ -232,11 +243,11 @@ TEST_F(ChannelingTest, EachShotIsReportedAtOnce) {
     HitProbeCar* enemy = BringInEnemy();
     GunConfig c = Config(GunType::FlameThrower, 2.5f, 0.07f, 0.f, 100, 9);
     GunFlameThrower* gun = MakeFlame(c);
-    gun->StartBullet({1, 2, 3}, FakeListener(4), ShootHitType::CarDriver, true);
+    gun->StartBullet({1, 2, 3}, Listener(4), ShootHitType::CarDriver, true);
     ASSERT_EQ(enemy->hits.size(), 1u);
     EXPECT_EQ(enemy->hits[0].type, ShootHitType::CarDriver);
     EXPECT_EQ(enemy->hits[0].gun, GunType::FlameThrower);
-    EXPECT_EQ(enemy->hits[0].listener, FakeListener(4));
+    EXPECT_EQ(enemy->hits[0].listener, Listener(4));
     EXPECT_EQ(weaponHooks.sounds, std::vector<std::string>{"KZGunFlameThrower"});
     EXPECT_EQ(weaponHooks.bounces, 1);
 }
@@ -253,7 +264,7 @@ protected:
                    const Object* drop = nullptr) {
         SplashHit h;
         h.drop = drop ? drop : scene->CreateObject("drop" + std::to_string(listener));
-        h.dropListener = FakeListener(listener);
+        h.dropListener = Listener(listener);
         h.dropCanBeDropped = droppable;
         h.view = view;
         weaponHooks.world.push_back({pos, h});
@@ -261,7 +272,7 @@ protected:
     void PlaceCharacter(glm::vec3 pos, int listener, const Object* character, bool driver) {
         SplashHit h;
         h.character = character;
-        h.characterListener = FakeListener(listener);
+        h.characterListener = Listener(listener);
         h.isDriver = driver;
         weaponHooks.world.push_back({pos, h});
     }
@@ -293,18 +304,18 @@ TEST_F(RocketTest, CarSplashTakesTheAimedPartPlusFourAndSparesTheDriver) {
     PlaceCharacter(hit + glm::vec3(1, 0, 0), 20, gunner, false);
     PlaceCharacter(hit + glm::vec3(1, 0.5f, 0), 21, gunner, false);    // same gunner, head collider
     PlaceCharacter(hit + glm::vec3(-1, 0, 0), 22, driver, true);
-    weaponHooks.dropOf = {{FakeListener(0), aimed}};
+    weaponHooks.dropOf = {{Listener(0), aimed}};
     LogCapture log;
 
-    gun->StartBullet(hit, FakeListener(0), ShootHitType::CarHit, true);
+    gun->StartBullet(hit, Listener(0), ShootHitType::CarHit, true);
     StepFor(0.25f);
 
     EXPECT_FLOAT_EQ(weaponHooks.lastRadius, 3.f);
     EXPECT_FALSE(weaponHooks.lastBaseLevel);
     EXPECT_EQ(Listeners(enemy->hits, ShootHitType::CarHit),
-              (std::vector<ShootListener*>{FakeListener(0), FakeListener(1), FakeListener(2), FakeListener(3),
-                                           FakeListener(4)}));
-    EXPECT_EQ(Listeners(enemy->hits, ShootHitType::CarDriver), std::vector<ShootListener*>{FakeListener(20)});
+              (std::vector<ShootListener*>{Listener(0), Listener(1), Listener(2), Listener(3),
+                                           Listener(4)}));
+    EXPECT_EQ(Listeners(enemy->hits, ShootHitType::CarDriver), std::vector<ShootListener*>{Listener(20)});
     EXPECT_EQ(enemy->hits.size(), 6u);
     for (const HitReport& h : enemy->hits) {
         EXPECT_EQ(h.gun, GunType::BoomR);
@@ -325,8 +336,8 @@ TEST_F(RocketTest, EachCarViewTakesAtMostFour) {
     for (int i = 10; i < 13; ++i) PlaceDrop(hit, i, b);
     gun->CheckAround(hit, nullptr);  // aimed at no part: nothing extra
     const auto got = Listeners(EnemyProbe()->hits, ShootHitType::CarHit);
-    EXPECT_EQ(got, (std::vector<ShootListener*>{FakeListener(0), FakeListener(1), FakeListener(2), FakeListener(3),
-                                                FakeListener(10), FakeListener(11), FakeListener(12)}));
+    EXPECT_EQ(got, (std::vector<ShootListener*>{Listener(0), Listener(1), Listener(2), Listener(3),
+                                                Listener(10), Listener(11), Listener(12)}));
 }
 
 TEST_F(RocketTest, BaseSplashHitsEveryDroppablePartInReach) {
@@ -341,14 +352,14 @@ TEST_F(RocketTest, BaseSplashHitsEveryDroppablePartInReach) {
     PlaceDrop(hit, 8, nullptr, false);
     PlaceDrop(hit + glm::vec3(4, 0, 0), 9, nullptr);
     PlaceCharacter(hit, 20, scene->CreateObject("guard"), false);
-    weaponHooks.dropOf = {{FakeListener(0), aimed}};
+    weaponHooks.dropOf = {{Listener(0), aimed}};
 
-    gun->CheckAround(hit, FakeListener(0));
+    gun->CheckAround(hit, Listener(0));
     EXPECT_TRUE(weaponHooks.lastBaseLevel);
     std::vector<ShootListener*> expected;
-    for (int i = 0; i <= 7; ++i) expected.push_back(FakeListener(i));
+    for (int i = 0; i <= 7; ++i) expected.push_back(Listener(i));
     EXPECT_EQ(Listeners(base->hits, ShootHitType::BaseHit), expected);
-    EXPECT_EQ(Listeners(base->hits, ShootHitType::BaseDriver), std::vector<ShootListener*>{FakeListener(20)});
+    EXPECT_EQ(Listeners(base->hits, ShootHitType::BaseDriver), std::vector<ShootListener*>{Listener(20)});
     EXPECT_TRUE(EnemyProbe()->hits.empty());
 }
 
@@ -357,7 +368,7 @@ TEST_F(RocketTest, RocketAtADriverBodyHitsNothingOfHim) {
     GunConfig c = Config(GunType::BoomR, 0, 0.7f, 0.f, 12, 8);
     GunRocketLauncher* gun = MakeRocket(c);
     PlaceCharacter(hit, 22, scene->CreateObject("driver"), true);
-    gun->CheckAround(hit, FakeListener(22));
+    gun->CheckAround(hit, Listener(22));
     EXPECT_TRUE(enemy->hits.empty());
 }
 
