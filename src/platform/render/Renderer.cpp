@@ -247,6 +247,13 @@ struct Renderer::Impl {
         uint32_t first;  // into the staging order
         uint32_t count;
     };
+    struct Blended {
+        const Material* material;
+        const Mesh* mesh;
+        uint32_t subMesh;
+        uint32_t instance;
+        float distance;
+    };
     struct Outlined {
         const MeshRenderer* renderer;
         const Mesh* mesh;
@@ -275,6 +282,7 @@ struct Renderer::Impl {
     std::vector<Item> items;
     std::vector<Batch> batches;
     std::vector<Outlined> outlined;
+    std::vector<Blended> blended;
     std::vector<SystemDraw> systems;
     std::vector<ParticleVertex> particleVerts;
 
@@ -423,6 +431,7 @@ std::unique_ptr<Renderer> Renderer::Create() {
     d.items.reserve(512);
     d.batches.reserve(64);
     d.outlined.reserve(32);
+    d.blended.reserve(32);
     d.systems.reserve(32);
     d.particleVerts.reserve(4096);
     GLenum err = glGetError();
@@ -474,6 +483,8 @@ void Renderer::Render(Scene& scene, const ViewportRect& vp, Camera* camera) {
         d.instances.clear();
         d.items.clear();
         d.outlined.clear();
+        d.blended.clear();
+        const glm::vec3 camPos = camera->GetTransform().Position();
         for (MeshRenderer* r : world->Renderers()) {
             ++stats.Renderers;
             MeshFilter* f = r->Filter();
@@ -488,8 +499,14 @@ void Renderer::Render(Scene& scene, const ViewportRect& vp, Camera* camera) {
             glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(m)));
             std::copy_n(glm::value_ptr(nm), 9, id.normal);
             const auto& subs = mesh->SubMeshes();
-            for (uint32_t s = 0; s < subs.size(); ++s)
-                if (subs[s].IndexCount > 0) d.items.push_back({r->MaterialFor(s), mesh, s, inst});
+            for (uint32_t s = 0; s < subs.size(); ++s) {
+                if (subs[s].IndexCount == 0) continue;
+                const Material* mat = r->MaterialFor(s);
+                if (mat->Color().a < 0.999f)
+                    d.blended.push_back({mat, mesh, s, inst, glm::length(glm::vec3(m[3]) - camPos)});
+                else
+                    d.items.push_back({mat, mesh, s, inst});
+            }
             if (r->OutlineEnabled() && r->OutlineWidth() > 0.f) d.outlined.push_back({r, mesh, inst});
         }
         std::sort(d.items.begin(), d.items.end(), [](const Impl::Item& a, const Impl::Item& b) {
@@ -510,6 +527,10 @@ void Renderer::Render(Scene& scene, const ViewportRect& vp, Camera* camera) {
         }
         const uint32_t outlineFirst = static_cast<uint32_t>(d.staging.size());
         for (const Impl::Outlined& o : d.outlined) d.staging.push_back(d.instances[o.instance]);
+        std::sort(d.blended.begin(), d.blended.end(),
+                  [](const Impl::Blended& a, const Impl::Blended& b) { return a.distance > b.distance; });
+        const uint32_t blendedFirst = static_cast<uint32_t>(d.staging.size());
+        for (const Impl::Blended& b : d.blended) d.staging.push_back(d.instances[b.instance]);
 
         glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
         if (d.staging.size() > d.instanceCapacity) {
@@ -598,10 +619,33 @@ void Renderer::Render(Scene& scene, const ViewportRect& vp, Camera* camera) {
             glUniform1i(d.mu.flat, 0);
         }
 
+        // See-through materials (base alpha below one): back to front, blended, no depth writes.
+        if (!d.blended.empty()) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            for (uint32_t i = 0; i < d.blended.size(); ++i) {
+                const Impl::Blended& b = d.blended[i];
+                glUniform4fv(d.mu.base, 1, glm::value_ptr(b.material->Color()));
+                glm::vec4 h = b.material->Highlight(), sh = b.material->Shadow();
+                glUniform4fv(d.mu.high, 1, glm::value_ptr(h));
+                glUniform4fv(d.mu.shadow, 1, glm::value_ptr(sh));
+                glBindVertexArray(d.Upload(*b.mesh).vao);
+                glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
+                Impl::PointInstances(blendedFirst + i);
+                const SubMesh& sm = b.mesh->SubMeshes()[b.subMesh];
+                glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.IndexCount), GL_UNSIGNED_INT,
+                                        reinterpret_cast<void*>(sm.IndexStart * sizeof(uint32_t)), 1);
+                ++stats.DrawCalls;
+                stats.Triangles += static_cast<int>(sm.IndexCount / 3);
+            }
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+        }
+
         // Particles: camera-facing quads, systems back to front, no depth writes.
         d.systems.clear();
         d.particleVerts.clear();
-        const glm::vec3 camPos = camera->GetTransform().Position();
         for (ParticleSystem* ps : world->ParticleSystems()) {
             if (ps->ParticleCount() == 0) continue;
             float dist = glm::length(ps->GetTransform().Position() - camPos);

@@ -11,7 +11,8 @@ class Scene;
 class Window;
 
 // Draws a scene's 3D content with GL: opaque toon meshes batched by mesh and material and
-// drawn instanced, linear fog, hit outlines (inverted hull), then billboard particles.
+// drawn instanced, linear fog, hit outlines (inverted hull), see-through materials (base
+// alpha below one) back to front, then billboard particles.
 // Needs a current GL context (Window::Create makes one); headless runs never create one.
 //
 // After Render the context stays current, the GL viewport and scissor are the game viewport,

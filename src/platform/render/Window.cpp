@@ -57,7 +57,6 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     w->options = options;
     w->window = sdlWindow;
     w->context = ctx;
-    w->ownsVideo = ownsVideo;
     w->events.reserve(64);
     SDL_GL_MakeCurrent(sdlWindow, ctx);
     w->vsyncActive = options.VSync && SDL_GL_SetSwapInterval(1) == 0;
@@ -76,7 +75,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 Window::~Window() {
     if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
     if (window) SDL_DestroyWindow(window);
-    if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays up until the app's SDL_Quit: quitting it here would unload and
+    // reload the GL driver with every window (slow, and its leftovers then show as leaks).
 }
 
 void Window::MakeCurrent() const { SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context)); }

@@ -31,7 +31,8 @@ struct WindowOptions {
 // 9:16 viewport centred in the drawable; the rest shows as bars.
 class Window {
 public:
-    // Null, with a log line, when there is no video device or no GL.
+    // Null, with a log line, when there is no video device or no GL. Initialises SDL video
+    // when needed and leaves it up (the app's SDL_Quit ends it).
     static std::unique_ptr<Window> Create(const WindowOptions& options = {});
     ~Window();
     Window(const Window&) = delete;
@@ -83,7 +84,6 @@ private:
     bool focused = true;
     bool focusLost = false;
     bool vsyncActive = false;
-    bool ownsVideo = false;
 };
 
 }  // namespace lf

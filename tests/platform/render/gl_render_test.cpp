@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/string_cast.hpp>
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +13,7 @@
 
 #include "SceneFixture.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
@@ -25,6 +29,12 @@ std::atomic<bool> countNews{false};
 std::atomic<int> newCount{0};
 }  // namespace
 
+// The sanitizers bring their own allocator: no counting there.
+#ifndef __SANITIZE_ADDRESS__
+#define LF_COUNT_NEWS 1
+// GCC cannot see that these replace the global pair and warns about free() on new'd memory.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     if (countNews.load(std::memory_order_relaxed)) newCount.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -32,6 +42,8 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+#endif
 
 namespace lf {
 namespace {
@@ -127,7 +139,25 @@ TEST_F(GlRenderTest, OutlineAndHiddenRenderersChangeThePicture) {
     EXPECT_EQ(renderer->LastStats().Renderers, RenderWorld::Of(*scene).Renderers().size());
 }
 
+TEST_F(GlRenderTest, SeeThroughMaterialBlendsWithTheBackground) {
+    GameObject* camGo = scene->CreateObject("Camera");
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->BackgroundColor = {0.f, 0.f, 1.f, 1.f};
+    const glm::vec4 red(1.f, 0.f, 0.f, 0.5f);
+    GameObject* quad = scene->CreateObject("Glass");
+    quad->GetTransform().SetPosition({0.f, 0.f, 5.f});
+    quad->AddComponent<MeshFilter>(Mesh::Quad(20.f, 20.f));
+    quad->AddComponent<MeshRenderer>(Material::Toon("Glass", red, red, red));
+    PixelImage img = RenderFrame();
+    EXPECT_TRUE(Near(Pixel(img, 270, 480), {0.5f, 0.f, 0.5f, 1.f}, 4.f / 255.f))
+        << glm::to_string(Pixel(img, 270, 480));
+    EXPECT_EQ(renderer->LastStats().Batches, 0);  // not in the opaque pass
+}
+
 TEST_F(GlRenderTest, SteadyFramesDoNotAllocate) {
+#ifndef LF_COUNT_NEWS
+    GTEST_SKIP() << "allocation counting is off under the sanitizers";
+#endif
     BuildTestScene(*scene, {.PropCount = 60});
     scene->RunPendingStarts();
     for (int i = 0; i < 3; ++i) RenderFrame();  // warm-up: uploads, buffer growth
