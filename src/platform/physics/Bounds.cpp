@@ -13,9 +13,13 @@ bool Bounds::Contains(glm::vec3 p) const {
     return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
 }
 
-glm::vec3 Bounds::ClosestPoint(glm::vec3 p) const { return glm::clamp(p, Min(), Max()); }
+glm::vec3 Bounds::ClosestPoint(glm::vec3 p) const {
+    return glm::clamp(p, Min(), Max());
+}
 
-void Bounds::Encapsulate(glm::vec3 p) { *this = FromMinMax(glm::min(Min(), p), glm::max(Max(), p)); }
+void Bounds::Encapsulate(glm::vec3 p) {
+    *this = FromMinMax(glm::min(Min(), p), glm::max(Max(), p));
+}
 
 void Bounds::Encapsulate(const Bounds& other) {
     *this = FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));

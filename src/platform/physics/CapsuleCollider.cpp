@@ -39,9 +39,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(glm::vec3 scale) c
     Scaled(scale, r, half);
     r = std::max(r, 1e-4f);
     switch (direction) {
-        case CapsuleDirection::X: return std::make_unique<btCapsuleShapeX>(r, 2.f * half);
-        case CapsuleDirection::Z: return std::make_unique<btCapsuleShapeZ>(r, 2.f * half);
-        default: return std::make_unique<btCapsuleShape>(r, 2.f * half);
+        case CapsuleDirection::X:
+            return std::make_unique<btCapsuleShapeX>(r, 2.f * half);
+        case CapsuleDirection::Z:
+            return std::make_unique<btCapsuleShapeZ>(r, 2.f * half);
+        default:
+            return std::make_unique<btCapsuleShape>(r, 2.f * half);
     }
 }
 

@@ -25,7 +25,9 @@ void Collider::SetCenter(glm::vec3 value) {
     MarkShapeDirty();
 }
 
-int Collider::Layer() const { return GetGameObject()->Layer(); }
+int Collider::Layer() const {
+    return GetGameObject()->Layer();
+}
 
 Collider::ShapeFrame Collider::Frame() const {
     const Transform& t = GetTransform();
@@ -37,7 +39,9 @@ Collider::ShapeFrame Collider::Frame() const {
     return f;
 }
 
-lf::Bounds Collider::Bounds() const { return BoundsInFrame(Frame()); }
+lf::Bounds Collider::Bounds() const {
+    return BoundsInFrame(Frame());
+}
 
 glm::vec3 Collider::ClosestPoint(glm::vec3 p) const {
     const ShapeFrame f = Frame();
@@ -50,7 +54,9 @@ void Collider::MarkShapeDirty() {
     if (world) world->ShapeChanged(*this);
 }
 
-void Collider::OnEnable() { PhysicsWorld::Install(*GetScene()).AddCollider(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Install(*GetScene()).AddCollider(*this);
+}
 
 void Collider::OnDisable() {
     if (world) world->RemoveCollider(*this);

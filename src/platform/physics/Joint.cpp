@@ -13,7 +13,9 @@ Joint::~Joint() {
     if (world) world->RemoveJoint(*this);
 }
 
-void Joint::OnEnable() { PhysicsWorld::Install(*GetScene()).AddJoint(*this); }
+void Joint::OnEnable() {
+    PhysicsWorld::Install(*GetScene()).AddJoint(*this);
+}
 
 void Joint::OnDisable() {
     if (world) world->RemoveJoint(*this);

@@ -39,8 +39,8 @@ public:
 
 protected:
     // Pivots are in each Bullet body's frame (centre of mass); b is null for the world.
-    virtual std::unique_ptr<btTypedConstraint> BuildConstraint(btRigidBody& a, btRigidBody* b, glm::vec3 pivotA,
-                                                               glm::vec3 pivotB) const = 0;
+    virtual std::unique_ptr<btTypedConstraint> BuildConstraint(btRigidBody& a, btRigidBody* b,
+                                                               glm::vec3 pivotA, glm::vec3 pivotB) const = 0;
     void Reform();
 
     void OnEnable() override;
@@ -52,7 +52,7 @@ private:
     PhysicsWorld* world = nullptr;
     int index = -1;
     Ref<Rigidbody> connected;
-    Rigidbody* ownBody = nullptr;       // the bodies the constraint was built with
+    Rigidbody* ownBody = nullptr;  // the bodies the constraint was built with
     Rigidbody* connectedBody = nullptr;
     std::unique_ptr<btTypedConstraint> constraint;
     glm::vec3 anchor{0.f};

@@ -4,8 +4,8 @@
 
 namespace lf {
 
-bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask, RaycastHit& hit,
-                      QueryTriggerInteraction triggers) {
+bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
+                      RaycastHit& hit, QueryTriggerInteraction triggers) {
     PhysicsWorld* w = PhysicsWorld::Get();
     return w && w->Raycast(origin, direction, maxDistance, layerMask, hit, triggers);
 }

@@ -14,7 +14,8 @@ class Collider;
 // Queries against the active scene's physics world. With no world they find nothing.
 class Physics {
 public:
-    static bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask, RaycastHit& hit,
+    static bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
+                        RaycastHit& hit,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
                           std::vector<RaycastHit>& hits,

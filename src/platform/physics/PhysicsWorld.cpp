@@ -24,7 +24,9 @@ struct WorldCache {
 };
 WorldCache cache;
 
-bool SameScale(glm::vec3 a, glm::vec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(1e-6f))); }
+bool SameScale(glm::vec3 a, glm::vec3 b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(1e-6f)));
+}
 
 // The collider behind a ray or contact result: compound children are found by index.
 Collider* ResolveCollider(const btCollisionObject* obj, const btCollisionWorld::LocalShapeInfo* info) {
@@ -55,8 +57,9 @@ public:
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         collider = c;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? r.m_hitNormalLocal
+                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return r.m_hitFraction;
     }
 
@@ -96,8 +99,13 @@ private:
 
 class OverlapCallback final : public btBroadphaseAabbCallback {
 public:
-    OverlapCallback(glm::vec3 center, float radius, int layerMask, bool hitTriggers, std::vector<Collider*>& out)
-        : center(center), radius2(radius * radius), layerMask(layerMask), hitTriggers(hitTriggers), out(out) {}
+    OverlapCallback(glm::vec3 center, float radius, int layerMask, bool hitTriggers,
+                    std::vector<Collider*>& out)
+        : center(center),
+          radius2(radius * radius),
+          layerMask(layerMask),
+          hitTriggers(hitTriggers),
+          out(out) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
         if (!(proxy->m_collisionFilterGroup & layerMask)) return true;
@@ -182,9 +190,15 @@ PhysicsWorld* PhysicsWorld::Get() {
     return w;
 }
 
-btDiscreteDynamicsWorld& PhysicsWorld::Native() { return impl->world; }
-int PhysicsWorld::NativeObjectCount() const { return impl->world.getNumCollisionObjects(); }
-int PhysicsWorld::NativeConstraintCount() const { return impl->world.getNumConstraints(); }
+btDiscreteDynamicsWorld& PhysicsWorld::Native() {
+    return impl->world;
+}
+int PhysicsWorld::NativeObjectCount() const {
+    return impl->world.getNumCollisionObjects();
+}
+int PhysicsWorld::NativeConstraintCount() const {
+    return impl->world.getNumConstraints();
+}
 
 void PhysicsWorld::SetGravity(glm::vec3 value) {
     gravity = value;
@@ -219,7 +233,8 @@ int PhysicsWorld::MaskOfLayer(int layer) const {
 }
 
 bool PhysicsWorld::HitTriggers(QueryTriggerInteraction q) const {
-    return q == QueryTriggerInteraction::UseGlobal ? QueriesHitTriggers : q == QueryTriggerInteraction::Collide;
+    return q == QueryTriggerInteraction::UseGlobal ? QueriesHitTriggers
+                                                   : q == QueryTriggerInteraction::Collide;
 }
 
 // ---- registration ---------------------------------------------------------------------------
@@ -441,7 +456,8 @@ void PhysicsWorld::SyncFixed(Collider& c) {
     if (g->Layer() != c.syncedLayer) {
         c.syncedLayer = g->Layer();
         impl->world.removeCollisionObject(c.object.get());
-        impl->world.addCollisionObject(c.object.get(), LayerMask::Bit(c.syncedLayer), MaskOfLayer(c.syncedLayer));
+        impl->world.addCollisionObject(c.object.get(), LayerMask::Bit(c.syncedLayer),
+                                       MaskOfLayer(c.syncedLayer));
     }
     const uint32_t version = g->GetTransform().Version();
     if (version == c.syncedVersion) return;
@@ -500,7 +516,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
     if (stepping) return;
     RemoveBodyFromNative(b);
     btCompoundShape& compound = *b.compound;
-    while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    while (compound.getNumChildShapes() > 0)
+        compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
 
     const Transform& t = b.GetTransform();
     const glm::vec3 objPos = t.Position();
@@ -638,7 +655,9 @@ void PhysicsWorld::SyncTransforms() {
 
 // ---- stepping --------------------------------------------------------------------------------
 
-void PhysicsWorld::AfterUpdate() { accumulator += Time::DeltaTime(); }
+void PhysicsWorld::AfterUpdate() {
+    accumulator += Time::DeltaTime();
+}
 
 void PhysicsWorld::FixedStep(float dt) {
     if (dt != lastStep) {
@@ -680,9 +699,10 @@ void PhysicsWorld::BeforeDestroyQueue() {
     if (accumulator < 0.f) accumulator = 0.f;
     const float alpha = fixed > 0.f ? accumulator / fixed : 1.f;
     for (Rigidbody* b : bodies) {
-        b->moved = b->inWorld && !b->kinematic && b->hasPoses &&
-                   b->interpolation == RigidbodyInterpolation::Interpolate &&
-                   (b->body->isActive() || b->prevPosition != b->currPosition || b->prevRotation != b->currRotation);
+        b->moved =
+            b->inWorld && !b->kinematic && b->hasPoses &&
+            b->interpolation == RigidbodyInterpolation::Interpolate &&
+            (b->body->isActive() || b->prevPosition != b->currPosition || b->prevRotation != b->currRotation);
     }
     WriteBackAll(true, alpha);
 }
@@ -749,7 +769,8 @@ int PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDis
     SyncTransforms();
     AllRaysCallback cb(layerMask, HitTriggers(triggers), hits);
     impl->world.rayTest(ToBt(origin), ToBt(origin + dir * reach), cb);
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
     for (RaycastHit& h : hits) {
         h.Distance *= reach;
         h.Point = origin + dir * h.Distance;
@@ -760,8 +781,8 @@ int PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDis
     return static_cast<int>(hits.size());
 }
 
-int PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, int layerMask, std::vector<Collider*>& colliders,
-                                QueryTriggerInteraction triggers) {
+int PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, int layerMask,
+                                std::vector<Collider*>& colliders, QueryTriggerInteraction triggers) {
     colliders.clear();
     if (!(radius >= 0.f)) return 0;
     SyncTransforms();

@@ -49,7 +49,8 @@ public:
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every hit along the ray (one per collider), nearest first. Returns the count.
     int RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
-                   std::vector<RaycastHit>& hits, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                   std::vector<RaycastHit>& hits,
+                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider touching the sphere, each once. Returns the count.
     int OverlapSphere(glm::vec3 center, float radius, int layerMask, std::vector<Collider*>& colliders,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

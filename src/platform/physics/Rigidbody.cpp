@@ -24,7 +24,9 @@ Rigidbody::~Rigidbody() {
     if (world) world->RemoveBody(*this);
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Install(*GetScene()).AddBody(*this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Install(*GetScene()).AddBody(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (world) world->RemoveBody(*this);
@@ -110,7 +112,9 @@ void Rigidbody::SetAngularDrag(float value) {
     ApplyDamping(Time::FixedDeltaTime());
 }
 
-glm::vec3 Rigidbody::Velocity() const { return ToGlm(body->getLinearVelocity()); }
+glm::vec3 Rigidbody::Velocity() const {
+    return ToGlm(body->getLinearVelocity());
+}
 
 void Rigidbody::SetVelocity(glm::vec3 v) {
     if (kinematic) return;
@@ -118,7 +122,9 @@ void Rigidbody::SetVelocity(glm::vec3 v) {
     body->activate(true);
 }
 
-glm::vec3 Rigidbody::AngularVelocity() const { return ToGlm(body->getAngularVelocity()); }
+glm::vec3 Rigidbody::AngularVelocity() const {
+    return ToGlm(body->getAngularVelocity());
+}
 
 void Rigidbody::SetAngularVelocity(glm::vec3 w) {
     if (kinematic) return;
@@ -145,10 +151,18 @@ glm::vec3 Rigidbody::WorldCenterOfMass() const {
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
     if (kinematic) return;
     switch (mode) {
-        case ForceMode::Force: body->applyCentralForce(ToBt(force)); break;
-        case ForceMode::Acceleration: body->applyCentralForce(ToBt(force * mass)); break;
-        case ForceMode::Impulse: body->applyCentralImpulse(ToBt(force)); break;
-        case ForceMode::VelocityChange: body->setLinearVelocity(body->getLinearVelocity() + ToBt(force)); break;
+        case ForceMode::Force:
+            body->applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            body->applyCentralForce(ToBt(force * mass));
+            break;
+        case ForceMode::Impulse:
+            body->applyCentralImpulse(ToBt(force));
+            break;
+        case ForceMode::VelocityChange:
+            body->setLinearVelocity(body->getLinearVelocity() + ToBt(force));
+            break;
     }
     body->activate(true);
 }
@@ -158,10 +172,18 @@ void Rigidbody::AddForceAtPosition(glm::vec3 force, glm::vec3 worldPoint, ForceM
     PrepareForPush();
     const btVector3 rel = ToBt(worldPoint - WorldCenterOfMass());
     switch (mode) {
-        case ForceMode::Force: body->applyForce(ToBt(force), rel); break;
-        case ForceMode::Acceleration: body->applyForce(ToBt(force * mass), rel); break;
-        case ForceMode::Impulse: body->applyImpulse(ToBt(force), rel); break;
-        case ForceMode::VelocityChange: body->applyImpulse(ToBt(force * mass), rel); break;
+        case ForceMode::Force:
+            body->applyForce(ToBt(force), rel);
+            break;
+        case ForceMode::Acceleration:
+            body->applyForce(ToBt(force * mass), rel);
+            break;
+        case ForceMode::Impulse:
+            body->applyImpulse(ToBt(force), rel);
+            break;
+        case ForceMode::VelocityChange:
+            body->applyImpulse(ToBt(force * mass), rel);
+            break;
     }
     body->activate(true);
 }
@@ -170,13 +192,19 @@ void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
     if (kinematic) return;
     PrepareForPush();
     switch (mode) {
-        case ForceMode::Force: body->applyTorque(ToBt(torque)); break;
-        case ForceMode::Impulse: body->applyTorqueImpulse(ToBt(torque)); break;
+        case ForceMode::Force:
+            body->applyTorque(ToBt(torque));
+            break;
+        case ForceMode::Impulse:
+            body->applyTorqueImpulse(ToBt(torque));
+            break;
         // The accelerating modes ignore inertia; Acceleration lasts one fixed step.
         case ForceMode::Acceleration:
             body->setAngularVelocity(body->getAngularVelocity() + ToBt(torque * Time::FixedDeltaTime()));
             break;
-        case ForceMode::VelocityChange: body->setAngularVelocity(body->getAngularVelocity() + ToBt(torque)); break;
+        case ForceMode::VelocityChange:
+            body->setAngularVelocity(body->getAngularVelocity() + ToBt(torque));
+            break;
     }
     body->activate(true);
 }
@@ -210,7 +238,9 @@ glm::vec3 Rigidbody::ClosestPointOnBody(glm::vec3 p) const {
     return best;
 }
 
-bool Rigidbody::IsSleeping() const { return inWorld && !kinematic && !body->isActive(); }
+bool Rigidbody::IsSleeping() const {
+    return inWorld && !kinematic && !body->isActive();
+}
 
 void Rigidbody::Sleep() {
     if (kinematic) return;

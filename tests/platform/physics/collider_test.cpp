@@ -78,10 +78,8 @@ TEST_F(ColliderTest, BoundsIntersectIncludesTouching) {
         glm::vec3 min, max;
         bool hit;
     } cases[] = {
-        {{0.5f, 0.5f, 0.5f}, {2, 2, 2}, true},
-        {{1, 0, 0}, {2, 1, 1}, true},  // face to face
-        {{1.001f, 0, 0}, {2, 1, 1}, false},
-        {{0, 0, -2}, {1, 1, -0.01f}, false},
+        {{0.5f, 0.5f, 0.5f}, {2, 2, 2}, true}, {{1, 0, 0}, {2, 1, 1}, true},  // face to face
+        {{1.001f, 0, 0}, {2, 1, 1}, false},    {{0, 0, -2}, {1, 1, -0.01f}, false},
         {{-1, -1, -1}, {2, 2, 2}, true},  // around it
     };
     for (const Case& c : cases) {

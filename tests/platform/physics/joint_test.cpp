@@ -73,5 +73,38 @@ TEST_F(JointTest, JointBreaksWithItsBodyAndReformsWhenItReturns) {
     EXPECT_EQ(world->NativeConstraintCount(), 0) << "a joint without its body stays broken";
 }
 
+TEST_F(JointTest, NestedBodiesKeepTheirOwnPoses) {
+    // Ragdoll bones are nested: each body writes its own world pose, whatever the order.
+    Box("floor", {0, -0.5f, 0}, {40, 1, 40}, LayerMask::Floor);
+    GameObject* hips = scene->CreateObject("hips");
+    hips->SetLayer(LayerMask::CarDriver);
+    hips->GetTransform().SetPosition({0, 3, 0});
+    GameObject* leg = hips->CreateChild("leg");
+    leg->SetLayer(LayerMask::CarDriver);
+    leg->GetTransform().SetLocalPosition({0, -1, 0});
+    leg->AddComponent<BoxCollider>()->SetSize({0.3f, 1, 0.3f});
+    Rigidbody* legBody = leg->AddComponent<Rigidbody>();  // registered before its parent
+    hips->AddComponent<BoxCollider>()->SetSize({0.6f, 1, 0.4f});
+    Rigidbody* hipsBody = hips->AddComponent<Rigidbody>();
+    auto* joint = leg->AddComponent<PointJoint>();
+    joint->SetAnchor({0, 0.5f, 0});
+    joint->SetConnectedBody(hipsBody);
+    EXPECT_EQ(leg->GetComponent<BoxCollider>()->AttachedRigidbody(), legBody);
+    EXPECT_EQ(hips->GetComponent<BoxCollider>()->AttachedRigidbody(), hipsBody);
+
+    hipsBody->AddForce({1, 0, 0}, ForceMode::VelocityChange);
+    for (int i = 0; i < 150; ++i) {
+        Step(0.02f);
+        ExpectVecNear(leg->GetTransform().Position(), legBody->Position(), 1e-4f);
+        ExpectVecNear(hips->GetTransform().Position(), hipsBody->Position(), 1e-4f);
+        ASSERT_LT(glm::distance(leg->GetTransform().TransformPoint({0, 0.5f, 0}),
+                                hips->GetTransform().TransformPoint({0, -0.5f, 0})),
+                  0.05f)
+            << "step " << i;
+    }
+    EXPECT_LT(hips->GetTransform().Position().y, 1.2f) << "the pair fell to the floor";
+    EXPECT_GT(hips->GetTransform().Position().y, 0.1f);
+}
+
 }  // namespace
 }  // namespace lf

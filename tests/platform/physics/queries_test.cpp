@@ -11,12 +11,14 @@ namespace {
 class QueriesTest : public PhysicsFixture {};
 
 TEST_F(QueriesTest, LayerNamesAndCollisionTable) {
-    const char* names[] = {"Default", "CarParts", "CarPartsPlayer", "CarPartsDroped", "BaseParts", "CarDriver", "Floor"};
+    const char* names[] = {"Default",   "CarParts",  "CarPartsPlayer", "CarPartsDroped",
+                           "BaseParts", "CarDriver", "Floor"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(LayerMask::NameToLayer(names[i]), i);
         EXPECT_EQ(LayerMask::LayerToName(i), names[i]);
     }
-    EXPECT_EQ(LayerMask::GetMask({"CarParts", "Floor"}), (1 << LayerMask::CarParts) | (1 << LayerMask::Floor));
+    EXPECT_EQ(LayerMask::GetMask({"CarParts", "Floor"}),
+              (1 << LayerMask::CarParts) | (1 << LayerMask::Floor));
     LogCapture log;
     EXPECT_EQ(LayerMask::NameToLayer("Carparts"), -1);
     EXPECT_EQ(LayerMask::GetMask({"Carparts", "Floor"}), 1 << LayerMask::Floor);
@@ -73,8 +75,10 @@ TEST_F(QueriesTest, MasksDecideWhatRaysAndSpheresSee) {
         ExpectVecNear(hit.Normal, {0, 0, -1});
     }
     RaycastHit hit;
-    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 4.4f, LayerMask::AllLayers, hit)) << "beyond max distance";
-    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, 50.f, LayerMask::AllLayers, hit)) << "behind the ray";
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 4.4f, LayerMask::AllLayers, hit))
+        << "beyond max distance";
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, 50.f, LayerMask::AllLayers, hit))
+        << "behind the ray";
 }
 
 TEST_F(QueriesTest, NearestHitAndAllHitsInDistanceOrder) {
@@ -86,7 +90,8 @@ TEST_F(QueriesTest, NearestHitAndAllHitsInDistanceOrder) {
     trigger->GetComponent<BoxCollider>()->SetTrigger(true);
 
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 50.f, LayerMask::AllLayers, hit, QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 50.f, LayerMask::AllLayers, hit,
+                                 QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.HitObject, near);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 50.f, LayerMask::AllLayers, hit));
     EXPECT_EQ(hit.HitObject, trigger) << "queries hit triggers by default";
@@ -111,7 +116,7 @@ TEST_F(QueriesTest, NearestHitAndAllHitsInDistanceOrder) {
 }
 
 TEST_F(QueriesTest, OverlapSphereIsExactNotJustBoxes) {
-    Box("touching", {1.4f, 0, 0}, {1, 1, 1});   // near face at 0.9
+    Box("touching", {1.4f, 0, 0}, {1, 1, 1});            // near face at 0.9
     Box("corner", {0.9f, 0.9f, 0}, {0.2f, 0.2f, 0.2f});  // inside the sphere's box, nearest corner 1.13 away
     Box("outside", {0, 0, 2.2f}, {1, 1, 1});
     std::vector<Collider*> found;

@@ -32,11 +32,13 @@ TEST_F(RigidbodyTest, FallsUnderGravityUnlessSwitchedOff) {
 TEST_F(RigidbodyTest, KinematicSwitchingKeepsFilterAndFollowsTransform) {
     Box("floor", {0, -0.5f, 0}, {40, 1, 40}, LayerMask::Floor);
     Box("carPart", {0, 3, 0}, {4, 1, 4}, LayerMask::CarParts);
-    Rigidbody* rb = Body("piece", {0, 6, 0}, {0.5f, 0.5f, 0.5f}, LayerMask::CarPartsDroped);
+    // A part riding on a car, then shot off: it becomes debris and drops.
+    Rigidbody* rb = Body("piece", {0, 6, 0}, {0.5f, 0.5f, 0.5f}, LayerMask::CarParts);
     rb->SetKinematic(true);
     StepFor(1.f);
     EXPECT_FLOAT_EQ(rb->GetTransform().Position().y, 6.f) << "a kinematic body doesn't fall";
 
+    rb->GetGameObject()->SetLayer(LayerMask::CarPartsDroped);
     rb->SetKinematic(false);
     StepFor(0.5f);
     const float y = rb->GetTransform().Position().y;
@@ -88,8 +90,11 @@ TEST_F(RigidbodyTest, HullDebrisRestsOnItsPoints) {
     g->SetLayer(LayerMask::CarPartsDroped);
     g->GetTransform().SetPosition({0, 3, 0});
     // A wedge with a flat bottom at local y = -0.2.
-    g->AddComponent<MeshCollider>()->SetPoints(
-        {{-0.5f, -0.2f, -0.5f}, {0.5f, -0.2f, -0.5f}, {-0.5f, -0.2f, 0.5f}, {0.5f, -0.2f, 0.5f}, {0, 0.4f, 0}});
+    g->AddComponent<MeshCollider>()->SetPoints({{-0.5f, -0.2f, -0.5f},
+                                                {0.5f, -0.2f, -0.5f},
+                                                {-0.5f, -0.2f, 0.5f},
+                                                {0.5f, -0.2f, 0.5f},
+                                                {0, 0.4f, 0}});
     Rigidbody* rb = g->AddComponent<Rigidbody>();
     StepFor(3.f);
     EXPECT_NEAR(rb->GetTransform().Position().y, 0.2f, 0.04f);
@@ -101,7 +106,10 @@ TEST_F(RigidbodyTest, ExplosionPushesAwayWithLiftAndFallsOff) {
         glm::vec3 pos;
         bool pushed;
     } cases[] = {
-        {{2, 0, 0}, true}, {{-3, 0, 0}, true}, {{0, 0, 4}, true}, {{7, 0, 0}, false},
+        {{2, 0, 0}, true},
+        {{-3, 0, 0}, true},
+        {{0, 0, 4}, true},
+        {{7, 0, 0}, false},
     };
     std::vector<Rigidbody*> bodies;
     for (const Case& c : cases) {
