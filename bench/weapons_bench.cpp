@@ -1,0 +1,133 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "weapons/BulletBase.h"
+#include "weapons/GunEffect.h"
+#include "weapons/GunMachinegun.h"
+#include "weapons/GunRocketLauncher.h"
+#include "weapons/WeaponHooks.h"
+
+// Counts heap allocations so steady fire can show it allocates nothing.
+static std::atomic<long> allocations{0};
+void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace lf;
+
+// A blast that always finds six parts on one view and a gunner.
+struct BenchHooks : WeaponHooks {
+    GameObject* view = nullptr;
+    std::vector<GameObject*> parts;
+    GameObject* gunner = nullptr;
+    void CollectSplash(glm::vec3, float, bool, std::vector<SplashHit>& out) override {
+        for (GameObject* p : parts) {
+            SplashHit h;
+            h.drop = p;
+            h.dropCanBeDropped = true;
+            h.dropListener = reinterpret_cast<ShootListener*>(p);  // only passed on; no car manager here
+            h.view = view;
+            out.push_back(h);
+        }
+        SplashHit c;
+        c.character = gunner;
+        c.characterListener = reinterpret_cast<ShootListener*>(gunner);
+        out.push_back(c);
+    }
+};
+
+template <class G>
+G* MakeGun(Scene& scene, GunType type, GunConfig& config) {
+    GameObject* socket = scene.CreateObject("socket");
+    GameObject* go = socket->CreateChild("gun");
+    G* gun = go->AddComponent<G>();
+    gun->currentGunType = type;
+    gun->CurrentConfig = &config;
+    for (int i = 0; i < 2; ++i) gun->shootPoses.push_back(&go->CreateChild("Muzzle")->GetTransform());
+    gun->_bulletLink = Template<BulletBase>("Bullet", [](GameObject* r) { return r->AddComponent<BulletBase>(); });
+    gun->_gunFireFXLink = Template<GunEffect>("Flash", [](GameObject* r) {
+        auto* fx = r->AddComponent<GunEffect>();
+        fx->lifeTime = 0.15f;
+        return fx;
+    });
+    return gun;
+}
+
+// One frame of steady fire: a machine gun at its cadence and a rocket launcher with a blast
+// on six parts, bullets and flashes in flight. Pools are warm after the first second.
+void BM_SteadyFireFrame(benchmark::State& state) {
+    Log::SetEchoToStderr(false);
+    Time::Reset();
+    Scene scene("bench");
+    scene.MakeActive();
+    BenchHooks hooks;
+    hooks.view = scene.CreateObject("view");
+    for (int i = 0; i < 6; ++i) hooks.parts.push_back(scene.CreateObject("part"));
+    hooks.gunner = scene.CreateObject("gunner");
+    WeaponHooks::Install(&hooks);
+
+    GunConfig mgConfig;
+    mgConfig.type = GunType::MachineGun;
+    mgConfig.shotCD = 0.15f;
+    mgConfig.shotFlySpeed = 0.12f;
+    GunConfig rocketConfig;
+    rocketConfig.type = GunType::BoomR;
+    rocketConfig.shotCD = 0.7f;
+    rocketConfig.shotFlySpeed = 0.35f;
+    auto* mg = MakeGun<GunMachinegun>(scene, GunType::MachineGun, mgConfig);
+    auto* rocket = MakeGun<GunRocketLauncher>(scene, GunType::BoomR, rocketConfig);
+    rocket->blowFx = Template<GunEffect>("Blast", [](GameObject* r) {
+        auto* fx = r->AddComponent<GunEffect>();
+        fx->lifeTime = 1.2f;
+        return fx;
+    });
+
+    const float dt = 1.f / 60.f;
+    float mgTimer = 0.f, rocketTimer = 0.f;
+    auto frame = [&] {
+        Time::BeginFrame(dt);
+        mgTimer += dt;
+        rocketTimer += dt;
+        if (mgTimer >= mgConfig.shotCD) {
+            mgTimer = 0.f;
+            mg->StartBullet({0.f, 1.f, 12.f}, nullptr, ShootHitType::CarHit, true);
+        }
+        if (rocketTimer >= rocketConfig.shotCD) {
+            rocketTimer = 0.f;
+            rocket->PlayBeforeShotSound();
+            rocket->StartBullet({0.f, 1.f, 12.f}, nullptr, ShootHitType::CarHit, true);
+        }
+        scene.Tick();
+    };
+    for (int i = 0; i < 180; ++i) frame();  // warm the pools
+
+    const long before = allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
+    state.counters["bullets_built"] = static_cast<double>(mg->BulletsPool().CreatedCount() +
+                                                          rocket->BulletsPool().CreatedCount());
+    WeaponHooks::Uninstall(&hooks);
+}
+BENCHMARK(BM_SteadyFireFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
