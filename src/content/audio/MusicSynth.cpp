@@ -16,14 +16,14 @@ struct Style {
     const char* key;
     float bpm;
     int bars;
-    int rootNote;                  // MIDI note of the bass root
-    std::array<int, 7> scale;      // semitones above the root
-    std::array<int, 4> chords;     // scale degree of each bar's chord, repeating
+    int rootNote;               // MIDI note of the bass root
+    std::array<int, 7> scale;   // semitones above the root
+    std::array<int, 4> chords;  // scale degree of each bar's chord, repeating
     const char* kick;
     const char* snare;
     const char* hat;
-    const char* bass;              // '0' root, '1' third, '2' fifth, '8' octave, '.' rest
-    const char* lead;              // 'x' a note, '.' rest
+    const char* bass;  // '0' root, '1' third, '2' fifth, '8' octave, '.' rest
+    const char* lead;  // 'x' a note, '.' rest
     SynthWave bassWave;
     SynthWave padWave;
     SynthWave leadWave;
@@ -31,6 +31,7 @@ struct Style {
     unsigned seed;
 };
 
+// clang-format off
 const Style styles[] = {
     // Desert canyon: phrygian dominant, a snake-charmer lead.
     {"KZmusic1", 112.f, 4, 45, {0, 1, 4, 5, 7, 8, 10}, {0, 1, 0, 6},
@@ -57,18 +58,26 @@ const Style styles[] = {
      "x.x.x...x.x.x..x", "....x.......x...", "x.xxx.xxx.xxx.xx", "0000800000008000", "xx.xx.x.xx.xx.x.",
      SynthWave::Saw, SynthWave::Saw, SynthWave::Saw, 2500.f, 606},
 };
+// clang-format on
 
-float NoteHz(int midi) { return 440.f * std::pow(2.f, static_cast<float>(midi - 69) / 12.f); }
+float NoteHz(int midi) {
+    return 440.f * std::pow(2.f, static_cast<float>(midi - 69) / 12.f);
+}
 
 // Semitones of scale degree `degree` (may run past an octave).
-int DegreeSemitones(const Style& s, int degree) { return s.scale[degree % 7] + 12 * (degree / 7); }
+int DegreeSemitones(const Style& s, int degree) {
+    return s.scale[degree % 7] + 12 * (degree / 7);
+}
 
 // Chord tone k (0 root, 1 third, 2 fifth) of the chord built on `degree`.
-int ChordTone(const Style& s, int degree, int k) { return DegreeSemitones(s, degree + 2 * k); }
+int ChordTone(const Style& s, int degree, int k) {
+    return DegreeSemitones(s, degree + 2 * k);
+}
 
 SynthBuffer Kick() {
     SynthBuffer b(0.35f, R, false, 7);
-    b.AddTone({.wave = SynthWave::Sine, .attack = 0.001f, .decay = 0.3f, .hz = 150.f, .hzEnd = 42.f, .gain = 1.f});
+    b.AddTone(
+        {.wave = SynthWave::Sine, .attack = 0.001f, .decay = 0.3f, .hz = 150.f, .hzEnd = 42.f, .gain = 1.f});
     b.AddNoise({.decay = 0.006f, .gain = 0.3f, .lowPassHz = 4000.f});
     return b;
 }
@@ -130,9 +139,16 @@ SynthClip MusicSynth::Render(std::string_view key) {
         // Chords: three held voices, released into the next bar (which wraps at the loop's end).
         for (int k = 0; k < 3; ++k) {
             const int note = s.rootNote + 12 + ChordTone(s, degree, k);
-            track.AddTone({.wave = s.padWave, .start = barStart, .attack = 0.25f, .hold = barSeconds - 0.3f,
-                           .decay = 0.6f, .hz = NoteHz(note), .gain = 0.07f, .vibratoHz = 4.5f,
-                           .vibratoDepth = 0.003f, .lowPassHz = 1400.f});
+            track.AddTone({.wave = s.padWave,
+                           .start = barStart,
+                           .attack = 0.25f,
+                           .hold = barSeconds - 0.3f,
+                           .decay = 0.6f,
+                           .hz = NoteHz(note),
+                           .gain = 0.07f,
+                           .vibratoHz = 4.5f,
+                           .vibratoDepth = 0.003f,
+                           .lowPassHz = 1400.f});
         }
         for (int step = 0; step < 16; ++step) {
             const float t = barStart + stepSeconds * static_cast<float>(step);
@@ -144,9 +160,15 @@ SynthClip MusicSynth::Render(std::string_view key) {
             const char b = s.bass[step];
             if (b != '.') {
                 const int chordRoot = s.rootNote + ChordTone(s, degree, 0);
-                const int note = chordRoot + (b == '8' ? 12 : ChordTone(s, degree, b - '0') - ChordTone(s, degree, 0));
-                track.AddTone({.wave = s.bassWave, .start = t, .attack = 0.004f, .hold = stepSeconds * 0.6f,
-                               .decay = stepSeconds * 1.2f, .hz = NoteHz(note), .gain = 0.3f,
+                const int note =
+                    chordRoot + (b == '8' ? 12 : ChordTone(s, degree, b - '0') - ChordTone(s, degree, 0));
+                track.AddTone({.wave = s.bassWave,
+                               .start = t,
+                               .attack = 0.004f,
+                               .hold = stepSeconds * 0.6f,
+                               .decay = stepSeconds * 1.2f,
+                               .hz = NoteHz(note),
+                               .gain = 0.3f,
                                .lowPassHz = 700.f});
             }
             if (s.lead[step] == 'x') {
@@ -154,9 +176,16 @@ SynthClip MusicSynth::Render(std::string_view key) {
                 const int k = nextRandom(3);
                 const int octave = nextRandom(4) == 0 ? 24 : 12;
                 const int note = s.rootNote + 12 + octave + ChordTone(s, degree, k);
-                track.AddTone({.wave = s.leadWave, .start = t, .attack = 0.005f, .hold = stepSeconds * 0.5f,
-                               .decay = stepSeconds * 3.f, .hz = NoteHz(note), .gain = 0.12f,
-                               .vibratoHz = 5.5f, .vibratoDepth = 0.004f, .lowPassHz = s.leadCutoff,
+                track.AddTone({.wave = s.leadWave,
+                               .start = t,
+                               .attack = 0.005f,
+                               .hold = stepSeconds * 0.5f,
+                               .decay = stepSeconds * 3.f,
+                               .hz = NoteHz(note),
+                               .gain = 0.12f,
+                               .vibratoHz = 5.5f,
+                               .vibratoDepth = 0.004f,
+                               .lowPassHz = s.leadCutoff,
                                .pulseWidth = 0.3f});
             }
         }

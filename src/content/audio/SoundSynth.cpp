@@ -22,15 +22,22 @@ constexpr int R = SoundSynth::EffectRate;
 void AddClank(SynthBuffer& b, float start, float baseHz, float gain, float decay) {
     const float ratios[] = {1.f, 2.27f, 3.66f, 5.3f, 6.98f};
     for (int i = 0; i < 5; ++i) {
-        b.AddTone({.wave = Sine, .start = start, .attack = 0.0005f, .decay = decay / (1.f + 0.45f * i),
-                   .hz = baseHz * ratios[i], .gain = gain / (1.f + 0.3f * i)});
+        b.AddTone({.wave = Sine,
+                   .start = start,
+                   .attack = 0.0005f,
+                   .decay = decay / (1.f + 0.45f * i),
+                   .hz = baseHz * ratios[i],
+                   .gain = gain / (1.f + 0.3f * i)});
     }
 }
 
 // A gunshot: a filtered noise body, a falling thump and a short crack on top.
 void AddShot(SynthBuffer& b, float bodyLowPass, float bodyDecay, float thumpHz, float thumpDecay,
              float crackGain) {
-    b.AddNoise({.decay = bodyDecay, .gain = 0.8f, .lowPassHz = bodyLowPass, .lowPassHzEnd = bodyLowPass * 0.3f,
+    b.AddNoise({.decay = bodyDecay,
+                .gain = 0.8f,
+                .lowPassHz = bodyLowPass,
+                .lowPassHzEnd = bodyLowPass * 0.3f,
                 .highPassHz = 200.f});
     b.AddTone({.wave = Sine, .decay = thumpDecay, .hz = thumpHz, .hzEnd = thumpHz * 0.4f, .gain = 0.7f});
     b.AddNoise({.decay = 0.015f, .gain = crackGain, .highPassHz = 4000.f});
@@ -39,7 +46,11 @@ void AddShot(SynthBuffer& b, float bodyLowPass, float bodyDecay, float thumpHz, 
 SynthBuffer Click() {
     SynthBuffer b(0.06f, R, false, 11);
     b.AddTone({.wave = Sine, .attack = 0.001f, .decay = 0.045f, .hz = 1900.f, .hzEnd = 1100.f, .gain = 0.6f});
-    b.AddTone({.wave = Square, .attack = 0.0005f, .decay = 0.012f, .hz = 3200.f, .gain = 0.15f,
+    b.AddTone({.wave = Square,
+               .attack = 0.0005f,
+               .decay = 0.012f,
+               .hz = 3200.f,
+               .gain = 0.15f,
                .lowPassHz = 6000.f});
     b.AddNoise({.attack = 0.0005f, .decay = 0.008f, .gain = 0.25f, .highPassHz = 3000.f});
     return b;
@@ -74,7 +85,12 @@ SynthBuffer ModelG() {
 
 SynthBuffer RedBlaster() {
     SynthBuffer b(0.25f, R, false, 16);
-    b.AddTone({.wave = Saw, .attack = 0.001f, .decay = 0.18f, .hz = 700.f, .hzEnd = 140.f, .gain = 0.5f,
+    b.AddTone({.wave = Saw,
+               .attack = 0.001f,
+               .decay = 0.18f,
+               .hz = 700.f,
+               .hzEnd = 140.f,
+               .gain = 0.5f,
                .lowPassHz = 3000.f});
     b.AddNoise({.decay = 0.06f, .gain = 0.5f, .lowPassHz = 3000.f});
     b.AddTone({.wave = Sine, .decay = 0.12f, .hz = 90.f, .hzEnd = 50.f, .gain = 0.6f});
@@ -84,14 +100,22 @@ SynthBuffer RedBlaster() {
 SynthBuffer Minigun() {
     SynthBuffer b(0.09f, R, false, 17);
     b.AddNoise({.decay = 0.05f, .gain = 0.8f, .lowPassHz = 7000.f, .highPassHz = 500.f});
-    b.AddTone({.wave = Square, .decay = 0.03f, .hz = 240.f, .hzEnd = 120.f, .gain = 0.3f, .lowPassHz = 2000.f});
+    b.AddTone(
+        {.wave = Square, .decay = 0.03f, .hz = 240.f, .hzEnd = 120.f, .gain = 0.3f, .lowPassHz = 2000.f});
     return b;
 }
 
 SynthBuffer Plasma() {
     SynthBuffer b(0.32f, R, false, 18);
-    b.AddTone({.wave = Square, .attack = 0.002f, .decay = 0.26f, .hz = 1400.f, .hzEnd = 180.f, .gain = 0.5f,
-               .vibratoHz = 30.f, .vibratoDepth = 0.08f, .lowPassHz = 5000.f});
+    b.AddTone({.wave = Square,
+               .attack = 0.002f,
+               .decay = 0.26f,
+               .hz = 1400.f,
+               .hzEnd = 180.f,
+               .gain = 0.5f,
+               .vibratoHz = 30.f,
+               .vibratoDepth = 0.08f,
+               .lowPassHz = 5000.f});
     b.AddTone({.wave = Sine, .decay = 0.2f, .hz = 700.f, .hzEnd = 90.f, .gain = 0.4f});
     b.AddNoise({.decay = 0.03f, .gain = 0.2f, .highPassHz = 3000.f});
     return b;
@@ -108,57 +132,123 @@ SynthBuffer Pulse() {
 SynthBuffer RocketLaunch() {
     SynthBuffer b(0.8f, R, false, 20);
     b.AddTone({.wave = Sine, .decay = 0.25f, .hz = 90.f, .hzEnd = 40.f, .gain = 0.7f});
-    b.AddNoise({.attack = 0.05f, .hold = 0.1f, .decay = 0.55f, .gain = 0.7f, .lowPassHz = 600.f,
-                .lowPassHzEnd = 4000.f, .highPassHz = 150.f});
+    b.AddNoise({.attack = 0.05f,
+                .hold = 0.1f,
+                .decay = 0.55f,
+                .gain = 0.7f,
+                .lowPassHz = 600.f,
+                .lowPassHzEnd = 4000.f,
+                .highPassHz = 150.f});
     b.AddNoise({.decay = 0.02f, .gain = 0.4f, .highPassHz = 2000.f});
     return b;
 }
 
 SynthBuffer RocketCharge() {
     SynthBuffer b(0.55f, R, false, 21);
-    b.AddTone({.wave = Sine, .attack = 0.02f, .hold = 0.35f, .decay = 0.15f, .hz = 220.f, .hzEnd = 1400.f,
-               .gain = 0.5f, .vibratoHz = 18.f, .vibratoDepth = 0.05f});
-    b.AddTone({.wave = Square, .attack = 0.02f, .hold = 0.35f, .decay = 0.15f, .hz = 110.f, .hzEnd = 700.f,
-               .gain = 0.2f, .lowPassHz = 2500.f});
+    b.AddTone({.wave = Sine,
+               .attack = 0.02f,
+               .hold = 0.35f,
+               .decay = 0.15f,
+               .hz = 220.f,
+               .hzEnd = 1400.f,
+               .gain = 0.5f,
+               .vibratoHz = 18.f,
+               .vibratoDepth = 0.05f});
+    b.AddTone({.wave = Square,
+               .attack = 0.02f,
+               .hold = 0.35f,
+               .decay = 0.15f,
+               .hz = 110.f,
+               .hzEnd = 700.f,
+               .gain = 0.2f,
+               .lowPassHz = 2500.f});
     return b;
 }
 
 SynthBuffer FlameWhoosh() {
     SynthBuffer b(0.55f, R, false, 22);
-    b.AddNoise({.attack = 0.06f, .hold = 0.2f, .decay = 0.25f, .gain = 0.9f, .lowPassHz = 900.f,
+    b.AddNoise({.attack = 0.06f,
+                .hold = 0.2f,
+                .decay = 0.25f,
+                .gain = 0.9f,
+                .lowPassHz = 900.f,
                 .highPassHz = 80.f});
-    b.AddNoise({.attack = 0.06f, .hold = 0.2f, .decay = 0.25f, .gain = 0.3f, .lowPassHz = 3000.f,
-                .highPassHz = 1500.f, .crackle = 0.6f});
-    b.AddTone({.wave = Sine, .attack = 0.05f, .hold = 0.2f, .decay = 0.25f, .hz = 60.f, .gain = 0.2f,
-               .vibratoHz = 9.f, .vibratoDepth = 0.2f});
+    b.AddNoise({.attack = 0.06f,
+                .hold = 0.2f,
+                .decay = 0.25f,
+                .gain = 0.3f,
+                .lowPassHz = 3000.f,
+                .highPassHz = 1500.f,
+                .crackle = 0.6f});
+    b.AddTone({.wave = Sine,
+               .attack = 0.05f,
+               .hold = 0.2f,
+               .decay = 0.25f,
+               .hz = 60.f,
+               .gain = 0.2f,
+               .vibratoHz = 9.f,
+               .vibratoDepth = 0.2f});
     return b;
 }
 
 SynthBuffer LightningCrackle() {
     SynthBuffer b(0.4f, R, false, 23);
     b.AddNoise({.hold = 0.2f, .decay = 0.15f, .gain = 1.f, .highPassHz = 1500.f, .crackle = 1.f});
-    b.AddTone({.wave = Saw, .hold = 0.1f, .decay = 0.25f, .hz = 55.f, .gain = 0.35f, .vibratoHz = 40.f,
-               .vibratoDepth = 0.3f, .lowPassHz = 1800.f});
+    b.AddTone({.wave = Saw,
+               .hold = 0.1f,
+               .decay = 0.25f,
+               .hz = 55.f,
+               .gain = 0.35f,
+               .vibratoHz = 40.f,
+               .vibratoDepth = 0.3f,
+               .lowPassHz = 1800.f});
     b.AddTone({.wave = Sine, .decay = 0.05f, .hz = 3000.f, .hzEnd = 800.f, .gain = 0.3f});
     return b;
 }
 
 SynthBuffer Beam() {
     SynthBuffer b(0.45f, R, false, 24);
-    b.AddTone({.wave = Saw, .attack = 0.01f, .hold = 0.25f, .decay = 0.15f, .hz = 110.f, .gain = 0.4f,
-               .vibratoHz = 6.f, .vibratoDepth = 0.03f, .lowPassHz = 2500.f});
-    b.AddTone({.wave = Saw, .attack = 0.01f, .hold = 0.25f, .decay = 0.15f, .hz = 111.5f, .gain = 0.35f,
+    b.AddTone({.wave = Saw,
+               .attack = 0.01f,
+               .hold = 0.25f,
+               .decay = 0.15f,
+               .hz = 110.f,
+               .gain = 0.4f,
+               .vibratoHz = 6.f,
+               .vibratoDepth = 0.03f,
                .lowPassHz = 2500.f});
-    b.AddTone({.wave = Sine, .attack = 0.01f, .hold = 0.25f, .decay = 0.15f, .hz = 880.f, .hzEnd = 660.f,
-               .gain = 0.25f, .vibratoHz = 12.f, .vibratoDepth = 0.02f});
-    b.AddNoise({.attack = 0.01f, .hold = 0.25f, .decay = 0.15f, .gain = 0.08f, .lowPassHz = 4000.f,
+    b.AddTone({.wave = Saw,
+               .attack = 0.01f,
+               .hold = 0.25f,
+               .decay = 0.15f,
+               .hz = 111.5f,
+               .gain = 0.35f,
+               .lowPassHz = 2500.f});
+    b.AddTone({.wave = Sine,
+               .attack = 0.01f,
+               .hold = 0.25f,
+               .decay = 0.15f,
+               .hz = 880.f,
+               .hzEnd = 660.f,
+               .gain = 0.25f,
+               .vibratoHz = 12.f,
+               .vibratoDepth = 0.02f});
+    b.AddNoise({.attack = 0.01f,
+                .hold = 0.25f,
+                .decay = 0.15f,
+                .gain = 0.08f,
+                .lowPassHz = 4000.f,
                 .highPassHz = 2000.f});
     return b;
 }
 
 SynthBuffer Explosion() {
     SynthBuffer b(1.3f, R, false, 25);
-    b.AddNoise({.attack = 0.002f, .hold = 0.05f, .decay = 1.2f, .gain = 1.f, .lowPassHz = 3000.f,
+    b.AddNoise({.attack = 0.002f,
+                .hold = 0.05f,
+                .decay = 1.2f,
+                .gain = 1.f,
+                .lowPassHz = 3000.f,
                 .lowPassHzEnd = 150.f});
     b.AddTone({.wave = Sine, .decay = 0.8f, .hz = 80.f, .hzEnd = 28.f, .gain = 0.9f});
     b.AddNoise({.decay = 0.05f, .gain = 0.4f, .highPassHz = 3000.f});
@@ -189,10 +279,24 @@ SynthBuffer RamHit() {
 }
 
 void AddEngineRev(SynthBuffer& b, float gain) {
-    b.AddTone({.wave = Saw, .attack = 0.05f, .hold = 0.25f, .decay = 0.3f, .hz = 60.f, .hzEnd = 130.f,
-               .gain = 0.6f * gain, .vibratoHz = 25.f, .vibratoDepth = 0.06f, .lowPassHz = 900.f});
-    b.AddTone({.wave = Square, .attack = 0.05f, .hold = 0.25f, .decay = 0.3f, .hz = 30.f, .hzEnd = 65.f,
-               .gain = 0.4f * gain, .lowPassHz = 400.f});
+    b.AddTone({.wave = Saw,
+               .attack = 0.05f,
+               .hold = 0.25f,
+               .decay = 0.3f,
+               .hz = 60.f,
+               .hzEnd = 130.f,
+               .gain = 0.6f * gain,
+               .vibratoHz = 25.f,
+               .vibratoDepth = 0.06f,
+               .lowPassHz = 900.f});
+    b.AddTone({.wave = Square,
+               .attack = 0.05f,
+               .hold = 0.25f,
+               .decay = 0.3f,
+               .hz = 30.f,
+               .hzEnd = 65.f,
+               .gain = 0.4f * gain,
+               .lowPassHz = 400.f});
     b.AddNoise({.attack = 0.05f, .hold = 0.25f, .decay = 0.3f, .gain = 0.2f * gain, .lowPassHz = 500.f});
 }
 
@@ -206,8 +310,14 @@ SynthBuffer PolicePush() {
     SynthBuffer b(0.9f, R, false, 29);
     AddEngineRev(b, 0.6f);
     for (int i = 0; i < 4; ++i) {
-        b.AddTone({.wave = Square, .start = 0.2f * i, .attack = 0.01f, .hold = 0.17f, .decay = 0.05f,
-                   .hz = (i % 2 == 0) ? 700.f : 950.f, .gain = 0.3f, .lowPassHz = 2500.f});
+        b.AddTone({.wave = Square,
+                   .start = 0.2f * i,
+                   .attack = 0.01f,
+                   .hold = 0.17f,
+                   .decay = 0.05f,
+                   .hz = (i % 2 == 0) ? 700.f : 950.f,
+                   .gain = 0.3f,
+                   .lowPassHz = 2500.f});
     }
     return b;
 }
@@ -239,7 +349,12 @@ SynthBuffer BodyHit() {
 
 void AddCoin(SynthBuffer& b, float start, float hz, float gain) {
     b.AddTone({.wave = Sine, .start = start, .attack = 0.001f, .decay = 0.18f, .hz = hz, .gain = gain});
-    b.AddTone({.wave = Sine, .start = start, .attack = 0.001f, .decay = 0.1f, .hz = hz * 2.76f, .gain = gain * 0.5f});
+    b.AddTone({.wave = Sine,
+               .start = start,
+               .attack = 0.001f,
+               .decay = 0.1f,
+               .hz = hz * 2.76f,
+               .gain = gain * 0.5f});
 }
 
 SynthBuffer CoinSpill() {
@@ -259,27 +374,49 @@ SynthBuffer Collect() {
 
 SynthBuffer Chest() {
     SynthBuffer b(1.f, R, false, 35);
-    b.AddTone({.wave = Saw, .attack = 0.02f, .hold = 0.15f, .decay = 0.1f, .hz = 180.f, .hzEnd = 260.f,
-               .gain = 0.3f, .vibratoHz = 23.f, .vibratoDepth = 0.1f, .lowPassHz = 1200.f});
+    b.AddTone({.wave = Saw,
+               .attack = 0.02f,
+               .hold = 0.15f,
+               .decay = 0.1f,
+               .hz = 180.f,
+               .hzEnd = 260.f,
+               .gain = 0.3f,
+               .vibratoHz = 23.f,
+               .vibratoDepth = 0.1f,
+               .lowPassHz = 1200.f});
     b.AddTone({.wave = Sine, .start = 0.25f, .decay = 0.15f, .hz = 120.f, .hzEnd = 60.f, .gain = 0.5f});
     const float notes[] = {1046.5f, 1318.5f, 1568.f, 2093.f};
     for (int i = 0; i < 4; ++i) {
-        b.AddTone({.wave = Sine, .start = 0.3f + 0.06f * i, .decay = 0.3f + 0.05f * i, .hz = notes[i], .gain = 0.3f});
-        b.AddTone({.wave = Triangle, .start = 0.3f + 0.06f * i, .decay = 0.2f, .hz = notes[i] * 2.f, .gain = 0.1f});
+        b.AddTone({.wave = Sine,
+                   .start = 0.3f + 0.06f * i,
+                   .decay = 0.3f + 0.05f * i,
+                   .hz = notes[i],
+                   .gain = 0.3f});
+        b.AddTone(
+            {.wave = Triangle, .start = 0.3f + 0.06f * i, .decay = 0.2f, .hz = notes[i] * 2.f, .gain = 0.1f});
     }
     return b;
 }
 
 SynthBuffer FadeWhoosh() {
     SynthBuffer b(0.7f, R, false, 36);
-    b.AddNoise({.attack = 0.25f, .hold = 0.05f, .decay = 0.35f, .gain = 0.8f, .lowPassHz = 300.f,
-                .lowPassHzEnd = 4000.f, .highPassHz = 100.f});
+    b.AddNoise({.attack = 0.25f,
+                .hold = 0.05f,
+                .decay = 0.35f,
+                .gain = 0.8f,
+                .lowPassHz = 300.f,
+                .lowPassHzEnd = 4000.f,
+                .highPassHz = 100.f});
     return b;
 }
 
 SynthBuffer Spray() {
     SynthBuffer b(0.5f, R, false, 37);
-    b.AddNoise({.attack = 0.03f, .hold = 0.3f, .decay = 0.15f, .gain = 0.6f, .lowPassHz = 9000.f,
+    b.AddNoise({.attack = 0.03f,
+                .hold = 0.3f,
+                .decay = 0.15f,
+                .gain = 0.6f,
+                .lowPassHz = 9000.f,
                 .highPassHz = 3500.f});
     b.AddNoise({.decay = 0.02f, .gain = 0.3f, .highPassHz = 1500.f});
     return b;
@@ -288,11 +425,26 @@ SynthBuffer Spray() {
 // One second holding whole cycles of every partial, so it loops without a seam.
 SynthBuffer EngineLoop() {
     SynthBuffer b(1.f, R, true, 38);
-    b.AddTone({.wave = Saw, .attack = 0.f, .hold = 1.f, .decay = 0.f, .hz = 55.f, .gain = 0.45f,
+    b.AddTone({.wave = Saw,
+               .attack = 0.f,
+               .hold = 1.f,
+               .decay = 0.f,
+               .hz = 55.f,
+               .gain = 0.45f,
                .lowPassHz = 600.f});
-    b.AddTone({.wave = Saw, .attack = 0.f, .hold = 1.f, .decay = 0.f, .hz = 57.f, .gain = 0.3f,
+    b.AddTone({.wave = Saw,
+               .attack = 0.f,
+               .hold = 1.f,
+               .decay = 0.f,
+               .hz = 57.f,
+               .gain = 0.3f,
                .lowPassHz = 600.f});
-    b.AddTone({.wave = Square, .attack = 0.f, .hold = 1.f, .decay = 0.f, .hz = 28.f, .gain = 0.35f,
+    b.AddTone({.wave = Square,
+               .attack = 0.f,
+               .hold = 1.f,
+               .decay = 0.f,
+               .hz = 28.f,
+               .gain = 0.35f,
                .lowPassHz = 300.f});
     b.AddNoise({.attack = 0.f, .hold = 1.f, .decay = 0.f, .gain = 0.12f, .lowPassHz = 400.f});
     return b;
@@ -302,11 +454,21 @@ SynthBuffer RatingStinger() {
     SynthBuffer b(0.9f, R, false, 39);
     const float notes[] = {783.99f, 1046.5f, 1318.5f, 1568.f};
     for (int i = 0; i < 4; ++i) {
-        b.AddTone({.wave = Square, .start = 0.07f * i, .decay = 0.35f, .hz = notes[i], .gain = 0.25f,
-                   .lowPassHz = 5000.f, .pulseWidth = 0.25f});
+        b.AddTone({.wave = Square,
+                   .start = 0.07f * i,
+                   .decay = 0.35f,
+                   .hz = notes[i],
+                   .gain = 0.25f,
+                   .lowPassHz = 5000.f,
+                   .pulseWidth = 0.25f});
         b.AddTone({.wave = Triangle, .start = 0.07f * i, .decay = 0.35f, .hz = notes[i], .gain = 0.25f});
     }
-    b.AddTone({.wave = Sine, .start = 0.28f, .decay = 0.5f, .hz = 2093.f, .gain = 0.3f, .vibratoHz = 7.f,
+    b.AddTone({.wave = Sine,
+               .start = 0.28f,
+               .decay = 0.5f,
+               .hz = 2093.f,
+               .gain = 0.3f,
+               .vibratoHz = 7.f,
                .vibratoDepth = 0.01f});
     return b;
 }
@@ -314,7 +476,8 @@ SynthBuffer RatingStinger() {
 SynthBuffer ComboStep(int step) {
     SynthBuffer b(0.22f, R, false, 40 + step);
     const float hz = 880.f * std::pow(2.f, 3.f * static_cast<float>(step) / 12.f);
-    b.AddTone({.wave = Square, .decay = 0.15f, .hz = hz, .gain = 0.3f, .lowPassHz = 4000.f, .pulseWidth = 0.3f});
+    b.AddTone(
+        {.wave = Square, .decay = 0.15f, .hz = hz, .gain = 0.3f, .lowPassHz = 4000.f, .pulseWidth = 0.3f});
     b.AddTone({.wave = Sine, .decay = 0.1f, .hz = hz * 2.f, .gain = 0.2f});
     return b;
 }

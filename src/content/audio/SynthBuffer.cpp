@@ -112,10 +112,18 @@ size_t SynthBuffer::Index(long i) const {
 void SynthBuffer::AddTone(const Tone& tone) {
     // One loop per wave keeps the wave switch out of the per-sample path.
     switch (tone.wave) {
-        case SynthWave::Sine: AddToneAs<SynthWave::Sine>(tone); break;
-        case SynthWave::Triangle: AddToneAs<SynthWave::Triangle>(tone); break;
-        case SynthWave::Saw: AddToneAs<SynthWave::Saw>(tone); break;
-        case SynthWave::Square: AddToneAs<SynthWave::Square>(tone); break;
+        case SynthWave::Sine:
+            AddToneAs<SynthWave::Sine>(tone);
+            break;
+        case SynthWave::Triangle:
+            AddToneAs<SynthWave::Triangle>(tone);
+            break;
+        case SynthWave::Saw:
+            AddToneAs<SynthWave::Saw>(tone);
+            break;
+        case SynthWave::Square:
+            AddToneAs<SynthWave::Square>(tone);
+            break;
     }
 }
 

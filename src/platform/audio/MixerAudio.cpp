@@ -51,7 +51,9 @@ Mix_Chunk* MakeChunk(const std::vector<float>& samples, int sampleRate) {
 
 }  // namespace
 
-MixerAudio::~MixerAudio() { Close(); }
+MixerAudio::~MixerAudio() {
+    Close();
+}
 
 bool MixerAudio::OpenDevice(const Settings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -145,9 +147,13 @@ std::string_view MixerAudio::ClipName(int clipId) const {
     return ValidClip(clipId) ? std::string_view(clips[clipId].name) : std::string_view();
 }
 
-int MixerAudio::Play(int clipId, int voice, float volume) { return Start(clipId, voice, volume, 0); }
+int MixerAudio::Play(int clipId, int voice, float volume) {
+    return Start(clipId, voice, volume, 0);
+}
 
-int MixerAudio::PlayLoop(int clipId, int voice, float volume) { return Start(clipId, voice, volume, -1); }
+int MixerAudio::PlayLoop(int clipId, int voice, float volume) {
+    return Start(clipId, voice, volume, -1);
+}
 
 int MixerAudio::Start(int clipId, int voice, float volume, int loops) {
     if (!open || !ValidClip(clipId) || clips[clipId].chunk == nullptr) return -1;
@@ -200,7 +206,8 @@ void MixerAudio::SetMusicVolume(float volume) {
 }
 
 void MixerAudio::SetMusicPitch(float pitch) {
-    musicPitch.store(std::clamp(pitch, MusicFilter::MinPitch, MusicFilter::MaxPitch), std::memory_order_relaxed);
+    musicPitch.store(std::clamp(pitch, MusicFilter::MinPitch, MusicFilter::MaxPitch),
+                     std::memory_order_relaxed);
 }
 
 void MixerAudio::SetMusicLowPass(float cutoffHz) {

@@ -24,9 +24,13 @@ float NullAudio::ClipSeconds(int clipId) const {
     return ValidClip(clipId) ? static_cast<float>(clips[clipId].seconds) : 0.f;
 }
 
-int NullAudio::Play(int clipId, int voice, float volume) { return Start(clipId, voice, volume, false); }
+int NullAudio::Play(int clipId, int voice, float volume) {
+    return Start(clipId, voice, volume, false);
+}
 
-int NullAudio::PlayLoop(int clipId, int voice, float volume) { return Start(clipId, voice, volume, true); }
+int NullAudio::PlayLoop(int clipId, int voice, float volume) {
+    return Start(clipId, voice, volume, true);
+}
 
 int NullAudio::Start(int clipId, int voice, float volume, bool loop) {
     PlayRecord record{clipId, ClipName(clipId), voice, -1, std::clamp(volume, 0.f, 1.f), music.pitch, loop};
@@ -39,7 +43,8 @@ int NullAudio::Start(int clipId, int voice, float volume, bool loop) {
             record.voice = voice;
         }
         if (record.voice >= 0) {
-            voiceRemaining[record.voice] = loop ? std::numeric_limits<double>::infinity() : clips[clipId].seconds;
+            voiceRemaining[record.voice] =
+                loop ? std::numeric_limits<double>::infinity() : clips[clipId].seconds;
         }
     }
     ++playCount;
@@ -76,9 +81,13 @@ void NullAudio::StopMusic() {
     musicRemaining = 0.0;
 }
 
-void NullAudio::SetMusicVolume(float volume) { music.volume = std::clamp(volume, 0.f, 1.f); }
+void NullAudio::SetMusicVolume(float volume) {
+    music.volume = std::clamp(volume, 0.f, 1.f);
+}
 
-void NullAudio::SetMusicPitch(float pitch) { music.pitch = std::clamp(pitch, 0.05f, 4.f); }
+void NullAudio::SetMusicPitch(float pitch) {
+    music.pitch = std::clamp(pitch, 0.05f, 4.f);
+}
 
 void NullAudio::SetMusicLowPass(float cutoffHz) {
     music.lowPassHz = std::clamp(cutoffHz, 20.f, OpenCutoffHz);

@@ -10,7 +10,8 @@ namespace lf {
 
 ControllerHaptics::ControllerHaptics() {
     initialised = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!initialised) Log::Warning(std::string("Haptics: no game controller support (") + SDL_GetError() + ")");
+    if (!initialised)
+        Log::Warning(std::string("Haptics: no game controller support (") + SDL_GetError() + ")");
 }
 
 ControllerHaptics::~ControllerHaptics() {

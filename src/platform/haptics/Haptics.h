@@ -9,7 +9,7 @@ enum class HapticPattern { LightImpact, MediumImpact, HeavyImpact };
 class Haptics {
 public:
     struct Rumble {
-        uint16_t lowMotor;   // 0..65535
+        uint16_t lowMotor;  // 0..65535
         uint16_t highMotor;
         uint32_t milliseconds;
     };
@@ -21,9 +21,12 @@ public:
     // How each pattern feels on a two-motor controller: light is a tick, heavy a thump.
     static constexpr Rumble RumbleOf(HapticPattern pattern) {
         switch (pattern) {
-            case HapticPattern::LightImpact: return {0x1800, 0x5000, 25};
-            case HapticPattern::MediumImpact: return {0x6000, 0x9000, 45};
-            case HapticPattern::HeavyImpact: return {0xC000, 0xFFFF, 90};
+            case HapticPattern::LightImpact:
+                return {0x1800, 0x5000, 25};
+            case HapticPattern::MediumImpact:
+                return {0x6000, 0x9000, 45};
+            case HapticPattern::HeavyImpact:
+                return {0xC000, 0xFFFF, 90};
         }
         return {0, 0, 0};
     }

@@ -15,14 +15,55 @@ namespace {
 
 // The keys the game plays, written out here so a dropped or misspelt recipe fails.
 const char* const gameKeys[] = {
-    "KZclick", "KZappart", "KZenemygun", "KZenemygunS", "KZexplosion", "KZexplosionS", "KZminigun",
-    "KZminigunS", "KZGunModelG", "KZGunModelGS", "KZGun\xD0\x9CrRed", "KZGun\xD0\x9CrRedS", "KZGunMinigun",
-    "KZGunMinigunS", "KZGunPlasmagun", "KZGunPlasmagunS", "KZGunPulse", "KZGunPulseS", "KZGunRocketLauncher",
-    "KZGunRocketLauncherS", "KZGunRocketDelay", "KZGunRocketDelayS", "KZGunFlameThrower",
-    "KZGunFlameThrowerS", "KZGunLightning", "KZGunLightningS", "KZGunZBeam", "KZGunZBeamS", "KZchange",
-    "KZheadshot", "KZcrush", "KZhit", "KZattack", "KZattack2", "KZcash", "KZcollect", "KZchest", "KZflame",
-    "KZpaint", "KZbodyhit", "KZengine", "KZrating", "PsCombo", "KZmusic1", "KZmusic2", "KZmusic3",
-    "KZmusic4", "KZmusic5", "KZmusicBoss",
+    "KZclick",
+    "KZappart",
+    "KZenemygun",
+    "KZenemygunS",
+    "KZexplosion",
+    "KZexplosionS",
+    "KZminigun",
+    "KZminigunS",
+    "KZGunModelG",
+    "KZGunModelGS",
+    "KZGun\xD0\x9CrRed",
+    "KZGun\xD0\x9CrRedS",
+    "KZGunMinigun",
+    "KZGunMinigunS",
+    "KZGunPlasmagun",
+    "KZGunPlasmagunS",
+    "KZGunPulse",
+    "KZGunPulseS",
+    "KZGunRocketLauncher",
+    "KZGunRocketLauncherS",
+    "KZGunRocketDelay",
+    "KZGunRocketDelayS",
+    "KZGunFlameThrower",
+    "KZGunFlameThrowerS",
+    "KZGunLightning",
+    "KZGunLightningS",
+    "KZGunZBeam",
+    "KZGunZBeamS",
+    "KZchange",
+    "KZheadshot",
+    "KZcrush",
+    "KZhit",
+    "KZattack",
+    "KZattack2",
+    "KZcash",
+    "KZcollect",
+    "KZchest",
+    "KZflame",
+    "KZpaint",
+    "KZbodyhit",
+    "KZengine",
+    "KZrating",
+    "PsCombo",
+    "KZmusic1",
+    "KZmusic2",
+    "KZmusic3",
+    "KZmusic4",
+    "KZmusic5",
+    "KZmusicBoss",
 };
 
 float Peak(const std::vector<float>& s) {
@@ -47,7 +88,8 @@ TEST(SoundSynthTest, EveryGameKeyGivesAudibleCleanClips) {
         for (const SynthClip& c : clips) {
             ASSERT_FALSE(c.samples.empty());
             EXPECT_GT(c.sampleRate, 0);
-            EXPECT_TRUE(std::all_of(c.samples.begin(), c.samples.end(), [](float x) { return std::isfinite(x); }));
+            EXPECT_TRUE(
+                std::all_of(c.samples.begin(), c.samples.end(), [](float x) { return std::isfinite(x); }));
             const float peak = Peak(c.samples);
             EXPECT_LE(peak, 1.f);
             EXPECT_GT(peak, 0.1f);
@@ -63,8 +105,8 @@ TEST(SoundSynthTest, SlowMotionVariantsAreLongerAndLower) {
         SCOPED_TRACE(key);
         const SynthClip normal = SoundSynth::Render(key).front();
         const SynthClip slow = SoundSynth::Render(std::string(key) + "S").front();
-        EXPECT_NEAR(float(slow.samples.size()) / float(normal.samples.size()), 1.f / SoundSynth::SlowMotionSpeed,
-                    0.01f);
+        EXPECT_NEAR(float(slow.samples.size()) / float(normal.samples.size()),
+                    1.f / SoundSynth::SlowMotionSpeed, 0.01f);
         EXPECT_LT(ZeroCrossingRate(slow), ZeroCrossingRate(normal) * 0.8f);
     }
 }
@@ -93,7 +135,8 @@ TEST(SoundSynthTest, LoopsHaveNoStepAtTheSeam) {
         // The jump from the last sample back to the first must look like any other step; the top
         // 0.1 % are the wave resets of saws and squares, which may fall on the seam too.
         std::vector<float> steps;
-        for (size_t i = 1; i < c.samples.size(); ++i) steps.push_back(std::fabs(c.samples[i] - c.samples[i - 1]));
+        for (size_t i = 1; i < c.samples.size(); ++i)
+            steps.push_back(std::fabs(c.samples[i] - c.samples[i - 1]));
         std::sort(steps.begin(), steps.end());
         const float usualStep = steps[steps.size() * 999 / 1000];
         EXPECT_LE(std::fabs(c.samples.front() - c.samples.back()), usualStep);
@@ -101,7 +144,8 @@ TEST(SoundSynthTest, LoopsHaveNoStepAtTheSeam) {
 }
 
 TEST(SoundSynthTest, RenderingIsRepeatable) {
-    EXPECT_EQ(SoundSynth::Render("KZexplosion").front().samples, SoundSynth::Render("KZexplosion").front().samples);
+    EXPECT_EQ(SoundSynth::Render("KZexplosion").front().samples,
+              SoundSynth::Render("KZexplosion").front().samples);
     EXPECT_EQ(SoundSynth::Render("KZmusic2").front().samples, SoundSynth::Render("KZmusic2").front().samples);
 }
 

@@ -17,7 +17,8 @@ namespace {
 
 std::vector<float> Tone(float seconds, int rate = 22050) {
     std::vector<float> s(static_cast<size_t>(seconds * rate));
-    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.4f * std::sin(2.f * std::numbers::pi_v<float> * 440.f * i / rate);
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = 0.4f * std::sin(2.f * std::numbers::pi_v<float> * 440.f * i / rate);
     return s;
 }
 

@@ -44,7 +44,8 @@ protected:
         std::ifstream in(path, std::ios::binary);
         std::vector<float> all;
         float frame[8];
-        while (in.read(reinterpret_cast<char*>(frame), static_cast<std::streamsize>(sizeof(float) * channels))) {
+        while (
+            in.read(reinterpret_cast<char*>(frame), static_cast<std::streamsize>(sizeof(float) * channels))) {
             all.push_back(frame[0]);
         }
         const size_t skip = static_cast<size_t>(rate / 10);
@@ -53,7 +54,8 @@ protected:
 
     static std::vector<float> Sine(float hz, int sampleRate, float seconds) {
         std::vector<float> s(static_cast<size_t>(sampleRate * seconds));
-        for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * std::sin(2.f * std::numbers::pi_v<float> * hz * i / sampleRate);
+        for (size_t i = 0; i < s.size(); ++i)
+            s[i] = 0.5f * std::sin(2.f * std::numbers::pi_v<float> * hz * i / sampleRate);
         return s;
     }
     static float Rms(const std::vector<float>& s) {
@@ -116,9 +118,8 @@ TEST_F(MixerOutputTest, MusicFollowsPitchLowPassAndVolume) {
 TEST_F(MixerOutputTest, VoicesAreMixedAtTheirVolume) {
     const std::vector<float> tone = Sine(1000.f, 22050, 2.f);
     auto voice = [&](float volume) {
-        return Capture([&](MixerAudio& audio) {
-            audio.Play(audio.LoadClip("KZtone", tone, 22050), 4, volume);
-        });
+        return Capture(
+            [&](MixerAudio& audio) { audio.Play(audio.LoadClip("KZtone", tone, 22050), 4, volume); });
     };
     const float full = Rms(Sounding(voice(1.f)));
     const float quiet = Rms(Sounding(voice(0.25f)));

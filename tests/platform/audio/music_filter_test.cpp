@@ -52,10 +52,10 @@ struct LowPassCase {
 TEST(MusicFilterTest, LowPassAttenuatesAboveCutoffAndPassesBelow) {
     const int rate = 48000;
     const LowPassCase cases[] = {
-        {1000.f, 700.f, 0.30f, 0.60f},     // second order: about -7 dB an octave and a half up
-        {1000.f, 22000.f, 0.99f, 1.01f},   // open: untouched
-        {1000.f, 12000.f, 0.95f, 1.05f},   // far below the cutoff
-        {200.f, 700.f, 0.90f, 1.05f},      // menu muffling keeps the bass
+        {1000.f, 700.f, 0.30f, 0.60f},    // second order: about -7 dB an octave and a half up
+        {1000.f, 22000.f, 0.99f, 1.01f},  // open: untouched
+        {1000.f, 12000.f, 0.95f, 1.05f},  // far below the cutoff
+        {200.f, 700.f, 0.90f, 1.05f},     // menu muffling keeps the bass
         {8000.f, 700.f, 0.0f, 0.02f},
     };
     for (const LowPassCase& c : cases) {
@@ -95,10 +95,8 @@ struct RateCase {
 
 TEST(MusicFilterTest, PitchAndRateConversionScaleTheFrequency) {
     const RateCase cases[] = {
-        {48000, 48000, 1.f, 1000.f},
-        {48000, 48000, 0.5f, 500.f},  // slow motion: an octave down
-        {48000, 48000, 2.f, 2000.f},
-        {22050, 48000, 1.f, 1000.f},  // device rate differs from the clip's
+        {48000, 48000, 1.f, 1000.f}, {48000, 48000, 0.5f, 500.f},  // slow motion: an octave down
+        {48000, 48000, 2.f, 2000.f}, {22050, 48000, 1.f, 1000.f},  // device rate differs from the clip's
         {32000, 44100, 0.5f, 500.f},
     };
     for (const RateCase& c : cases) {

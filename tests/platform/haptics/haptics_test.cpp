@@ -36,7 +36,8 @@ TEST(HapticsTest, ControllerHapticsWithoutControllerIsANoOp) {
     ControllerHaptics haptics;
     if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "a controller is attached to this machine";
     EXPECT_FALSE(haptics.HasController());
-    for (HapticPattern p : {HapticPattern::LightImpact, HapticPattern::MediumImpact, HapticPattern::HeavyImpact}) {
+    for (HapticPattern p :
+         {HapticPattern::LightImpact, HapticPattern::MediumImpact, HapticPattern::HeavyImpact}) {
         EXPECT_FALSE(haptics.Play(p));
     }
 }
