@@ -16,8 +16,12 @@
 #include "weapons/GunRocketLauncher.h"
 #include "weapons/WeaponHooks.h"
 
-// Counts heap allocations so steady fire can show it allocates nothing.
+// Counts heap allocations so steady fire can show it allocates nothing. The sanitizers bring
+// their own allocator: no counting there (the counter then reads 0).
 static std::atomic<long> allocations{0};
+#ifndef __SANITIZE_ADDRESS__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -25,6 +29,8 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+#endif
 
 namespace {
 
