@@ -34,8 +34,8 @@ public:
     float ShotDelay() const override;
     // The player's own push: no thorns, no multiplier.
     float PushDamage() const override { return CurrentCarConfig.pushDamage; }
+    // The player record's health; the view keeps none of its own.
     float CurrentCarHP() const override;
-    void SetCurrentCarHP(float value) override;
     float FullCarHp() const override;
 
     void OnCarCreated(const CarHealth& config) override;
