@@ -40,11 +40,11 @@ struct Frame {
     float CabinLen() const { return CabinFront - CabinBack; }
 };
 
-vec3 LaunchFor(PartSide side, bool roof) {
+vec3 LaunchFor(DropType side, bool roof) {
     switch (side) {
-        case PartSide::Left:
+        case DropType::LeftPart:
             return glm::normalize(vec3(-1.f, 0.6f, 0.f));
-        case PartSide::Right:
+        case DropType::RightPart:
             return glm::normalize(vec3(1.f, 0.6f, 0.f));
         default:
             return roof ? glm::normalize(vec3(0.f, 1.f, -0.3f)) : glm::normalize(vec3(0.f, 1.f, 0.4f));
@@ -53,10 +53,10 @@ vec3 LaunchFor(PartSide side, bool roof) {
 
 class CarBuilder {
 public:
-    CarBuilder(GameObject* root, CarModelKind kind, const CarPaint& paint, const Frame& frame) : f(frame) {
+    CarBuilder(GameObject* root, CarType kind, const CarPaint& paint, const Frame& frame) : f(frame) {
         model.Kind = kind;
         model.Root = root;
-        const bool player = kind == CarModelKind::Player;
+        const bool player = kind == CarType::Player;
         std::string paintName(player ? PlayerPaintMaterialName : BotPaintMaterialName);
         mats = {Material::Toon(paintName, paint.Body),
                 Material::Toon(paintName + "Stripe", paint.Stripe),
@@ -79,14 +79,14 @@ public:
         return g;
     }
 
-    GameObject* Part(const std::string& name, PartSide side, const ModelGeo& geo, vec3 pos, bool roof = false,
+    GameObject* Part(const std::string& name, DropType side, const ModelGeo& geo, vec3 pos, bool roof = false,
                      vec3 euler = vec3(0.f)) {
         GameObject* g = Mesh(model.PartsRoot, name, geo, pos, euler);
         model.Parts.push_back({g, side, roof, LaunchFor(side, roof)});
         return g;
     }
 
-    Transform* Slot(CharSlotKind kind, const std::string& name, vec3 pos, float yaw = 0.f,
+    Transform* Slot(AnimationType kind, const std::string& name, vec3 pos, float yaw = 0.f,
                     GameObject* waitFor = nullptr, Transform* socket = nullptr) {
         GameObject* g = ModelKit::Anchor(model.Body, name, pos, vec3(0.f, yaw, 0.f));
         model.CharSlots.push_back({kind, &g->GetTransform(), waitFor, socket});
@@ -94,8 +94,8 @@ public:
     }
 
     // Sign: +1 right side, -1 left side.
-    static float Sign(PartSide side) { return side == PartSide::Left ? -1.f : 1.f; }
-    static std::string SideName(PartSide side) { return side == PartSide::Left ? "Left" : "Right"; }
+    static float Sign(DropType side) { return side == DropType::LeftPart ? -1.f : 1.f; }
+    static std::string SideName(DropType side) { return side == DropType::LeftPart ? "Left" : "Right"; }
 
     // The shell: lower body, bumpers, lamps, cabin pillars, seats, dashboard.
     void Shell(bool cabinPillars = true, bool seats = true) {
@@ -187,7 +187,7 @@ public:
     }
 
     // A flared arch over one wheel.
-    void Fender(PartSide side, bool front, float length = 1.5f) {
+    void Fender(DropType side, bool front, float length = 1.5f) {
         ModelGeo g("Fender");
         const float w = f.WheelWidth + 0.16f;
         g.Box(Paint, vec3(0.f), vec3(w, 0.14f, length * 0.6f));
@@ -200,7 +200,7 @@ public:
              vec3(Sign(side) * f.WheelX(), f.WheelRadius * 2.f + 0.1f, z));
     }
 
-    void Door(PartSide side, float zFrom, float zTo, const std::string& suffix = "_Door",
+    void Door(DropType side, float zFrom, float zTo, const std::string& suffix = "_Door",
               bool armour = false) {
         ModelGeo g("Door");
         const float len = zTo - zFrom, h = f.BodyTop - f.BodyBottom + 0.12f;
@@ -218,7 +218,7 @@ public:
     }
 
     // A bolted armour plate over the side of the body.
-    void Plate(PartSide side, const std::string& suffix, vec3 center, vec3 size) {
+    void Plate(DropType side, const std::string& suffix, vec3 center, vec3 size) {
         ModelGeo g("Plate");
         const float s = Sign(side);
         g.Box(Trim, vec3(0.f), size);
@@ -238,7 +238,7 @@ public:
             g.Box(Trim, vec3(0.f, 0.16f, -0.05f), vec3(0.6f, 0.22f, len * 0.5f));
             g.Box(Metal, vec3(0.f, 0.17f, len * 0.25f - 0.02f), vec3(0.5f, 0.14f, 0.04f));
         }
-        Part("PartCentre_Hood", PartSide::Centre, g,
+        Part("PartCentre_Hood", DropType::CentrePart, g,
              vec3(0.f, f.BodyTop + 0.06f, f.CabinFront + 0.05f + len * 0.5f));
     }
 
@@ -259,7 +259,7 @@ public:
             g.Box(Seat, vec3(-0.3f, 0.33f, -0.2f), vec3(0.55f, 0.34f, 0.5f), vec3(0.f, 8.f, 0.f));
             g.Cylinder(Trim, vec3(0.4f, 0.3f, 0.15f), 0.32f, 0.16f);
         }
-        return Part(name, PartSide::Centre, g, vec3(0.f, f.RoofY + 0.06f, f.CabinMid()), true);
+        return Part(name, DropType::CentrePart, g, vec3(0.f, f.RoofY + 0.06f, f.CabinMid()), true);
     }
 
     void BullBar(bool detachable) {
@@ -271,13 +271,13 @@ public:
         for (float s : {-0.2f, 0.2f}) g.Box(Trim, vec3(s, 0.07f, z), vec3(0.07f, 0.45f, 0.07f));
         vec3 pos(0.f, f.BodyBottom + 0.3f, f.Length * 0.5f + 0.32f);
         if (detachable)
-            Part("PartCentre_BullBar", PartSide::Centre, g, pos);
+            Part("PartCentre_BullBar", DropType::CentrePart, g, pos);
         else
             Mesh(model.Body, "BullBar", g, pos);
     }
 
     void Thorns(bool front) {
-        for (PartSide side : {PartSide::Left, PartSide::Right}) {
+        for (DropType side : {DropType::LeftPart, DropType::RightPart}) {
             ModelGeo g("Thorns");
             const float s = Sign(side);
             for (float z : {-1.7f, -0.6f, 0.6f, 1.7f}) {
@@ -332,7 +332,7 @@ public:
                               ModelKit::Shared("GasCanCap", ModelKit::Hex(0xf2c230))});
         GameObject* fx = ModelKit::Anchor(can, name + "_BlowFx", vec3(0.f));
         fx->SetActive(false);
-        model.SupplyMounts.push_back({SupplyKind::GasCan, can, fx, nullptr, nullptr, nullptr, nullptr});
+        model.SupplyMounts.push_back({SupDropType::GasCan, can, fx, nullptr, nullptr, nullptr, nullptr});
     }
 
     void MoneyBox(const std::string& name, vec3 pos, float yaw) {
@@ -371,7 +371,7 @@ public:
         cash->SetActive(false);
         GameObject* fx = ModelKit::Anchor(box, name + "_CashFx", vec3(0.f, 0.3f, 0.f));
         fx->SetActive(false);
-        model.SupplyMounts.push_back({SupplyKind::MoneyBox, box, nullptr, def, bodies, cash, fx});
+        model.SupplyMounts.push_back({SupDropType::MoneyBox, box, nullptr, def, bodies, cash, fx});
     }
 
     void EffectPoints(vec3 smoke, vec3 sparks) {
@@ -398,7 +398,7 @@ public:
 
 // The standard two-seat cabin with a door, two fenders and one extra panel per side.
 void StandardSides(CarBuilder& b, bool armourDoors = false) {
-    for (PartSide side : {PartSide::Left, PartSide::Right}) {
+    for (DropType side : {DropType::LeftPart, DropType::RightPart}) {
         b.Fender(side, true);
         b.Fender(side, false);
         b.Door(side, b.f.CabinBack + 0.05f, b.f.CabinFront - 0.05f, "_Door", armourDoors);
@@ -413,13 +413,13 @@ const CarPartModel* CarModel::FindPart(std::string_view name) const {
     return nullptr;
 }
 
-const CharSlotModel* CarModel::FindSlot(CharSlotKind kind) const {
+const CharSlotModel* CarModel::FindSlot(AnimationType kind) const {
     for (auto& s : CharSlots)
         if (s.Kind == kind) return &s;
     return nullptr;
 }
 
-int CarModel::CountParts(PartSide side) const {
+int CarModel::CountParts(DropType side) const {
     int n = 0;
     for (auto& p : Parts) n += p.Side == side ? 1 : 0;
     return n;
@@ -436,11 +436,11 @@ CarModel BuildPlayerCarModel(GameObject* root, const CarPaint& paint) {
     f.CabinBack = -1.0f;
     f.SeatZ = -0.4f;
     f.RoofY = 2.08f;
-    CarBuilder b(root, CarModelKind::Player, paint, f);
+    CarBuilder b(root, CarType::Player, paint, f);
     b.Shell();
     b.Wheels();
     StandardSides(b);
-    for (PartSide side : {PartSide::Left, PartSide::Right})
+    for (DropType side : {DropType::LeftPart, DropType::RightPart})
         b.Plate(side, "_Skirt", vec3(f.HalfW() + 0.06f, f.BodyBottom + 0.2f, -1.75f), vec3(0.1f, 0.3f, 0.6f));
     b.Hood(false);
     b.Roof(false);
@@ -476,7 +476,7 @@ CarModel BuildPlayerCarModel(GameObject* root, const CarPaint& paint) {
     b.model.GunMount = &socket->GetTransform();
     b.model.AimRoot = &aim->GetTransform();
     b.model.BulletStart = &ModelKit::Anchor(aim, "BulletStart", vec3(0.f, 0.15f, 1.3f))->GetTransform();
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
+    b.Slot(AnimationType::CarDriver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
     b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.6f), vec3(f.HalfW(), f.BodyBottom + 0.2f, 0.f));
     ModelKit::Anchor(b.model.Body, "PushSparks", vec3(f.HalfW() + 0.1f, f.BodyBottom + 0.3f, 0.f))
         ->SetActive(false);
@@ -488,12 +488,12 @@ CarModel BuildCarOneModel(GameObject* root, const CarPaint& paint) {
     f.CabinFront = 0.75f;
     f.CabinBack = -0.45f;
     f.SeatZ = 0.1f;
-    CarBuilder b(root, CarModelKind::CarOne, paint, f);
+    CarBuilder b(root, CarType::CarOne, paint, f);
     b.Shell();
     b.Wheels();
     StandardSides(b);
     // Bed walls around the gunner.
-    for (PartSide side : {PartSide::Left, PartSide::Right}) {
+    for (DropType side : {DropType::LeftPart, DropType::RightPart}) {
         ModelGeo g("BedWall");
         const float s = CarBuilder::Sign(side);
         g.Box(Paint, vec3(0.f), vec3(0.1f, 0.4f, 1.6f));
@@ -507,8 +507,8 @@ CarModel BuildCarOneModel(GameObject* root, const CarPaint& paint) {
     b.BullBar(false);
     b.Thorns(false);
     Transform* mount = b.GunMount(vec3(0.f, f.BodyTop, -1.1f));
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
-    b.Slot(CharSlotKind::Gunner, "Slot_Gunner", vec3(-0.55f, f.BodyTop, -1.1f), 90.f, nullptr, mount);
+    b.Slot(AnimationType::CarDriver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
+    b.Slot(AnimationType::Gunner, "Slot_Gunner", vec3(-0.55f, f.BodyTop, -1.1f), 90.f, nullptr, mount);
     b.GasCan("Supply_GasCan", vec3(f.HalfW() + 0.18f, f.BodyTop + 0.1f, -1.85f), 0.f);
     b.MoneyBox("Supply_MoneyBox", vec3(0.3f, f.BodyTop + 0.22f, -1.85f), 0.f);
     b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.5f), vec3(0.5f, f.BodyTop + 0.1f, 1.6f));
@@ -526,11 +526,11 @@ CarModel BuildCarTwoModel(GameObject* root, const CarPaint& paint) {
     f.CabinFront = 0.3f;
     f.CabinBack = -1.0f;
     f.SeatZ = -0.45f;
-    CarBuilder b(root, CarModelKind::CarTwo, paint, f);
+    CarBuilder b(root, CarType::CarTwo, paint, f);
     b.Shell();
     b.Wheels();
     StandardSides(b);
-    for (PartSide side : {PartSide::Left, PartSide::Right})
+    for (DropType side : {DropType::LeftPart, DropType::RightPart})
         b.Plate(side, "_Panel", vec3(f.HalfW() + 0.06f, (f.BodyTop + f.BodyBottom) * 0.5f, -1.45f),
                 vec3(0.1f, 0.5f, 0.5f));
     b.Hood(true);
@@ -539,8 +539,8 @@ CarModel BuildCarTwoModel(GameObject* root, const CarPaint& paint) {
     b.Thorns(true);
     b.Exhausts(b.model.Body, "Exhausts");
     b.model.Decor.clear();
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
-    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(-0.45f, f.SeatY, f.SeatZ), 90.f);
+    b.Slot(AnimationType::CarDriver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
+    b.Slot(AnimationType::CarSitter, "Slot_Sitter", vec3(-0.45f, f.SeatY, f.SeatZ), 90.f);
     b.GasCan("Supply_GasCan", vec3(0.f, f.BodyTop + 0.28f, -1.75f), 90.f);
     b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.5f), vec3(0.5f, f.BodyTop + 0.1f, 1.6f));
     return b.model;
@@ -560,7 +560,7 @@ CarModel BuildCarThreeModel(GameObject* root, const CarPaint& paint) {
     f.CabinFront = 0.5f;
     f.CabinBack = -1.0f;
     f.SeatZ = -0.3f;
-    CarBuilder b(root, CarModelKind::CarThree, paint, f);
+    CarBuilder b(root, CarType::CarThree, paint, f);
     b.Shell(false);
     b.Wheels();
     // Roll cage instead of pillars: the buggy is all tubes.
@@ -578,7 +578,7 @@ CarModel BuildCarThreeModel(GameObject* root, const CarPaint& paint) {
         g.Cylinder(Metal, vec3(0.f, f.RoofY, f.CabinBack), 0.06f, f.Width - 0.2f, vec3(0.f, 0.f, 90.f), 6);
         b.Mesh(b.model.Body, "RollCage", g, vec3(0.f));
     }
-    for (PartSide side : {PartSide::Left, PartSide::Right}) {
+    for (DropType side : {DropType::LeftPart, DropType::RightPart}) {
         b.Fender(side, true, 1.6f);
         b.Fender(side, false, 1.6f);
         b.Door(side, f.CabinBack + 0.05f, f.CabinFront - 0.1f, "_Door", true);
@@ -590,7 +590,8 @@ CarModel BuildCarThreeModel(GameObject* root, const CarPaint& paint) {
         ModelGeo g("Spare");
         g.Cylinder(Trim, vec3(0.f), 0.5f, 0.3f, vec3(90.f, 0.f, 0.f), 12);
         g.Cylinder(Metal, vec3(0.f), 0.25f, 0.34f, vec3(90.f, 0.f, 0.f), 8);
-        b.Part("PartCentre_Spare", PartSide::Centre, g, vec3(0.f, f.BodyTop + 0.2f, -f.Length * 0.5f - 0.2f));
+        b.Part("PartCentre_Spare", DropType::CentrePart, g,
+               vec3(0.f, f.BodyTop + 0.2f, -f.Length * 0.5f - 0.2f));
         ModelGeo l("LightBar");
         l.Box(Trim, vec3(0.f), vec3(1.4f, 0.14f, 0.14f));
         for (float x : {-0.45f, -0.15f, 0.15f, 0.45f})
@@ -601,9 +602,9 @@ CarModel BuildCarThreeModel(GameObject* root, const CarPaint& paint) {
     }
     b.BullBar(false);
     b.Thorns(true);
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
-    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(-0.45f, f.SeatY, f.SeatZ), 90.f);
-    b.Slot(CharSlotKind::RoofJumper, "Slot_RoofJumper", vec3(0.f, f.RoofY + 0.12f, f.CabinMid()), 90.f,
+    b.Slot(AnimationType::CarDriver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
+    b.Slot(AnimationType::CarSitter, "Slot_Sitter", vec3(-0.45f, f.SeatY, f.SeatZ), 90.f);
+    b.Slot(AnimationType::RoofJumper, "Slot_RoofJumper", vec3(0.f, f.RoofY + 0.12f, f.CabinMid()), 90.f,
            nullptr);
     (void)deck;
     b.GasCan("Supply_GasCan", vec3(-(f.HalfW() + 0.2f), f.BodyTop - 0.1f, -1.4f), 0.f);
@@ -627,10 +628,10 @@ CarModel BuildCarFourModel(GameObject* root, const CarPaint& paint) {
     f.CabinFront = 2.0f;
     f.CabinBack = 0.8f;
     f.SeatZ = 1.35f;
-    CarBuilder b(root, CarModelKind::CarFour, paint, f);
+    CarBuilder b(root, CarType::CarFour, paint, f);
     b.Shell();
     b.Wheels();
-    for (PartSide side : {PartSide::Left, PartSide::Right}) {
+    for (DropType side : {DropType::LeftPart, DropType::RightPart}) {
         b.Fender(side, true, 1.7f);
         b.Fender(side, false, 1.7f);
         b.Door(side, f.CabinBack + 0.05f, f.CabinFront - 0.1f, "_Door", true);
@@ -649,7 +650,7 @@ CarModel BuildCarFourModel(GameObject* root, const CarPaint& paint) {
         g.Box(Trim, vec3(0.f), vec3(1.5f, 0.6f, 0.1f));
         for (float x : {-0.5f, -0.25f, 0.f, 0.25f, 0.5f})
             g.Box(Metal, vec3(x, 0.f, 0.06f), vec3(0.08f, 0.55f, 0.04f));
-        b.Part("PartCentre_Grille", PartSide::Centre, g,
+        b.Part("PartCentre_Grille", DropType::CentrePart, g,
                vec3(0.f, f.BodyTop - 0.35f, f.Length * 0.5f + 0.08f));
     }
     GameObject* roof = b.Roof(false, "PartRoof_Top");
@@ -657,14 +658,14 @@ CarModel BuildCarFourModel(GameObject* root, const CarPaint& paint) {
         ModelGeo g("TurretRing");
         g.Cylinder(Trim, vec3(0.f), 0.6f, 0.16f, vec3(0.f), 12);
         g.Box(Stripe, vec3(0.f, 0.3f, 0.5f), vec3(1.0f, 0.45f, 0.08f), vec3(-10.f, 0.f, 0.f));
-        b.Part("PartRoof_TurretShield", PartSide::Centre, g, vec3(0.f, f.BodyTop + 0.78f, -1.0f), true,
+        b.Part("PartRoof_TurretShield", DropType::CentrePart, g, vec3(0.f, f.BodyTop + 0.78f, -1.0f), true,
                vec3(0.f, 90.f, 0.f));
     }
     b.BullBar(false);
     b.Thorns(true);
     Transform* mount = b.GunMount(vec3(0.f, f.BodyTop + 0.78f, -1.0f), 0.5f);
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.5f, f.SeatY, f.SeatZ), 0.f, roof);
-    b.Slot(CharSlotKind::GunnerSitter, "Slot_GunnerSitter", vec3(-0.6f, f.BodyTop + 0.78f, -1.0f), 90.f,
+    b.Slot(AnimationType::CarDriver, "Slot_Driver", vec3(0.5f, f.SeatY, f.SeatZ), 0.f, roof);
+    b.Slot(AnimationType::GunnerSitter, "Slot_GunnerSitter", vec3(-0.6f, f.BodyTop + 0.78f, -1.0f), 90.f,
            nullptr, mount);
     b.GasCan("Supply_GasCan", vec3(f.HalfW() + 0.2f, f.BodyTop - 0.05f, -2.3f), 0.f);
     b.MoneyBox("Supply_MoneyBox", vec3(0.55f, f.BodyTop + 1.0f, -2.1f), 0.f);
@@ -683,11 +684,11 @@ CarModel BuildPoliceCarOneModel(GameObject* root, const CarPaint& paint) {
     f.CabinFront = 0.5f;
     f.CabinBack = -1.0f;
     f.SeatZ = -0.35f;
-    CarBuilder b(root, CarModelKind::PoliceCarOne, paint, f);
+    CarBuilder b(root, CarType::PoliceCarOne, paint, f);
     b.Shell();
     b.Wheels();
     StandardSides(b);
-    for (PartSide side : {PartSide::Left, PartSide::Right})
+    for (DropType side : {DropType::LeftPart, DropType::RightPart})
         b.Plate(side, "_Panel", vec3(f.HalfW() + 0.06f, (f.BodyTop + f.BodyBottom) * 0.5f, -1.5f),
                 vec3(0.1f, 0.45f, 0.55f));
     b.Hood(false);
@@ -698,7 +699,7 @@ CarModel BuildPoliceCarOneModel(GameObject* root, const CarPaint& paint) {
         g.Box(Lamp, vec3(-0.35f, 0.12f, 0.f), vec3(0.55f, 0.16f, 0.3f));
         g.Box(Tail, vec3(0.35f, 0.12f, 0.f), vec3(0.55f, 0.16f, 0.3f));
         GameObject* bar =
-            b.Part("PartRoof_LightBar", PartSide::Centre, g, vec3(0.f, f.RoofY + 0.18f, f.CabinMid()));
+            b.Part("PartRoof_LightBar", DropType::CentrePart, g, vec3(0.f, f.RoofY + 0.18f, f.CabinMid()));
         // Blue and red halves: the lamp slot is re-coloured per object.
         bar->GetComponent<MeshRenderer>()->SetMaterials(
             {b.mats[Paint], b.mats[Stripe], b.mats[Trim], b.mats[Metal],
@@ -709,11 +710,11 @@ CarModel BuildPoliceCarOneModel(GameObject* root, const CarPaint& paint) {
         ModelGeo g("PushBar");
         g.Box(Trim, vec3(0.f), vec3(1.2f, 0.5f, 0.12f));
         for (float x : {-0.4f, 0.4f}) g.Box(Metal, vec3(x, 0.f, 0.08f), vec3(0.1f, 0.55f, 0.06f));
-        b.Part("PartCentre_PushBar", PartSide::Centre, g,
+        b.Part("PartCentre_PushBar", DropType::CentrePart, g,
                vec3(0.f, f.BodyBottom + 0.3f, f.Length * 0.5f + 0.3f));
     }
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
-    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(-0.45f, f.SeatY, f.SeatZ), 90.f);
+    b.Slot(AnimationType::CarDriver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
+    b.Slot(AnimationType::CarSitter, "Slot_Sitter", vec3(-0.45f, f.SeatY, f.SeatZ), 90.f);
     b.MoneyBox("Supply_MoneyBox", vec3(0.f, f.BodyTop + 0.22f, -1.7f), 0.f);
     b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.5f), vec3(0.5f, f.BodyTop + 0.1f, 1.6f));
     return b.model;
@@ -733,7 +734,7 @@ CarModel BuildCollectorOneModel(GameObject* root, const CarPaint& paint) {
     f.CabinFront = 1.7f;
     f.CabinBack = 0.6f;
     f.SeatZ = 1.1f;
-    CarBuilder b(root, CarModelKind::CollectorOne, paint, f);
+    CarBuilder b(root, CarType::CollectorOne, paint, f);
     b.Shell();
     b.Wheels();
     // The van's box: tall, flat-sided, behind an open cab.
@@ -745,7 +746,7 @@ CarModel BuildCollectorOneModel(GameObject* root, const CarPaint& paint) {
         g.Box(Trim, vec3(0.f, h * 0.5f, -2.61f), vec3(f.Width - 0.3f, h - 0.2f, 0.04f));
         b.Mesh(b.model.Body, "VanBox", g, vec3(0.f, f.BodyTop, 0.f));
     }
-    for (PartSide side : {PartSide::Left, PartSide::Right}) {
+    for (DropType side : {DropType::LeftPart, DropType::RightPart}) {
         const float s = CarBuilder::Sign(side);
         b.Fender(side, true);
         b.Fender(side, false);
@@ -760,7 +761,7 @@ CarModel BuildCollectorOneModel(GameObject* root, const CarPaint& paint) {
     }
     b.Hood(false);
     b.Roof(true, "PartRoof_Rack");
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
+    b.Slot(AnimationType::CarDriver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
     for (int i = 0; i < 3; ++i)
         b.MoneyBox("Supply_MoneyBox" + std::to_string(i + 1),
                    vec3(-0.6f + 0.6f * static_cast<float>(i), f.RoofY + 0.3f,
@@ -775,11 +776,11 @@ CarModel BuildBoostersCarModel(GameObject* root, const CarPaint& paint) {
     f.CabinFront = 0.75f;
     f.CabinBack = -0.45f;
     f.SeatZ = 0.1f;
-    CarBuilder b(root, CarModelKind::BoostersCar, paint, f);
+    CarBuilder b(root, CarType::BoostersCar, paint, f);
     b.Shell();
     b.Wheels();
     StandardSides(b);
-    for (PartSide side : {PartSide::Left, PartSide::Right}) {
+    for (DropType side : {DropType::LeftPart, DropType::RightPart}) {
         const float s = CarBuilder::Sign(side);
         ModelGeo g("BedWall");
         g.Box(Paint, vec3(0.f), vec3(0.1f, 0.3f, 1.6f));
@@ -810,8 +811,8 @@ CarModel BuildBoostersCarModel(GameObject* root, const CarPaint& paint) {
         g.Box(Stripe, vec3(0.f, 1.05f, -0.3f), vec3(0.03f, 0.35f, 0.55f));
         b.Mesh(b.model.Body, "Flag", g, vec3(0.8f, f.BodyTop, -2.0f));
     }
-    b.Slot(CharSlotKind::Driver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
-    b.Slot(CharSlotKind::Sitter, "Slot_Sitter", vec3(-0.45f, f.SeatY, f.SeatZ), 90.f);
+    b.Slot(AnimationType::CarDriver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
+    b.Slot(AnimationType::CarSitter, "Slot_Sitter", vec3(-0.45f, f.SeatY, f.SeatZ), 90.f);
     b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.5f), vec3(0.5f, f.BodyTop + 0.1f, 1.6f));
     return b.model;
 }
@@ -830,7 +831,7 @@ CarModel BuildBikeOneModel(GameObject* root, const CarPaint& paint) {
     f.SeatZ = -0.25f;
     f.RoofY = 1.9f;
     f.TwoWheels = true;
-    CarBuilder b(root, CarModelKind::BikeOne, paint, f);
+    CarBuilder b(root, CarType::BikeOne, paint, f);
     b.model.ColliderSize = vec3(0.8f, 1.5f, f.Length);
     b.model.ColliderCenter = vec3(0.f, 0.75f, 0.f);
     b.Wheels();
@@ -851,9 +852,9 @@ CarModel BuildBikeOneModel(GameObject* root, const CarPaint& paint) {
         g.Box(Paint, vec3(0.f), vec3(0.46f, 0.36f, 0.12f), vec3(-25.f, 0.f, 0.f));
         g.Box(Stripe, vec3(0.f, 0.06f, 0.07f), vec3(0.3f, 0.06f, 0.02f), vec3(-25.f, 0.f, 0.f));
         g.Box(Lamp, vec3(0.f, -0.06f, 0.08f), vec3(0.2f, 0.12f, 0.03f), vec3(-25.f, 0.f, 0.f));
-        b.Part("PartCentre_Fairing", PartSide::Centre, g, vec3(0.f, 1.12f, 0.78f));
+        b.Part("PartCentre_Fairing", DropType::CentrePart, g, vec3(0.f, 1.12f, 0.78f));
     }
-    for (PartSide side : {PartSide::Left, PartSide::Right}) {
+    for (DropType side : {DropType::LeftPart, DropType::RightPart}) {
         const float s = CarBuilder::Sign(side);
         ModelGeo panel("SidePanel");
         panel.Box(Paint, vec3(0.f), vec3(0.06f, 0.3f, 0.55f));
@@ -865,91 +866,118 @@ CarModel BuildBikeOneModel(GameObject* root, const CarPaint& paint) {
         ModelGeo bag("SaddleBag");
         bag.Box(Seat, vec3(0.f), vec3(0.16f, 0.32f, 0.42f));
         bag.Box(Trim, vec3(s * 0.085f, 0.05f, 0.f), vec3(0.02f, 0.06f, 0.3f));
-        if (side == PartSide::Right) b.Part("PartRight_Exhaust", side, pipe, vec3(0.2f, 0.45f, -0.55f));
+        if (side == DropType::RightPart) b.Part("PartRight_Exhaust", side, pipe, vec3(0.2f, 0.45f, -0.55f));
         b.Part("Part" + CarBuilder::SideName(side) + "_Bag", side, bag, vec3(s * 0.26f, 0.8f, -0.72f));
     }
-    b.Slot(CharSlotKind::BikeDriver, "Slot_Driver", vec3(0.f, f.SeatY, f.SeatZ));
+    b.Slot(AnimationType::BikeDriver, "Slot_Driver", vec3(0.f, f.SeatY, f.SeatZ));
     b.GasCan("Supply_GasCan", vec3(0.f, 1.1f, -0.85f), 90.f);
     b.EffectPoints(vec3(0.f, 0.8f, 0.3f), vec3(0.f, 0.5f, 0.f));
     return b.model;
 }
 
-CarModel BuildCarModel(CarModelKind kind, GameObject* root, const CarPaint& paint) {
+CarModel BuildCarModel(CarType kind, GameObject* root, const CarPaint& paint) {
+    CarModel m;
     switch (kind) {
-        case CarModelKind::Player:
+        case CarType::Player:
             return BuildPlayerCarModel(root, paint);
-        case CarModelKind::CarOne:
+        case CarType::CarOne:
             return BuildCarOneModel(root, paint);
-        case CarModelKind::CarTwo:
+        case CarType::CarTwo:
             return BuildCarTwoModel(root, paint);
-        case CarModelKind::CarThree:
+        case CarType::CarThree:
             return BuildCarThreeModel(root, paint);
-        case CarModelKind::CarFour:
+        case CarType::CarFour:
             return BuildCarFourModel(root, paint);
-        case CarModelKind::PoliceCarOne:
+        case CarType::PoliceCarOne:
             return BuildPoliceCarOneModel(root, paint);
-        case CarModelKind::CollectorOne:
+        case CarType::CollectorOne:
             return BuildCollectorOneModel(root, paint);
-        case CarModelKind::BoostersCar:
+        case CarType::BoostersCar:
             return BuildBoostersCarModel(root, paint);
-        case CarModelKind::BikeOne:
+        case CarType::BikeOne:
             return BuildBikeOneModel(root, paint);
+        // Types without a model of their own borrow the closest look.
+        case CarType::JeepOne:
+            m = BuildCarThreeModel(root, paint);
+            break;
+        case CarType::VanOne:
+            m = BuildCollectorOneModel(root, paint);
+            break;
+        case CarType::CarFive:
+        case CarType::CarSix:
+            m = BuildCarTwoModel(root, paint);
+            break;
+        case CarType::BossTutor:
+        case CarType::BossOne:
+        case CarType::BossTwo:
+        case CarType::BossThree:
+        case CarType::BossFour:
+            m = BuildCarFourModel(root, paint);
+            break;
+        default:
+            m = BuildCarOneModel(root, paint);
+            break;
     }
-    return BuildCarOneModel(root, paint);
+    m.Kind = kind;
+    return m;
 }
 
-const std::vector<CarModelKind>& AllCarModelKinds() {
-    static const std::vector<CarModelKind> all = {
-        CarModelKind::Player,       CarModelKind::CarOne,      CarModelKind::CarTwo,
-        CarModelKind::CarThree,     CarModelKind::CarFour,     CarModelKind::PoliceCarOne,
-        CarModelKind::CollectorOne, CarModelKind::BoostersCar, CarModelKind::BikeOne};
+const std::vector<CarType>& AllCarModelKinds() {
+    static const std::vector<CarType> all = {
+        CarType::Player,       CarType::CarOne,      CarType::CarTwo,
+        CarType::CarThree,     CarType::CarFour,     CarType::PoliceCarOne,
+        CarType::CollectorOne, CarType::BoostersCar, CarType::BikeOne};
     return all;
 }
 
-std::string_view CarModelName(CarModelKind kind) {
+std::string_view CarModelName(CarType kind) {
     switch (kind) {
-        case CarModelKind::Player:
+        case CarType::Player:
             return "Player";
-        case CarModelKind::CarOne:
+        case CarType::CarOne:
             return "CarOne";
-        case CarModelKind::CarTwo:
+        case CarType::CarTwo:
             return "CarTwo";
-        case CarModelKind::CarThree:
+        case CarType::CarThree:
             return "CarThree";
-        case CarModelKind::CarFour:
+        case CarType::CarFour:
             return "CarFour";
-        case CarModelKind::PoliceCarOne:
+        case CarType::PoliceCarOne:
             return "PoliceCarOne";
-        case CarModelKind::CollectorOne:
+        case CarType::CollectorOne:
             return "CollectorOne";
-        case CarModelKind::BoostersCar:
+        case CarType::BoostersCar:
             return "BoostersCar";
-        case CarModelKind::BikeOne:
+        case CarType::BikeOne:
             return "BikeOne";
+        default:
+            break;
     }
     return "Unknown";
 }
 
-CarPaint DefaultCarPaint(CarModelKind kind) {
+CarPaint DefaultCarPaint(CarType kind) {
     switch (kind) {
-        case CarModelKind::Player:
+        case CarType::Player:
             return {ModelKit::Hex(0x2f8fe0), ModelKit::Hex(0xf4f4f4)};
-        case CarModelKind::CarOne:
+        case CarType::CarOne:
             return {ModelKit::Hex(0xc8552b), ModelKit::Hex(0x3a3a3a)};
-        case CarModelKind::CarTwo:
+        case CarType::CarTwo:
             return {ModelKit::Hex(0x8a2be2), ModelKit::Hex(0xffcc33)};
-        case CarModelKind::CarThree:
+        case CarType::CarThree:
             return {ModelKit::Hex(0xe8b430), ModelKit::Hex(0x2b2b2b)};
-        case CarModelKind::CarFour:
+        case CarType::CarFour:
             return {ModelKit::Hex(0x5c6b3a), ModelKit::Hex(0xd9c27a)};
-        case CarModelKind::PoliceCarOne:
+        case CarType::PoliceCarOne:
             return {ModelKit::Hex(0xf2f2f2), ModelKit::Hex(0x1f2a44)};
-        case CarModelKind::CollectorOne:
+        case CarType::CollectorOne:
             return {ModelKit::Hex(0x2f7d3a), ModelKit::Hex(0xf0c030)};
-        case CarModelKind::BoostersCar:
+        case CarType::BoostersCar:
             return {ModelKit::Hex(0xf5f0e0), ModelKit::Hex(0x2fb04a)};
-        case CarModelKind::BikeOne:
+        case CarType::BikeOne:
             return {ModelKit::Hex(0xd02a2a), ModelKit::Hex(0x1e1e24)};
+        default:
+            break;
     }
     return {};
 }

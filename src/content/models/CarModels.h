@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "core/GameEnums.h"
+
 namespace lf {
 
 class GameObject;
@@ -14,27 +16,6 @@ class Transform;
 // to these objects afterwards. Every car is built around its root at ground level, centred,
 // facing +z, x to its right, y up.
 
-// Which side a detachable part sits on; same numbers as the game's DropType.
-enum class PartSide { None = 0, Left = 1, Right = 2, Centre = 3 };
-
-// The vehicles that have a model; same numbers as the game's CarType.
-enum class CarModelKind {
-    Player = -1,
-    CarOne = 1,
-    CarTwo = 2,
-    CarThree = 3,
-    CarFour = 4,
-    PoliceCarOne = 11,
-    BikeOne = 100,
-    CollectorOne = 200,
-    BoostersCar = 2000,
-};
-
-// Who sits in a character slot; the game maps these onto its AnimationType.
-enum class CharSlotKind { Driver, Gunner, Sitter, GunnerSitter, RoofJumper, BikeDriver };
-
-enum class SupplyKind { GasCan = 1, MoneyBox = 2 };
-
 // Paint of one car: the body colour and a second colour for stripes and panels. The toon
 // highlight and shadow are derived from each.
 struct CarPaint {
@@ -44,20 +25,20 @@ struct CarPaint {
 
 struct CarPartModel {
     GameObject* Object = nullptr;  // its own mesh, origin at the part's centre
-    PartSide Side = PartSide::None;
+    DropType Side = DropType::None;
     bool IsRoof = false;        // takes the roof's health in the game
     glm::vec3 LaunchDirection;  // car-local, unit length: where the piece flies when shot off
 };
 
 struct CharSlotModel {
-    CharSlotKind Kind = CharSlotKind::Driver;
+    AnimationType Kind = AnimationType::CarDriver;
     Transform* Slot = nullptr;          // parent of the spawned character: seat surface or floor
     GameObject* WaitForPart = nullptr;  // a part that shields the character until it is gone
     Transform* Socket = nullptr;        // gun mount the character operates, if any
 };
 
 struct SupplyMountModel {
-    SupplyKind Kind = SupplyKind::GasCan;
+    SupDropType Kind = SupDropType::GasCan;
     GameObject* Object = nullptr;  // the drop itself, shown or hidden by the game
     // Gas can: "BlowFx" point. Money box: "DefaultBox" (closed look), "Bodies" (planks that fly,
     // hidden), "Cash" (notes, hidden), "CashFx" (coin burst point).
@@ -69,7 +50,7 @@ struct SupplyMountModel {
 };
 
 struct CarModel {
-    CarModelKind Kind = CarModelKind::CarOne;
+    CarType Kind = CarType::CarOne;
     GameObject* Root = nullptr;
     GameObject* Body = nullptr;       // the car case: shell, cabin, wheels; flies off last
     GameObject* PartsRoot = nullptr;  // detachable parts and supply drops live here
@@ -94,8 +75,8 @@ struct CarModel {
     glm::vec3 ColliderSize{1.f};
 
     const CarPartModel* FindPart(std::string_view name) const;
-    const CharSlotModel* FindSlot(CharSlotKind kind) const;
-    int CountParts(PartSide side) const;
+    const CharSlotModel* FindSlot(AnimationType kind) const;
+    int CountParts(DropType side) const;
 };
 
 // Names of the paint materials the game's paint swap looks for.
@@ -114,11 +95,11 @@ CarModel BuildBoostersCarModel(GameObject* root, const CarPaint& paint);   // fr
 CarModel BuildBikeOneModel(GameObject* root, const CarPaint& paint);
 
 // Dispatch by kind.
-CarModel BuildCarModel(CarModelKind kind, GameObject* root, const CarPaint& paint);
+CarModel BuildCarModel(CarType kind, GameObject* root, const CarPaint& paint);
 // Every kind with a builder, player first.
-const std::vector<CarModelKind>& AllCarModelKinds();
-std::string_view CarModelName(CarModelKind kind);
+const std::vector<CarType>& AllCarModelKinds();
+std::string_view CarModelName(CarType kind);
 // A default paint per kind (police black and white, collector green...).
-CarPaint DefaultCarPaint(CarModelKind kind);
+CarPaint DefaultCarPaint(CarType kind);
 
 }  // namespace lf

@@ -285,7 +285,7 @@ const char* BoneName(BoneId id) {
     return "Bone";
 }
 
-CharacterModel BuildCharacterModel(GameObject* parent, const OutfitConfig& outfit) {
+CharacterModel BuildCharacterModel(GameObject* parent, const OutfitLook& outfit) {
     CharacterModel m;
     m.Root = parent;
     m.ShirtMaterial = Material::Toon("CharShirt", outfit.Shirt);
@@ -318,7 +318,27 @@ CharacterModel BuildCharacterModel(GameObject* parent, const OutfitConfig& outfi
     return m;
 }
 
-void ApplyOutfit(CharacterModel& m, const OutfitConfig& o) {
+CharacterPose PoseForKind(AnimationType kind) {
+    switch (kind) {
+        case AnimationType::Player:
+        case AnimationType::CarDriver:
+            return CharacterPose::Sit;
+        case AnimationType::BikeDriver:
+            return CharacterPose::Ride;
+        case AnimationType::Gunner:
+        case AnimationType::BigBoss:
+            return CharacterPose::StandAim;
+        case AnimationType::CarSitter:
+        case AnimationType::GunnerSitter:
+            return CharacterPose::SitAim;
+        case AnimationType::RoofJumper:
+            return CharacterPose::Crouch;
+        default:
+            return CharacterPose::Stand;
+    }
+}
+
+void ApplyOutfit(CharacterModel& m, const OutfitLook& o) {
     m.ShirtMaterial->SetColor(Material::ColorName, o.Shirt);
     m.ShirtMaterial->SetColor(Material::HighlightName, Material::DeriveHighlight(o.Shirt));
     m.ShirtMaterial->SetColor(Material::ShadowName, Material::DeriveShadow(o.Shirt));
@@ -389,6 +409,12 @@ void SetPose(CharacterModel& m, CharacterPose pose) {
                     {BoneId::Spine, {18.f, 0.f, 0.f}},       {BoneId::Head, {-15.f, 0.f, 0.f}},
                     {BoneId::UpperArmL, {-70.f, 0.f, 12.f}}, {BoneId::UpperArmR, {-70.f, 0.f, -12.f}},
                     {BoneId::LowerArmL, {-20.f, 0.f, 0.f}},  {BoneId::LowerArmR, {-20.f, 0.f, 0.f}}};
+            break;
+        case CharacterPose::Leap:
+            rots = {{BoneId::UpperArmL, {-150.f, 0.f, -20.f}}, {BoneId::UpperArmR, {-150.f, 0.f, 20.f}},
+                    {BoneId::UpperLegL, {-45.f, 0.f, 0.f}},    {BoneId::LowerLegL, {70.f, 0.f, 0.f}},
+                    {BoneId::UpperLegR, {25.f, 0.f, 0.f}},     {BoneId::LowerLegR, {40.f, 0.f, 0.f}},
+                    {BoneId::Spine, {-10.f, 0.f, 0.f}}};
             break;
         case CharacterPose::Ragdoll:
             rots = {{BoneId::UpperArmL, {0.f, 0.f, -55.f}}, {BoneId::UpperArmR, {0.f, 0.f, 55.f}},

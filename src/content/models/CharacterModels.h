@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "core/GameEnums.h"
+
 namespace lf {
 
 class GameObject;
@@ -39,6 +41,7 @@ enum class CharacterPose {
     Crouch,    // ready to jump
     Ragdoll,   // neutral, arms apart: what the ragdoll starts from
     Ride,      // astride a bike, hands on the bars
+    Leap,      // mid-jump: arms up, legs apart
 };
 
 enum class HelmetStyle { None, Bike, Army, Spiked };
@@ -47,7 +50,7 @@ enum class MaskStyle { None, Bandana, GasMask };
 enum class HatStyle { None, Cap, Cowboy, Beanie };
 
 // What one character wears; every piece exists on the model and is shown or hidden.
-struct OutfitConfig {
+struct OutfitLook {
     glm::vec4 Shirt{0.8f, 0.3f, 0.2f, 1.f};
     glm::vec4 Trousers{0.25f, 0.28f, 0.35f, 1.f};
     glm::vec4 Skin{0.93f, 0.74f, 0.58f, 1.f};
@@ -95,10 +98,12 @@ struct CharacterModel {
     GameObject* Bone(BoneId id) const { return Bones[static_cast<size_t>(id)]; }
 };
 
-CharacterModel BuildCharacterModel(GameObject* parent, const OutfitConfig& outfit = {});
+CharacterModel BuildCharacterModel(GameObject* parent, const OutfitLook& outfit = {});
 void SetPose(CharacterModel& model, CharacterPose pose);
 // Shows the chosen pieces (a hat is hidden under a helmet, hair too) and sets the colours.
-void ApplyOutfit(CharacterModel& model, const OutfitConfig& outfit);
+void ApplyOutfit(CharacterModel& model, const OutfitLook& outfit);
 const char* BoneName(BoneId id);
+// The rest pose of each character kind (drivers sit, gunners stand aiming, jumpers crouch).
+CharacterPose PoseForKind(AnimationType kind);
 
 }  // namespace lf

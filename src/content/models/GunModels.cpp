@@ -23,39 +23,41 @@ struct GunLook {
     uint32_t glow;
 };
 
-GunLook LookOf(GunModelKind k) {
+GunLook LookOf(GunType k) {
     switch (k) {
-        case GunModelKind::MachineGun:
+        case GunType::MachineGun:
             return {0x6b7355, 0xffd040};
-        case GunModelKind::BoomR:
+        case GunType::BoomR:
             return {0xe07a1f, 0xff3020};
-        case GunModelKind::FlameThrower:
+        case GunType::FlameThrower:
             return {0xc8321e, 0xffa020};
-        case GunModelKind::Minigun:
+        case GunType::Minigun:
             return {0x5a5f6a, 0xffe070};
-        case GunModelKind::HawkX2:
+        case GunType::HawkX2:
             return {0x3f7fd0, 0xbfe8ff};
-        case GunModelKind::RX4:
+        case GunType::RX4:
             return {0x3a4a3a, 0xff5a30};
-        case GunModelKind::ModelG:
+        case GunType::ModelG:
             return {0x3c9a4a, 0xd8ff60};
-        case GunModelKind::MrRed:
+        case GunType::MrRed:
             return {0xd01e2e, 0xffe0a0};
-        case GunModelKind::Plasmagun:
+        case GunType::Plasmagun:
             return {0x7a3ad0, 0x5ef0ff};
-        case GunModelKind::LightningGun:
+        case GunType::LightningGun:
             return {0x2a3a6a, 0x9fd8ff};
-        case GunModelKind::Pulse:
+        case GunType::Pulse:
             return {0x1f9a9a, 0x7fffe0};
-        case GunModelKind::ZBeam:
+        case GunType::ZBeam:
             return {0x2e2e36, 0xff3af0};
+        default:
+            break;
     }
     return {0x808080, 0xffffff};
 }
 
-void Shape(GunModelKind k, ModelGeo& g) {
+void Shape(GunType k, ModelGeo& g) {
     switch (k) {
-        case GunModelKind::MachineGun:
+        case GunType::MachineGun:
             g.Box(Body, vec3(0.f, 0.2f, 0.05f), vec3(0.3f, 0.28f, 0.7f));
             g.Cylinder(Metal, vec3(0.f, 0.22f, 0.75f), 0.05f, 0.9f, AlongZ, 8);
             g.Cylinder(Dark, vec3(0.f, 0.22f, 0.6f), 0.1f, 0.5f, AlongZ, 8);
@@ -63,7 +65,7 @@ void Shape(GunModelKind k, ModelGeo& g) {
             g.Box(Dark, vec3(0.f, 0.36f, -0.05f), vec3(0.06f, 0.06f, 0.3f));
             g.Box(Dark, vec3(0.f, 0.05f, 0.f), vec3(0.2f, 0.12f, 0.2f));
             break;
-        case GunModelKind::BoomR:
+        case GunType::BoomR:
             g.Cylinder(Body, vec3(0.f, 0.3f, 0.2f), 0.22f, 1.4f, AlongZ, 10);
             g.Cylinder(Dark, vec3(0.f, 0.3f, 0.92f), 0.26f, 0.12f, AlongZ, 10);
             g.Cylinder(Dark, vec3(0.f, 0.3f, -0.52f), 0.25f, 0.1f, AlongZ, 10);
@@ -71,7 +73,7 @@ void Shape(GunModelKind k, ModelGeo& g) {
             g.Box(Dark, vec3(0.f, 0.06f, 0.1f), vec3(0.16f, 0.14f, 0.3f));
             g.Box(Metal, vec3(0.18f, 0.42f, 0.3f), vec3(0.06f, 0.12f, 0.3f));
             break;
-        case GunModelKind::FlameThrower:
+        case GunType::FlameThrower:
             g.Box(Dark, vec3(0.f, 0.18f, 0.1f), vec3(0.26f, 0.22f, 0.7f));
             g.Cylinder(Body, vec3(-0.24f, 0.3f, -0.05f), 0.17f, 0.7f, AlongZ, 10);
             g.Cylinder(Body, vec3(0.24f, 0.3f, -0.05f), 0.17f, 0.7f, AlongZ, 10);
@@ -79,12 +81,12 @@ void Shape(GunModelKind k, ModelGeo& g) {
             g.Cylinder(Dark, vec3(0.f, 0.24f, 1.12f), 0.11f, 0.12f, AlongZ, 8);
             g.Box(Glow, vec3(0.f, 0.16f, 1.12f), vec3(0.05f, 0.05f, 0.08f));
             break;
-        case GunModelKind::Minigun:
+        case GunType::Minigun:
             g.Box(Body, vec3(0.f, 0.24f, -0.1f), vec3(0.36f, 0.36f, 0.5f));
             g.Cylinder(Dark, vec3(0.24f, 0.22f, -0.1f), 0.16f, 0.2f, vec3(0.f, 0.f, 90.f), 10);
             g.Box(Dark, vec3(0.f, 0.46f, -0.2f), vec3(0.08f, 0.1f, 0.3f));
             break;
-        case GunModelKind::HawkX2:
+        case GunType::HawkX2:
             g.Box(Body, vec3(0.f, 0.22f, 0.f), vec3(0.56f, 0.26f, 0.7f));
             for (float x : {-0.18f, 0.18f}) {
                 g.Cylinder(Metal, vec3(x, 0.24f, 0.7f), 0.07f, 0.8f, AlongZ, 8);
@@ -93,7 +95,7 @@ void Shape(GunModelKind k, ModelGeo& g) {
             g.Box(Glow, vec3(0.f, 0.36f, 0.1f), vec3(0.3f, 0.03f, 0.4f));
             g.Wedge(Body, vec3(0.f, 0.42f, -0.1f), vec3(0.4f, 0.14f, 0.4f));
             break;
-        case GunModelKind::RX4:
+        case GunType::RX4:
             g.Box(Body, vec3(0.f, 0.36f, 0.1f), vec3(0.66f, 0.62f, 0.9f));
             for (float x : {-0.16f, 0.16f})
                 for (float y : {0.21f, 0.51f}) {
@@ -102,7 +104,7 @@ void Shape(GunModelKind k, ModelGeo& g) {
                 }
             g.Box(Metal, vec3(0.f, 0.36f, -0.36f), vec3(0.7f, 0.66f, 0.06f));
             break;
-        case GunModelKind::ModelG:
+        case GunType::ModelG:
             g.Box(Body, vec3(0.f, 0.2f, -0.15f), vec3(0.3f, 0.26f, 0.5f));
             g.Cylinder(Dark, vec3(0.f, 0.26f, 0.22f), 0.24f, 0.36f, AlongZ, 8);
             for (int i = 0; i < 6; ++i) {
@@ -113,21 +115,21 @@ void Shape(GunModelKind k, ModelGeo& g) {
             g.Cylinder(Metal, vec3(0.f, 0.26f, 0.62f), 0.11f, 0.5f, AlongZ, 10);
             g.Cylinder(Body, vec3(0.f, 0.26f, 0.88f), 0.14f, 0.08f, AlongZ, 10);
             break;
-        case GunModelKind::MrRed:
+        case GunType::MrRed:
             g.Ball(Body, vec3(0.f, 0.34f, -0.05f), vec3(0.6f, 0.56f, 0.7f));
             g.Cylinder(Body, vec3(0.f, 0.34f, 0.5f), 0.16f, 0.6f, AlongZ, 10);
             g.Cylinder(Dark, vec3(0.f, 0.34f, 0.86f), 0.26f, 0.16f, AlongZ, 10);
             g.Box(Glow, vec3(0.f, 0.62f, -0.05f), vec3(0.2f, 0.06f, 0.2f));
             g.Box(Dark, vec3(0.f, 0.06f, -0.05f), vec3(0.2f, 0.12f, 0.2f));
             break;
-        case GunModelKind::Plasmagun:
+        case GunType::Plasmagun:
             g.Box(Body, vec3(0.f, 0.22f, -0.15f), vec3(0.34f, 0.3f, 0.6f));
             g.Ball(Glow, vec3(0.f, 0.3f, 0.25f), vec3(0.32f, 0.32f, 0.32f));
             g.Cylinder(Metal, vec3(0.f, 0.3f, 0.65f), 0.06f, 0.7f, AlongZ, 8);
             for (float z : {0.5f, 0.7f, 0.9f}) g.Cylinder(Body, vec3(0.f, 0.3f, z), 0.13f, 0.06f, AlongZ, 10);
             g.Cylinder(Glow, vec3(0.f, 0.3f, 1.02f), 0.08f, 0.04f, AlongZ, 8);
             break;
-        case GunModelKind::LightningGun:
+        case GunType::LightningGun:
             g.Box(Body, vec3(0.f, 0.22f, -0.1f), vec3(0.36f, 0.3f, 0.6f));
             g.Cylinder(Metal, vec3(0.f, 0.28f, 0.45f), 0.09f, 0.6f, AlongZ, 8);
             for (float z : {0.3f, 0.45f, 0.6f})
@@ -139,7 +141,7 @@ void Shape(GunModelKind k, ModelGeo& g) {
             }
             g.Ball(Glow, vec3(0.f, 0.28f, 0.92f), vec3(0.14f, 0.14f, 0.14f));
             break;
-        case GunModelKind::Pulse:
+        case GunType::Pulse:
             g.Box(Body, vec3(0.f, 0.22f, -0.15f), vec3(0.4f, 0.3f, 0.5f));
             g.Cylinder(Dark, vec3(0.f, 0.3f, 0.45f), 0.07f, 0.9f, AlongZ, 8);
             for (int i = 0; i < 3; ++i) {
@@ -148,7 +150,7 @@ void Shape(GunModelKind k, ModelGeo& g) {
                 g.Cylinder(Glow, vec3(0.f, 0.3f, z + 0.04f), r * 0.7f, 0.03f, AlongZ, 12);
             }
             break;
-        case GunModelKind::ZBeam:
+        case GunType::ZBeam:
             g.Box(Body, vec3(0.f, 0.22f, -0.2f), vec3(0.3f, 0.28f, 0.7f));
             g.Box(Body, vec3(0.f, 0.26f, 0.6f), vec3(0.18f, 0.16f, 1.0f));
             for (float x : {-0.16f, 0.16f}) g.Box(Dark, vec3(x, 0.26f, 0.5f), vec3(0.03f, 0.3f, 0.6f));
@@ -156,42 +158,46 @@ void Shape(GunModelKind k, ModelGeo& g) {
             g.Cylinder(Metal, vec3(0.f, 0.44f, -0.05f), 0.06f, 0.4f, AlongZ, 8);
             g.Box(Glow, vec3(0.f, 0.36f, 0.6f), vec3(0.04f, 0.02f, 0.8f));
             break;
+        default:
+            break;
     }
 }
 
-std::vector<vec3> MuzzlesOf(GunModelKind k) {
+std::vector<vec3> MuzzlesOf(GunType k) {
     switch (k) {
-        case GunModelKind::MachineGun:
+        case GunType::MachineGun:
             return {{0.f, 0.22f, 1.22f}};
-        case GunModelKind::BoomR:
+        case GunType::BoomR:
             return {{0.f, 0.3f, 0.98f}};
-        case GunModelKind::FlameThrower:
+        case GunType::FlameThrower:
             return {{0.f, 0.24f, 1.2f}};
-        case GunModelKind::Minigun:
+        case GunType::Minigun:
             return {{0.f, 0.24f, 1.05f}};
-        case GunModelKind::HawkX2:
+        case GunType::HawkX2:
             return {{-0.18f, 0.24f, 1.12f}, {0.18f, 0.24f, 1.12f}};
-        case GunModelKind::RX4:
+        case GunType::RX4:
             return {{-0.16f, 0.51f, 0.6f}, {0.16f, 0.51f, 0.6f}, {-0.16f, 0.21f, 0.6f}, {0.16f, 0.21f, 0.6f}};
-        case GunModelKind::ModelG:
+        case GunType::ModelG:
             return {{0.f, 0.26f, 0.94f}};
-        case GunModelKind::MrRed:
+        case GunType::MrRed:
             return {{0.f, 0.34f, 0.96f}};
-        case GunModelKind::Plasmagun:
+        case GunType::Plasmagun:
             return {{0.f, 0.3f, 1.05f}};
-        case GunModelKind::LightningGun:
+        case GunType::LightningGun:
             return {{0.f, 0.28f, 1.0f}};
-        case GunModelKind::Pulse:
+        case GunType::Pulse:
             return {{0.f, 0.3f, 0.92f}};
-        case GunModelKind::ZBeam:
+        case GunType::ZBeam:
             return {{0.f, 0.26f, 1.16f}};
+        default:
+            break;
     }
     return {{0.f, 0.2f, 1.f}};
 }
 
 }  // namespace
 
-GunModel BuildGunModel(GunModelKind kind, GameObject* parent) {
+GunModel BuildGunModel(GunType kind, GameObject* parent) {
     GunModel m;
     m.Kind = kind;
     std::string name(GunModelName(kind));
@@ -207,7 +213,7 @@ GunModel BuildGunModel(GunModelKind kind, GameObject* parent) {
         return g.Build();
     });
     m.Root = ModelKit::MeshObject(parent, name, mesh, mats);
-    if (kind == GunModelKind::Minigun) {
+    if (kind == GunType::Minigun) {
         auto barrels = ModelKit::Cached("GunMinigunBarrels", [] {
             ModelGeo g("MinigunBarrels");
             for (int i = 0; i < 6; ++i) {
@@ -229,46 +235,47 @@ GunModel BuildGunModel(GunModelKind kind, GameObject* parent) {
     return m;
 }
 
-const std::vector<GunModelKind>& AllGunModelKinds() {
-    static const std::vector<GunModelKind> all = {
-        GunModelKind::MachineGun,   GunModelKind::BoomR,  GunModelKind::FlameThrower,
-        GunModelKind::Minigun,      GunModelKind::HawkX2, GunModelKind::RX4,
-        GunModelKind::ModelG,       GunModelKind::MrRed,  GunModelKind::Plasmagun,
-        GunModelKind::LightningGun, GunModelKind::Pulse,  GunModelKind::ZBeam};
+const std::vector<GunType>& AllGunModelKinds() {
+    static const std::vector<GunType> all = {GunType::MachineGun,   GunType::BoomR,  GunType::FlameThrower,
+                                             GunType::Minigun,      GunType::HawkX2, GunType::RX4,
+                                             GunType::ModelG,       GunType::MrRed,  GunType::Plasmagun,
+                                             GunType::LightningGun, GunType::Pulse,  GunType::ZBeam};
     return all;
 }
 
-std::string_view GunModelName(GunModelKind kind) {
+std::string_view GunModelName(GunType kind) {
     switch (kind) {
-        case GunModelKind::MachineGun:
+        case GunType::MachineGun:
             return "MachineGun";
-        case GunModelKind::BoomR:
+        case GunType::BoomR:
             return "BoomR";
-        case GunModelKind::FlameThrower:
+        case GunType::FlameThrower:
             return "FlameThrower";
-        case GunModelKind::Minigun:
+        case GunType::Minigun:
             return "Minigun";
-        case GunModelKind::HawkX2:
+        case GunType::HawkX2:
             return "HawkX2";
-        case GunModelKind::RX4:
+        case GunType::RX4:
             return "RX4";
-        case GunModelKind::ModelG:
+        case GunType::ModelG:
             return "ModelG";
-        case GunModelKind::MrRed:
+        case GunType::MrRed:
             return "MrRed";
-        case GunModelKind::Plasmagun:
+        case GunType::Plasmagun:
             return "Plasmagun";
-        case GunModelKind::LightningGun:
+        case GunType::LightningGun:
             return "LightningGun";
-        case GunModelKind::Pulse:
+        case GunType::Pulse:
             return "Pulse";
-        case GunModelKind::ZBeam:
+        case GunType::ZBeam:
             return "ZBeam";
+        default:
+            break;
     }
     return "Gun";
 }
 
-int GunMuzzleCount(GunModelKind kind) {
+int GunMuzzleCount(GunType kind) {
     return static_cast<int>(MuzzlesOf(kind).size());
 }
 

@@ -99,8 +99,8 @@ TEST_F(GalleryTest, Cars) {
     Shoot("cars");
 }
 
-OutfitConfig SampleOutfit(int i) {
-    OutfitConfig o;
+OutfitLook SampleOutfit(int i) {
+    OutfitLook o;
     const glm::vec4 shirts[] = {{0.85f, 0.2f, 0.15f, 1.f}, {0.2f, 0.45f, 0.85f, 1.f},
                                 {0.95f, 0.75f, 0.2f, 1.f}, {0.3f, 0.6f, 0.3f, 1.f},
                                 {0.6f, 0.3f, 0.7f, 1.f},   {0.9f, 0.9f, 0.88f, 1.f}};
@@ -113,28 +113,10 @@ OutfitConfig SampleOutfit(int i) {
     return o;
 }
 
-CharacterPose PoseFor(CharSlotKind k) {
-    switch (k) {
-        case CharSlotKind::Driver:
-            return CharacterPose::Sit;
-        case CharSlotKind::Sitter:
-            return CharacterPose::SitAim;
-        case CharSlotKind::GunnerSitter:
-            return CharacterPose::SitAim;
-        case CharSlotKind::Gunner:
-            return CharacterPose::StandAim;
-        case CharSlotKind::RoofJumper:
-            return CharacterPose::Crouch;
-        case CharSlotKind::BikeDriver:
-            return CharacterPose::Ride;
-    }
-    return CharacterPose::Stand;
-}
-
 void Crew(CarModel& car, int seed) {
     for (const CharSlotModel& s : car.CharSlots) {
         CharacterModel c = BuildCharacterModel(s.Slot->GetGameObject(), SampleOutfit(seed++));
-        SetPose(c, PoseFor(s.Kind));
+        SetPose(c, PoseForKind(s.Kind));
     }
 }
 
@@ -179,7 +161,7 @@ TEST_F(GalleryTest, Crews) {
         CarModel m = BuildCarModel(kinds[i], root, DefaultCarPaint(kinds[i]));
         Crew(m, static_cast<int>(i));
         if (m.AimRoot) {
-            BuildGunModel(GunModelKind::Minigun, m.AimRoot->GetGameObject());
+            BuildGunModel(GunType::Minigun, m.AimRoot->GetGameObject());
             m.AimRoot->SetLocalEulerAngles({0.f, -90.f, 0.f});
         }
     }
@@ -239,12 +221,12 @@ TEST_F(GalleryTest, Battles) {
         }
         GameObject* player = scene->CreateObject("Player");
         player->GetTransform().SetPosition({4.5f, 0.f, 0.f});
-        CarModel pm = BuildPlayerCarModel(player, DefaultCarPaint(CarModelKind::Player));
+        CarModel pm = BuildPlayerCarModel(player, DefaultCarPaint(CarType::Player));
         Crew(pm, t);
         GunModel gun =
             BuildGunModel(AllGunModelKinds()[static_cast<size_t>(t * 2) % 12], pm.AimRoot->GetGameObject());
         pm.AimRoot->SetLocalEulerAngles({0.f, -90.f, 0.f});
-        CarModelKind ek = AllCarModelKinds()[static_cast<size_t>(t + 1)];
+        CarType ek = AllCarModelKinds()[static_cast<size_t>(t + 1)];
         GameObject* enemy = scene->CreateObject("Enemy");
         enemy->GetTransform().SetPosition({-4.5f, 0.f, 4.f});
         CarModel em = BuildCarModel(ek, enemy, DefaultCarPaint(ek));

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <set>
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "SceneFixture.h"
 #include "content/models/CarModels.h"
 #include "content/models/CharacterModels.h"
+#include "content/models/CharacterPoser.h"
 #include "content/models/GunModels.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshFilter.h"
@@ -24,18 +28,18 @@ void CollectNames(const GameObject* g, std::multiset<std::string>& out) {
 class CarModelsTest : public SceneFixture {};
 
 TEST_F(CarModelsTest, EveryCarHasItsAnchors) {
-    for (CarModelKind kind : AllCarModelKinds()) {
+    for (CarType kind : AllCarModelKinds()) {
         SCOPED_TRACE(std::string(CarModelName(kind)));
         GameObject* root = scene->CreateObject("Car");
         CarModel m = BuildCarModel(kind, root, DefaultCarPaint(kind));
         EXPECT_EQ(m.Kind, kind);
         ASSERT_NE(m.Body, nullptr);
         ASSERT_NE(m.PartsRoot, nullptr);
-        EXPECT_GE(m.CountParts(PartSide::Left), 2);
-        EXPECT_GE(m.CountParts(PartSide::Right), 2);
-        EXPECT_GE(m.CountParts(PartSide::Centre), 1);
-        const bool bike = kind == CarModelKind::BikeOne;
-        ASSERT_NE(m.FindSlot(bike ? CharSlotKind::BikeDriver : CharSlotKind::Driver), nullptr);
+        EXPECT_GE(m.CountParts(DropType::LeftPart), 2);
+        EXPECT_GE(m.CountParts(DropType::RightPart), 2);
+        EXPECT_GE(m.CountParts(DropType::CentrePart), 1);
+        const bool bike = kind == CarType::BikeOne;
+        ASSERT_NE(m.FindSlot(bike ? AnimationType::BikeDriver : AnimationType::CarDriver), nullptr);
         EXPECT_EQ(m.Wheels.size(), bike ? 2u : 4u);
         EXPECT_NE(m.SmokePoint, nullptr);
         EXPECT_NE(m.SparksPoint, nullptr);
@@ -53,7 +57,7 @@ TEST_F(CarModelsTest, EveryCarHasItsAnchors) {
 
 TEST_F(CarModelsTest, PlayerCarCarriesTheGunRig) {
     GameObject* root = scene->CreateObject("Player");
-    CarModel m = BuildPlayerCarModel(root, DefaultCarPaint(CarModelKind::Player));
+    CarModel m = BuildPlayerCarModel(root, DefaultCarPaint(CarType::Player));
     ASSERT_NE(m.GunRoot, nullptr);
     ASSERT_NE(m.AimRoot, nullptr);
     ASSERT_NE(m.BulletStart, nullptr);
@@ -65,15 +69,15 @@ TEST_F(CarModelsTest, PlayerCarCarriesTheGunRig) {
 
 TEST_F(CarModelsTest, EnemySlotsAndMountsAreWired) {
     struct Case {
-        CarModelKind Kind;
-        CharSlotKind Shooter;
+        CarType Kind;
+        AnimationType Shooter;
         bool HasSocket;
     };
-    const Case cases[] = {{CarModelKind::CarOne, CharSlotKind::Gunner, true},
-                          {CarModelKind::CarTwo, CharSlotKind::Sitter, false},
-                          {CarModelKind::CarThree, CharSlotKind::RoofJumper, false},
-                          {CarModelKind::CarFour, CharSlotKind::GunnerSitter, true},
-                          {CarModelKind::PoliceCarOne, CharSlotKind::Sitter, false}};
+    const Case cases[] = {{CarType::CarOne, AnimationType::Gunner, true},
+                          {CarType::CarTwo, AnimationType::CarSitter, false},
+                          {CarType::CarThree, AnimationType::RoofJumper, false},
+                          {CarType::CarFour, AnimationType::GunnerSitter, true},
+                          {CarType::PoliceCarOne, AnimationType::CarSitter, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(CarModelName(c.Kind)));
         GameObject* root = scene->CreateObject("Car");
@@ -93,7 +97,7 @@ TEST_F(CarModelsTest, EnemySlotsAndMountsAreWired) {
         EXPECT_FALSE(m.SupplyMounts.empty());
         for (const SupplyMountModel& sm : m.SupplyMounts) {
             ASSERT_NE(sm.Object, nullptr);
-            if (sm.Kind == SupplyKind::MoneyBox) {
+            if (sm.Kind == SupDropType::MoneyBox) {
                 ASSERT_NE(sm.DefaultBox, nullptr);
                 EXPECT_TRUE(sm.DefaultBox->ActiveSelf());
                 EXPECT_FALSE(sm.Bodies->ActiveSelf());
@@ -109,12 +113,11 @@ TEST_F(CarModelsTest, EnemySlotsAndMountsAreWired) {
 
 TEST_F(CarModelsTest, CollectorCarriesCashAndRaidersCarryThorns) {
     GameObject* van = scene->CreateObject("Van");
-    CarModel m = BuildCollectorOneModel(van, DefaultCarPaint(CarModelKind::CollectorOne));
+    CarModel m = BuildCollectorOneModel(van, DefaultCarPaint(CarType::CollectorOne));
     int boxes = 0;
-    for (auto& s : m.SupplyMounts) boxes += s.Kind == SupplyKind::MoneyBox ? 1 : 0;
+    for (auto& s : m.SupplyMounts) boxes += s.Kind == SupDropType::MoneyBox ? 1 : 0;
     EXPECT_GE(boxes, 2);
-    for (CarModelKind k :
-         {CarModelKind::CarOne, CarModelKind::CarTwo, CarModelKind::CarThree, CarModelKind::CarFour}) {
+    for (CarType k : {CarType::CarOne, CarType::CarTwo, CarType::CarThree, CarType::CarFour}) {
         GameObject* root = scene->CreateObject("Car");
         EXPECT_FALSE(BuildCarModel(k, root, DefaultCarPaint(k)).Thorns.empty()) << CarModelName(k);
     }
@@ -122,8 +125,8 @@ TEST_F(CarModelsTest, CollectorCarriesCashAndRaidersCarryThorns) {
 
 TEST_F(CarModelsTest, EveryMeshIsNonEmpty) {
     GameObject* root = scene->CreateObject("All");
-    for (CarModelKind k : AllCarModelKinds()) BuildCarModel(k, root->CreateChild("Car"), DefaultCarPaint(k));
-    for (GunModelKind k : AllGunModelKinds()) BuildGunModel(k, root);
+    for (CarType k : AllCarModelKinds()) BuildCarModel(k, root->CreateChild("Car"), DefaultCarPaint(k));
+    for (GunType k : AllGunModelKinds()) BuildGunModel(k, root);
     BuildCharacterModel(root->CreateChild("Char"));
     std::vector<MeshFilter*> filters;
     root->GetComponentsInChildren(filters, true);
@@ -138,20 +141,20 @@ TEST_F(CarModelsTest, EveryMeshIsNonEmpty) {
 }
 
 TEST_F(CarModelsTest, GunsHaveTheirMuzzles) {
-    for (GunModelKind k : AllGunModelKinds()) {
+    for (GunType k : AllGunModelKinds()) {
         SCOPED_TRACE(std::string(GunModelName(k)));
         GameObject* socket = scene->CreateObject("Socket");
         GunModel g = BuildGunModel(k, socket);
         ASSERT_NE(g.Root, nullptr);
         EXPECT_EQ(g.Root->Name(), GunModelName(k));
-        int expected = k == GunModelKind::HawkX2 ? 2 : k == GunModelKind::RX4 ? 4 : 1;
+        int expected = k == GunType::HawkX2 ? 2 : k == GunType::RX4 ? 4 : 1;
         ASSERT_EQ(static_cast<int>(g.Muzzles.size()), expected);
         for (Transform* mz : g.Muzzles) {
             EXPECT_TRUE(mz->IsChildOf(&g.Root->GetTransform()));
             // Muzzles sit ahead of the pivot: the gun fires along +z.
             EXPECT_GT(mz->LocalPosition().z, 0.4f);
         }
-        EXPECT_EQ(g.Spinner != nullptr, k == GunModelKind::Minigun);
+        EXPECT_EQ(g.Spinner != nullptr, k == GunType::Minigun);
     }
 }
 
@@ -189,7 +192,7 @@ TEST_F(CharacterModelsTest, OutfitShowsOnePieceOfEachKind) {
         for (GameObject* g : list) n += g->ActiveSelf() ? 1 : 0;
         return n;
     };
-    OutfitConfig o;
+    OutfitLook o;
     o.Helmet = HelmetStyle::Army;
     o.Hair = HairStyle::Mohawk;
     o.Hat = HatStyle::Cowboy;
@@ -234,6 +237,57 @@ TEST_F(CharacterModelsTest, PosesMoveTheBody) {
     // Back to standing restores the rest pose exactly.
     SetPose(m, CharacterPose::Stand);
     EXPECT_FLOAT_EQ(headY(), standHead);
+}
+
+TEST_F(CharacterModelsTest, PoserFollowsTheAnimatorParameters) {
+    GameObject* root = scene->CreateObject("Char");
+    CharacterModel m = BuildCharacterModel(root);
+    auto* poser = root->AddComponent<CharacterPoser>();
+    poser->Bind(m);
+    scene->RunPendingStarts();
+    struct Case {
+        int VehicleType;
+        CharacterPose Pose;
+    };
+    for (Case c :
+         {Case{0, CharacterPose::Sit}, Case{1, CharacterPose::Ride}, Case{2, CharacterPose::StandAim},
+          Case{4, CharacterPose::SitAim}, Case{7, CharacterPose::Crouch}, Case{12, CharacterPose::Stand}}) {
+        poser->SetInteger(CharacterAnimator::VehicleType, c.VehicleType);
+        EXPECT_EQ(poser->CurrentPose(), c.Pose) << c.VehicleType;
+        EXPECT_EQ(poser->GetInteger(CharacterAnimator::VehicleType), c.VehicleType);
+    }
+    poser->SetInteger(CharacterAnimator::VehicleType, 3);
+    Transform& arm = m.Bone(BoneId::UpperArmR)->GetTransform();
+    const glm::quat rest = arm.LocalRotation();
+    poser->SetTrigger(CharacterAnimator::ShootTrigger);
+    EXPECT_EQ(poser->TriggerCount(CharacterAnimator::ShootTrigger), 1);
+    EXPECT_GT(glm::angle(arm.LocalRotation() * glm::inverse(rest)), glm::radians(10.f));  // kicked
+    StepFor(0.3f);
+    EXPECT_EQ(poser->Recoil(), 0.f);
+    EXPECT_LT(glm::angle(arm.LocalRotation() * glm::inverse(rest)), 1e-3f);  // settled back
+    // A new rest pose during the kick keeps the kick on top of the new pose, then settles there.
+    poser->SetTrigger(CharacterAnimator::ShootTrigger);
+    poser->SetInteger(CharacterAnimator::VehicleType, 2);
+    StepFor(0.3f);
+    CharacterModel ref = BuildCharacterModel(scene->CreateObject("Ref"));
+    SetPose(ref, CharacterPose::StandAim);
+    const glm::quat standAim = ref.Bone(BoneId::UpperArmR)->GetTransform().LocalRotation();
+    EXPECT_LT(glm::angle(arm.LocalRotation() * glm::inverse(standAim)), 1e-3f);
+    poser->SetTrigger(CharacterAnimator::JumpTrigger);
+    EXPECT_EQ(poser->CurrentPose(), CharacterPose::Leap);
+}
+
+TEST_F(CharacterModelsTest, EveryKindHasARestPose) {
+    struct Case {
+        AnimationType Kind;
+        CharacterPose Pose;
+    };
+    const Case cases[] = {
+        {AnimationType::Player, CharacterPose::Sit},       {AnimationType::CarDriver, CharacterPose::Sit},
+        {AnimationType::BikeDriver, CharacterPose::Ride},  {AnimationType::Gunner, CharacterPose::StandAim},
+        {AnimationType::CarSitter, CharacterPose::SitAim}, {AnimationType::RoofJumper, CharacterPose::Crouch},
+        {AnimationType::Shopkeeper, CharacterPose::Stand}};
+    for (const Case& c : cases) EXPECT_EQ(PoseForKind(c.Kind), c.Pose) << static_cast<int>(c.Kind);
 }
 
 }  // namespace
