@@ -9,6 +9,9 @@ namespace lf {
 class GameObject;
 class Transform;
 
+// Earlier name of the gun kind, kept for callers written against it.
+using GunModelKind = GunType;
+
 // A gun built on its pivot: it sits on y = 0 and fires along +z.
 struct GunModel {
     GunType Kind = GunType::MachineGun;
