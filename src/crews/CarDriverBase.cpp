@@ -17,6 +17,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "road/PartDropManager.h"
 
 namespace lf {
 
@@ -232,11 +233,12 @@ void CarDriverBase::DetachFromParent() {
 void CarDriverBase::DropDriver(DriverDropType type) {
     if (!BeginDrop()) return;
     const DriverDropSet* set = nullptr;
-    for (auto& s : CrewHooks::Get().DriverDropConfigs())
-        if (s.type == CurrentDriverConfig.driverType) {
-            set = &s;
-            break;
-        }
+    if (const PartDropManager* drops = PartDropManager::Instance())
+        for (auto& s : drops->DriverDropConfigs())
+            if (s.type == CurrentDriverConfig.driverType) {
+                set = &s;
+                break;
+            }
     if (!set) return;  // limp, no push
     const std::optional<DriverDropConfig>* cfg = nullptr;
     switch (type) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/RemoteGameConfig.h"
+#include "crews/CarViewBase.h"
 #include "crews/CharacterAnimator.h"
 #include "crews/CrewHooks.h"
 #include "platform/core/GameObject.h"
@@ -70,20 +71,27 @@ void CarDriverRoofJumper::Land(glm::vec3 contact) {
     if (CarBase* player = cm ? cm->CurrentCarPlayer() : nullptr) {
         // The player car's shot path takes armor first and fails the level at 0.
         player->CarShooted(RemoteGameConfig::Current().JumperDamage, contact);
+        // The blast sits on the player car's body so it rides along with it.
         VehicleView* view = player->MainCarView();
-        if (view && blowFxRoot) {
-            if (GameObject* fx = blowFxRoot.Instantiate(view->GetGameObject(), false)) {
+        GameObject* fx = nullptr;
+        if (auto* carView = dynamic_cast<CarViewBase*>(view)) {
+            fx = carView->CreateBlowFx(blowFxRoot, contact);
+        } else if (view && blowFxRoot) {
+            fx = blowFxRoot.Instantiate(view->GetGameObject(), false);
+            if (fx) {
                 fx->GetTransform().SetPosition(contact);
                 fx->SetActive(true);
-                // One per landing; it goes once it has played.
-                Ref<GameObject> done(fx);
-                TweenService::Get()
-                    .DelayedCall(BlowFxSeconds,
-                                 [done] {
-                                     if (GameObject* g = done.Get()) GameObject::Destroy(g);
-                                 })
-                    .SetTarget(fx);
             }
+        }
+        if (fx) {
+            // One per landing; it goes once it has played.
+            Ref<GameObject> done(fx);
+            TweenService::Get()
+                .DelayedCall(BlowFxSeconds,
+                             [done] {
+                                 if (GameObject* g = done.Get()) GameObject::Destroy(g);
+                             })
+                .SetTarget(fx);
         }
     }
     if (IsActiveAndEnabled()) detachRoutine = StartRoutine(DetachRoutine());

@@ -1,18 +1,16 @@
 #pragma once
 #include <functional>
 #include <string_view>
-#include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "core/InstalledHook.h"
-#include "crews/DriverDropSet.h"
 #include "platform/core/Event.h"
 
 namespace lf {
 
 // What characters and hit listeners ask of services that live elsewhere: the sound manager, the
-// floating feedback, the part-drop tables and the player car's death event. The scene installs one
+// floating feedback and the player car's death event. The scene installs one
 // adapter that forwards to them; until then the calls go nowhere, so crews run headless and in tests.
 class CrewHooks : public InstalledHook<CrewHooks> {
 public:
@@ -24,11 +22,6 @@ public:
     virtual void PlayExplosion() {}
     // A floating damage number in the world.
     virtual void SpawnTextInWorld(glm::vec3 /*position*/, float /*value*/) {}
-    // The drop sets of the part-drop manager, one per character kind.
-    virtual const std::vector<DriverDropSet>& DriverDropConfigs() const {
-        static const std::vector<DriverDropSet> none;
-        return none;
-    }
     // Calls `handler` when the player car is wrecked (the player car's OnPlayedDead).
     [[nodiscard]] virtual Subscription SubscribePlayerDead(std::function<void()> /*handler*/) { return {}; }
 };

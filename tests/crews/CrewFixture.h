@@ -12,6 +12,7 @@
 #include "platform/core/Template.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenService.h"
+#include "road/PartDropManager.h"
 #include "vehicles/CarBase.h"
 #include "vehicles/CarHealth.h"
 #include "vehicles/CarManager.h"
@@ -25,14 +26,12 @@ struct RecordingCrewHooks : CrewHooks {
     std::vector<float> numbers;
     int enemyGunShots = 0;
     int explosions = 0;
-    std::vector<DriverDropSet> dropSets;
     Event<> playerDead;
 
     void PlaySound(std::string_view key) override { sounds.emplace_back(key); }
     void PlayEnemyGun() override { ++enemyGunShots; }
     void PlayExplosion() override { ++explosions; }
     void SpawnTextInWorld(glm::vec3, float value) override { numbers.push_back(value); }
-    const std::vector<DriverDropSet>& DriverDropConfigs() const override { return dropSets; }
     Subscription SubscribePlayerDead(std::function<void()> handler) override {
         return playerDead.Subscribe(std::move(handler));
     }
@@ -79,6 +78,11 @@ protected:
     }
 
     void SetRemote(const std::string& json) { sdk.remote = json; }
+    // The scene's part-drop manager, made on first use.
+    PartDropManager* Drops() {
+        if (!drops) drops = scene->CreateObject("PartDropManager")->AddComponent<PartDropManager>();
+        return drops;
+    }
 
     // A player car with a 100 hp view, registered as the roster's current player.
     PlayerTestCar* MakePlayerCar() {
@@ -101,6 +105,7 @@ protected:
     FakeSdk sdk;
     RecordingCrewHooks hooks;
     PlayerTestCar* player = nullptr;
+    PartDropManager* drops = nullptr;
 };
 
 }  // namespace lf

@@ -27,10 +27,10 @@ protected:
         set.carKilled = up;
         set.driverKilled = up;
         set.baseKilled = up;
-        hooks.dropSets.push_back(set);
+        Drops()->_driverDropConfigs.push_back(set);
         DriverDropSet limp;
         limp.type = AnimationType::CarSitter;  // an entry with nothing in it
-        hooks.dropSets.push_back(limp);
+        Drops()->_driverDropConfigs.push_back(limp);
     }
     static bool AllDynamic(CarDriverBase* d) {
         bool dyn = !d->_rootBody->IsKinematic();

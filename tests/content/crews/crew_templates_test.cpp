@@ -78,7 +78,7 @@ TEST_F(CrewTemplatesTest, AShotFromAboveFindsTheHead) {
 }
 
 TEST_F(CrewTemplatesTest, KilledCharacterIsThrownOffInOnePiece) {
-    hooks.dropSets = DefaultDriverDropSets();
+    Drops()->_driverDropConfigs = DefaultDriverDropSets();
     CarDriverBase* d = Spawn(AnimationType::CarSitter);
     GameObject* car = d->GetGameObject()->Parent();
     Step();
