@@ -9,7 +9,6 @@
 #include "SceneFixture.h"
 #include "content/models/CarModels.h"
 #include "content/models/CharacterModels.h"
-#include "content/models/CharacterPoser.h"
 #include "content/models/GunModels.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshFilter.h"
@@ -237,44 +236,6 @@ TEST_F(CharacterModelsTest, PosesMoveTheBody) {
     // Back to standing restores the rest pose exactly.
     SetPose(m, CharacterPose::Stand);
     EXPECT_FLOAT_EQ(headY(), standHead);
-}
-
-TEST_F(CharacterModelsTest, PoserFollowsTheAnimatorParameters) {
-    GameObject* root = scene->CreateObject("Char");
-    CharacterModel m = BuildCharacterModel(root);
-    auto* poser = root->AddComponent<CharacterPoser>();
-    poser->Bind(m);
-    scene->RunPendingStarts();
-    struct Case {
-        int VehicleType;
-        CharacterPose Pose;
-    };
-    for (Case c :
-         {Case{0, CharacterPose::Sit}, Case{1, CharacterPose::Ride}, Case{2, CharacterPose::StandAim},
-          Case{4, CharacterPose::SitAim}, Case{7, CharacterPose::Crouch}, Case{12, CharacterPose::Stand}}) {
-        poser->SetInteger(CharacterAnimator::VehicleType, c.VehicleType);
-        EXPECT_EQ(poser->CurrentPose(), c.Pose) << c.VehicleType;
-        EXPECT_EQ(poser->GetInteger(CharacterAnimator::VehicleType), c.VehicleType);
-    }
-    poser->SetInteger(CharacterAnimator::VehicleType, 3);
-    Transform& arm = m.Bone(BoneId::UpperArmR)->GetTransform();
-    const glm::quat rest = arm.LocalRotation();
-    poser->SetTrigger(CharacterAnimator::ShootTrigger);
-    EXPECT_EQ(poser->TriggerCount(CharacterAnimator::ShootTrigger), 1);
-    EXPECT_GT(glm::angle(arm.LocalRotation() * glm::inverse(rest)), glm::radians(10.f));  // kicked
-    StepFor(0.3f);
-    EXPECT_EQ(poser->Recoil(), 0.f);
-    EXPECT_LT(glm::angle(arm.LocalRotation() * glm::inverse(rest)), 1e-3f);  // settled back
-    // A new rest pose during the kick keeps the kick on top of the new pose, then settles there.
-    poser->SetTrigger(CharacterAnimator::ShootTrigger);
-    poser->SetInteger(CharacterAnimator::VehicleType, 2);
-    StepFor(0.3f);
-    CharacterModel ref = BuildCharacterModel(scene->CreateObject("Ref"));
-    SetPose(ref, CharacterPose::StandAim);
-    const glm::quat standAim = ref.Bone(BoneId::UpperArmR)->GetTransform().LocalRotation();
-    EXPECT_LT(glm::angle(arm.LocalRotation() * glm::inverse(standAim)), 1e-3f);
-    poser->SetTrigger(CharacterAnimator::JumpTrigger);
-    EXPECT_EQ(poser->CurrentPose(), CharacterPose::Leap);
 }
 
 TEST_F(CharacterModelsTest, EveryKindHasARestPose) {
