@@ -22,6 +22,7 @@ void Joint::OnDisable() {
 }
 
 void Joint::Reform() {
+    anchorResolved = false;
     if (world) world->BreakJoint(*this);
 }
 

@@ -28,8 +28,9 @@ public:
     glm::vec3 Anchor() const { return anchor; }
     void SetAnchor(glm::vec3 value);
     // The same point in the connected body's local space (world space without one). With auto
-    // configuration on it is taken from the anchor's world position when the joint forms;
-    // setting it turns auto configuration off.
+    // configuration on it is taken from the anchor's world position when the joint first forms
+    // and kept, so a joint that re-forms pulls its bodies back together; setting it turns auto
+    // configuration off.
     glm::vec3 ConnectedAnchor() const { return connectedAnchor; }
     void SetConnectedAnchor(glm::vec3 value);
     bool AutoConfigureConnectedAnchor() const { return autoConfigure; }
@@ -59,6 +60,7 @@ private:
     glm::vec3 connectedAnchor{0.f};
     bool autoConfigure = true;
     bool hasConnected = false;  // a connected body was set: its loss leaves the joint broken
+    bool anchorResolved = false;
 };
 
 }  // namespace lf

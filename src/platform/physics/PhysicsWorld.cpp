@@ -394,11 +394,12 @@ void PhysicsWorld::FormJoints() {
 
         const glm::vec3 worldAnchor = a->GetTransform().TransformPoint(j->anchor);
         const btVector3 pivotA = a->body->getWorldTransform().inverse() * ToBt(worldAnchor);
-        glm::vec3 worldConnected = worldAnchor;
-        if (!j->autoConfigure)
-            worldConnected = b ? b->GetTransform().TransformPoint(j->connectedAnchor) : j->connectedAnchor;
-        else
+        if (j->autoConfigure && !j->anchorResolved) {
             j->connectedAnchor = b ? b->GetTransform().InverseTransformPoint(worldAnchor) : worldAnchor;
+            j->anchorResolved = true;
+        }
+        const glm::vec3 worldConnected =
+            b ? b->GetTransform().TransformPoint(j->connectedAnchor) : j->connectedAnchor;
         const glm::vec3 pivotB =
             b ? ToGlm(b->body->getWorldTransform().inverse() * ToBt(worldConnected)) : worldConnected;
 
@@ -540,7 +541,10 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         weighted += centroid * v;
         volume += v;
     }
+    const glm::vec3 oldCenter = b.centerOfMass;
     b.centerOfMass = volume > 0.f ? weighted / volume : glm::vec3(0.f);
+    // Joint pivots live in the centre-of-mass frame: a moved centre re-forms them.
+    if (glm::length(b.centerOfMass - oldCenter) > 1e-6f) BreakJointsOf(b);
     for (size_t i = 0; i < b.colliders.size(); ++i) {
         Collider* c = b.colliders[i];
         const Collider::ShapeFrame f = c->Frame();
@@ -560,8 +564,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
     b.syncedVersion = t.Version();
-    b.prevPosition = b.currPosition = objPos;
-    b.prevRotation = b.currRotation = objRot;
+    b.prevPosition = b.currPosition = b.writtenPosition = objPos;
+    b.prevRotation = b.currRotation = b.writtenRotation = objRot;
     b.hasPoses = true;
     b.dirty = false;
     AddBodyToNative(b);
@@ -577,8 +581,8 @@ void PhysicsWorld::TeleportBody(Rigidbody& b) {
         // Kinematic bodies keep the old interpolation pose: Bullet derives their velocity from it.
         b.body->setInterpolationWorldTransform(pose);
         b.body->activate(true);
-        b.prevPosition = b.currPosition = pos;
-        b.prevRotation = b.currRotation = rot;
+        b.prevPosition = b.currPosition = b.writtenPosition = pos;
+        b.prevRotation = b.currRotation = b.writtenRotation = rot;
     }
     impl->world.updateSingleAabb(b.body.get());
 }
@@ -642,6 +646,10 @@ void PhysicsWorld::SyncBody(Rigidbody& b) {
         RebuildBody(b);
         return;
     }
+    // Reparenting with the world pose kept is no move: the body carries on undisturbed.
+    if (!b.kinematic && glm::length(t.Position() - b.writtenPosition) < 1e-5f &&
+        std::fabs(glm::dot(t.Rotation(), b.writtenRotation)) > 1.f - 1e-6f)
+        return;
     TeleportBody(b);
 }
 
@@ -720,6 +728,8 @@ void PhysicsWorld::WriteBackAll(bool interpolated, float alpha) {
         Transform& t = b.GetGameObject()->GetTransform();
         t.SetPositionAndRotation(pos, rot);
         b.syncedVersion = t.Version();
+        b.writtenPosition = t.Position();
+        b.writtenRotation = t.Rotation();
     };
     for (Rigidbody* b : bodies)
         if (b->moved && !b->skipWrite) write(*b);

@@ -44,7 +44,8 @@ public:
     // What UseGlobal means for queries.
     bool QueriesHitTriggers = true;
 
-    // Nearest hit along the ray. The direction need not be normalised.
+    // Nearest hit along the ray. The direction need not be normalised. A ray that starts inside
+    // a collider doesn't hit that collider.
     bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask, RaycastHit& hit,
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every hit along the ray (one per collider), nearest first. Returns the count.

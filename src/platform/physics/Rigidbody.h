@@ -100,6 +100,8 @@ private:
     glm::vec3 builtScale{0.f};
     glm::vec3 prevPosition{0.f}, currPosition{0.f};  // object poses of the last two steps
     glm::quat prevRotation{1.f, 0.f, 0.f, 0.f}, currRotation{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 writtenPosition{0.f};  // the pose last written to the transform
+    glm::quat writtenRotation{1.f, 0.f, 0.f, 0.f};
     uint32_t syncedVersion = 0;
     int group = 0, mask = 0;
     float mass = 1.f;

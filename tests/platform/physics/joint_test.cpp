@@ -60,9 +60,12 @@ TEST_F(JointTest, JointBreaksWithItsBodyAndReformsWhenItReturns) {
     StepFor(0.5f);
     EXPECT_LT(hanging->GetTransform().Position().y, 8.f);
 
+    // Back again, the joint keeps its anchors and pulls the fallen body up to the holder.
     holder->SetEnabled(true);
     Step(0.02f);
     EXPECT_TRUE(joint->IsFormed());
+    StepFor(1.f);
+    EXPECT_LT(glm::distance(AnchorOf(hanging), BottomOf(holder)), 0.05f);
 
     GameObject::Destroy(holder->GetGameObject());
     Step(0.02f);
