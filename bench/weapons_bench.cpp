@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "crews/ShootListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -39,20 +40,20 @@ using namespace lf;
 // A blast that always finds six parts on one view and a gunner.
 struct BenchHooks : WeaponHooks {
     GameObject* view = nullptr;
-    std::vector<GameObject*> parts;
-    GameObject* gunner = nullptr;
+    std::vector<ShootListener*> parts;
+    ShootListener* gunner = nullptr;
     void CollectSplash(glm::vec3, float, bool, std::vector<SplashHit>& out) override {
-        for (GameObject* p : parts) {
+        for (ShootListener* p : parts) {
             SplashHit h;
             h.drop = p;
             h.dropCanBeDropped = true;
-            h.dropListener = reinterpret_cast<ShootListener*>(p);  // only passed on; no car manager here
+            h.dropListener = p;
             h.view = view;
             out.push_back(h);
         }
         SplashHit c;
         c.character = gunner;
-        c.characterListener = reinterpret_cast<ShootListener*>(gunner);
+        c.characterListener = gunner;
         out.push_back(c);
     }
 };
@@ -83,8 +84,8 @@ void BM_SteadyFireFrame(benchmark::State& state) {
     scene.MakeActive();
     BenchHooks hooks;
     hooks.view = scene.CreateObject("view");
-    for (int i = 0; i < 6; ++i) hooks.parts.push_back(scene.CreateObject("part"));
-    hooks.gunner = scene.CreateObject("gunner");
+    for (int i = 0; i < 6; ++i) hooks.parts.push_back(scene.CreateObject("part")->AddComponent<ShootListener>());
+    hooks.gunner = scene.CreateObject("gunner")->AddComponent<ShootListener>();
     WeaponHooks::Install(&hooks);
 
     GunConfig mgConfig;

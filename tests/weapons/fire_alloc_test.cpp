@@ -13,12 +13,12 @@
 namespace {
 std::atomic<bool> countNews{false};
 std::atomic<long> newCount{0};
-// Out of line so a debugger can stop on a counted allocation.
-__attribute__((noinline)) void CountNew() { newCount.fetch_add(1, std::memory_order_relaxed); }
 }  // namespace
 
 #ifndef __SANITIZE_ADDRESS__
 #define LF_COUNT_NEWS 1
+// Out of line so a debugger can stop on a counted allocation.
+__attribute__((noinline)) static void CountNew() { newCount.fetch_add(1, std::memory_order_relaxed); }
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
