@@ -15,8 +15,9 @@ class MeshFilter;
 class RenderWorld;
 
 // Draws the MeshFilter of its object with its materials (submesh i uses material i, the last
-// one repeats). The outline is the hit outline: a hull of the given colour and width in pixels
-// of the game viewport around the mesh.
+// one repeats). The outline is the hit outline: a hull of the given colour around the mesh,
+// its width in pixels of the 1080x1920 reference canvas (scaled with the game viewport, so it
+// reads the same at every window size).
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
