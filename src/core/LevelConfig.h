@@ -1,6 +1,7 @@
 #pragma once
 #include "core/GameEnums.h"
 #include "core/LevelFlow.h"
+#include "core/LevelSummary.h"
 
 namespace lf {
 
@@ -13,6 +14,7 @@ struct LevelConfig {
     LevelFlow flow;
     bool IsLevelComplete = false;
     CarType CurrentCarType = CarType::None;
+    LevelSummary summary;
 
     // Follows the encounter in progress; past the end it keeps the last one.
     void UpdateFlowType() {

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/core/BaseBehaviour.h"
+#include "platform/core/Event.h"
+
+namespace lf {
+
+class Camera;
+
+// Fits an orthographic camera to the screen's aspect: keeps the view's width (or height) and
+// shifts the camera so its framing stays put.
+class CameraResize : public BaseBehaviour {
+public:
+    static inline Event<Camera*> OnCameraResized;
+
+    // Set in the scene.
+    Camera* MainCamera = nullptr;
+    bool maintainWidth = true;
+    int adaptPosition = 0;
+    float defaultWidth = 0.75f;
+    float defaultHeight = 1.f;
+
+    // Fits the camera now (done once on Start).
+    void Resize();
+
+protected:
+    void Start() override;
+};
+
+}  // namespace lf

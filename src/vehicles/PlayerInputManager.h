@@ -1,0 +1,65 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include "core/InputHooks.h"
+#include "platform/core/Event.h"
+#include "platform/core/ManagerSingleton.h"
+#include "platform/core/Routine.h"
+
+namespace lf {
+
+class Gestures;
+
+// One-finger play: the first touch of a level starts it; later touches arm the gun, steer the
+// cursor while held and, when lifted, turn firing off (the player car dodges on that).
+// Installed as the game core's input hooks while it lives.
+class PlayerInputManager : public ManagerSingleton<PlayerInputManager>, public InputHooks {
+public:
+    static constexpr float DefaultArmingDelay = 0.2f;
+    static constexpr int TargetFrameRate = 60;
+
+    // Every touch that starts in play.
+    static inline Event<> OnMoveStarted;
+    // Firing switched on or off.
+    static inline Event<bool> OnShootActivated;
+
+    // Set in the scene; Gestures::Instance() when left empty.
+    Gestures* gestures = nullptr;
+
+    bool ShootPressed() const { return shootPressed; }
+    bool IsShooting() const { return isShooting; }
+
+    // InputHooks.
+    void SetCursorEnabled(bool enabled) override;
+    bool IsShootPressed() const override { return shootPressed; }
+
+    // Gesture handlers (public so the autoplay bot and tests can drive them without a recogniser).
+    void OnSwipeStart(glm::vec2 position, bool overUI);
+    void OnSimpleTap(glm::vec2 position, bool overUI);
+    void OnSwipe(glm::vec2 position, glm::vec2 delta, bool overUI);
+    void OnSwipeEnd(glm::vec2 position, bool overUI);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    static bool IsInPlay();
+    void SetIsShooting(bool value);
+    void SetShootPressed(bool value);
+    Routine ArmingRoutine(float delay);
+
+    bool shootPressed = false;
+    bool isShooting = false;
+    RoutineHandle arming;
+    Gestures* subscribed = nullptr;
+    Subscription startSwipe;
+    Subscription startTap;
+    Subscription held;
+    Subscription up;
+};
+
+}  // namespace lf
