@@ -127,8 +127,9 @@ void BM_OverlapSphere10k(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlapSphere10k)->Unit(benchmark::kMillisecond);
 
-// 200 pieces shot off at once fall onto the floor and settle: 10 simulated seconds at the
-// fixed step. range(0) = 1 lets the pieces collide with each other (Default layer).
+// 200 pieces shot off at once fall through the cars onto the floor and settle: 10 simulated
+// seconds at the fixed step. range(0) = 1 puts them on Default instead, where they also hit each
+// other and the car parts.
 void BM_Debris200For10s(benchmark::State& state) {
     Quiet quiet;
     const bool collideEachOther = state.range(0) != 0;
@@ -139,7 +140,7 @@ void BM_Debris200For10s(benchmark::State& state) {
         scene->MakeActive();
         lf::Time::Reset();
         lf::PhysicsWorld::Install(*scene);
-        BuildParts(*scene);  // the cars they fly through
+        BuildParts(*scene);
         lf::GameObject* floor = scene->CreateObject("floor");
         floor->SetLayer(LayerMask::Floor);
         floor->GetTransform().SetPosition({0, -0.5f, 30});

@@ -67,8 +67,11 @@ public:
     int NativeConstraintCount() const;
     btDiscreteDynamicsWorld& Native();
 
+    // The frame's time joins the interpolation clock.
     void AfterUpdate() override;
+    // Sync, one Bullet step, then dynamic poses written back to the transforms.
     void FixedStep(float dt) override;
+    // Interpolating bodies show their pose between the last two steps for drawing.
     void BeforeDestroyQueue() override;
 
 private:
