@@ -362,7 +362,7 @@ void CarViewBase::CleanCarView() {
         CarDriverBase* c = *it;
         if (!c) continue;
         c->OnCleanDriver();
-        if (!c->GetGameObject()->Parent()) c->GetTransform().SetParent(&GetTransform(), true);
+        if (!c->GetTransform().Parent()) c->GetTransform().SetParent(&GetTransform(), true);
         if (CharacterSocketBase* socket = c->CurrentSocket.Get()) socket->CleanCarView();
     }
     for (CarViewTurret* turret : carGuns)

@@ -55,7 +55,7 @@ Collider* FakeDrop::PartCollider() {
 }
 
 bool FakeDrop::IsDetached() const {
-    return GetGameObject()->Parent() == nullptr;
+    return GetTransform().Parent() == nullptr;
 }
 
 void FakeDrop::Start() {
