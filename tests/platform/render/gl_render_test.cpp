@@ -57,8 +57,12 @@ protected:
         o.Hidden = true;
         o.VSync = false;
         o.FrameCap = 0;
+        LogCapture log;
         window = Window::Create(o);
-        if (!window) GTEST_SKIP() << "no GL context: " << SDL_GetError();
+        if (!window) {
+            EXPECT_TRUE(log.Contains("Window:")) << "a failed window must say why";
+            GTEST_SKIP() << "no GL context: " << SDL_GetError();
+        }
         renderer = Renderer::Create();
         ASSERT_NE(renderer, nullptr);
     }
