@@ -5,7 +5,9 @@
 
 namespace lf {
 
-glm::vec3 Light::Direction() const { return GetTransform().Forward(); }
+glm::vec3 Light::Direction() const {
+    return GetTransform().Forward();
+}
 
 void Light::OnEnable() {
     world = &RenderWorld::Of(*GetScene());

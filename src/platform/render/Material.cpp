@@ -15,7 +15,8 @@ std::shared_ptr<Material> Material::Toon(std::string name, glm::vec4 base) {
     return Toon(std::move(name), base, DeriveHighlight(base), DeriveShadow(base));
 }
 
-std::shared_ptr<Material> Material::Toon(std::string name, glm::vec4 base, glm::vec4 highlight, glm::vec4 shadow) {
+std::shared_ptr<Material> Material::Toon(std::string name, glm::vec4 base, glm::vec4 highlight,
+                                         glm::vec4 shadow) {
     auto m = std::make_shared<Material>(std::move(name), base);
     m->SetColor(HighlightName, highlight);
     m->SetColor(ShadowName, shadow);
@@ -57,17 +58,25 @@ bool Material::HasColor(std::string_view property) const {
     return false;
 }
 
-glm::vec4 Material::Highlight() const { return toonSet[1] ? toon[1] : DeriveHighlight(toon[0]); }
-glm::vec4 Material::Shadow() const { return toonSet[2] ? toon[2] : DeriveShadow(toon[0]); }
+glm::vec4 Material::Highlight() const {
+    return toonSet[1] ? toon[1] : DeriveHighlight(toon[0]);
+}
+glm::vec4 Material::Shadow() const {
+    return toonSet[2] ? toon[2] : DeriveShadow(toon[0]);
+}
 
 glm::vec4 Material::DeriveHighlight(glm::vec4 base) {
     glm::vec3 c = glm::mix(glm::vec3(base), glm::vec3(1.f), 0.25f);
     return glm::vec4(c, base.a);
 }
 
-glm::vec4 Material::DeriveShadow(glm::vec4 base) { return glm::vec4(glm::vec3(base) * 0.6f, base.a); }
+glm::vec4 Material::DeriveShadow(glm::vec4 base) {
+    return glm::vec4(glm::vec3(base) * 0.6f, base.a);
+}
 
-std::shared_ptr<Material> Material::Clone() const { return Clone(name); }
+std::shared_ptr<Material> Material::Clone() const {
+    return Clone(name);
+}
 
 std::shared_ptr<Material> Material::Clone(std::string newName) const {
     auto m = std::make_shared<Material>(std::move(newName));

@@ -107,12 +107,12 @@ std::shared_ptr<Mesh> Mesh::Box(glm::vec3 size, std::string name) {
     glm::vec3 h = size * 0.5f;
     Geometry g;
     auto P = [&](float x, float y, float z) { return glm::vec3(x * h.x, y * h.y, z * h.z); };
-    g.Quad(P(1, -1, -1), P(1, 1, -1), P(1, 1, 1), P(1, -1, 1));        // +x
-    g.Quad(P(-1, -1, 1), P(-1, 1, 1), P(-1, 1, -1), P(-1, -1, -1));    // -x
-    g.Quad(P(-1, 1, -1), P(-1, 1, 1), P(1, 1, 1), P(1, 1, -1));        // +y
-    g.Quad(P(-1, -1, 1), P(-1, -1, -1), P(1, -1, -1), P(1, -1, 1));    // -y
-    g.Quad(P(1, -1, 1), P(1, 1, 1), P(-1, 1, 1), P(-1, -1, 1));        // +z
-    g.Quad(P(-1, -1, -1), P(-1, 1, -1), P(1, 1, -1), P(1, -1, -1));    // -z
+    g.Quad(P(1, -1, -1), P(1, 1, -1), P(1, 1, 1), P(1, -1, 1));      // +x
+    g.Quad(P(-1, -1, 1), P(-1, 1, 1), P(-1, 1, -1), P(-1, -1, -1));  // -x
+    g.Quad(P(-1, 1, -1), P(-1, 1, 1), P(1, 1, 1), P(1, 1, -1));      // +y
+    g.Quad(P(-1, -1, 1), P(-1, -1, -1), P(1, -1, -1), P(1, -1, 1));  // -y
+    g.Quad(P(1, -1, 1), P(1, 1, 1), P(-1, 1, 1), P(-1, -1, 1));      // +z
+    g.Quad(P(-1, -1, -1), P(-1, 1, -1), P(1, 1, -1), P(1, -1, -1));  // -z
     return g.Make(std::move(name));
 }
 
@@ -148,8 +148,8 @@ std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int segments, s
 
 namespace {
 // A smooth lathe around y: profile points (radius, y) from bottom to top.
-std::shared_ptr<Mesh> Lathe(const std::vector<glm::vec2>& profile, const std::vector<glm::vec2>& profileNormals,
-                            int segments, std::string name) {
+std::shared_ptr<Mesh> Lathe(const std::vector<glm::vec2>& profile,
+                            const std::vector<glm::vec2>& profileNormals, int segments, std::string name) {
     Geometry g;
     int rows = static_cast<int>(profile.size());
     for (int r = 0; r < rows; ++r)
@@ -186,7 +186,8 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int rings, int segments, std::s
     return Lathe(prof, nor, segments, std::move(name));
 }
 
-std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int segments, int capRings, std::string name) {
+std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int segments, int capRings,
+                                    std::string name) {
     segments = std::max(segments, 3);
     capRings = std::max(capRings, 1);
     float half = std::max(height * 0.5f - radius, 0.f);

@@ -10,7 +10,9 @@
 
 namespace lf {
 
-ParticleSystem::ParticleSystem() { pool.resize(256); }
+ParticleSystem::ParticleSystem() {
+    pool.resize(256);
+}
 
 void ParticleSystem::SetBursts(std::initializer_list<Burst> list) {
     burstCount = 0;
@@ -64,7 +66,9 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) Clear();
 }
 
-void ParticleSystem::Clear() { count = 0; }
+void ParticleSystem::Clear() {
+    count = 0;
+}
 
 float ParticleSystem::Random01() {
     // xorshift32: our own stream, so effects never shift the game's seeded random sequence.
@@ -155,7 +159,8 @@ void ParticleSystem::Simulate(float dt) {
         emitAccumulator -= static_cast<float>(whole);
         toEmit += whole;
         float end = cycleTime + step;
-        while (nextBurst < burstCount && bursts[nextBurst].Time < end + 1e-6f) toEmit += bursts[nextBurst++].Count;
+        while (nextBurst < burstCount && bursts[nextBurst].Time < end + 1e-6f)
+            toEmit += bursts[nextBurst++].Count;
         cycleTime = end;
         remaining -= step;
         if (cycleTime >= Duration - 1e-6f) {
@@ -199,6 +204,8 @@ void ParticleSystem::OnDisable() {
     world = nullptr;
 }
 
-void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Time::DeltaTime());
+}
 
 }  // namespace lf

@@ -9,7 +9,9 @@ RenderWorld& RenderWorld::Of(Scene& scene) {
     return *scene.AddSystem<RenderWorld>();
 }
 
-RenderWorld* RenderWorld::Find(const Scene* scene) { return scene ? scene->GetSystem<RenderWorld>() : nullptr; }
+RenderWorld* RenderWorld::Find(const Scene* scene) {
+    return scene ? scene->GetSystem<RenderWorld>() : nullptr;
+}
 
 Camera* RenderWorld::MainCamera() const {
     for (Camera* c : cameras)

@@ -369,8 +369,8 @@ struct Renderer::Impl {
         }
         glBindVertexArray(particleVao);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleEbo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)),
+                     idx.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cap * 4 * sizeof(ParticleVertex)), nullptr,
                      GL_STREAM_DRAW);
@@ -397,16 +397,17 @@ std::unique_ptr<Renderer> Renderer::Create() {
         return nullptr;
     }
     GLuint p = d.meshProgram;
-    d.mu = {glGetUniformLocation(p, "uView"),      glGetUniformLocation(p, "uProj"),
-            glGetUniformLocation(p, "uOutline"),   glGetUniformLocation(p, "uViewportSize"),
-            glGetUniformLocation(p, "uToLight"),   glGetUniformLocation(p, "uLight"),
-            glGetUniformLocation(p, "uBase"),      glGetUniformLocation(p, "uHigh"),
-            glGetUniformLocation(p, "uShadow"),    glGetUniformLocation(p, "uEdges"),
-            glGetUniformLocation(p, "uFlat"),      glGetUniformLocation(p, "uFlatColor"),
-            glGetUniformLocation(p, "uFogColor"),  glGetUniformLocation(p, "uFog")};
+    d.mu = {glGetUniformLocation(p, "uView"),     glGetUniformLocation(p, "uProj"),
+            glGetUniformLocation(p, "uOutline"),  glGetUniformLocation(p, "uViewportSize"),
+            glGetUniformLocation(p, "uToLight"),  glGetUniformLocation(p, "uLight"),
+            glGetUniformLocation(p, "uBase"),     glGetUniformLocation(p, "uHigh"),
+            glGetUniformLocation(p, "uShadow"),   glGetUniformLocation(p, "uEdges"),
+            glGetUniformLocation(p, "uFlat"),     glGetUniformLocation(p, "uFlatColor"),
+            glGetUniformLocation(p, "uFogColor"), glGetUniformLocation(p, "uFog")};
     p = d.particleProgram;
-    d.pu = {glGetUniformLocation(p, "uView"), glGetUniformLocation(p, "uProj"), glGetUniformLocation(p, "uFogColor"),
-            glGetUniformLocation(p, "uFog"), glGetUniformLocation(p, "uAdditive")};
+    d.pu = {glGetUniformLocation(p, "uView"), glGetUniformLocation(p, "uProj"),
+            glGetUniformLocation(p, "uFogColor"), glGetUniformLocation(p, "uFog"),
+            glGetUniformLocation(p, "uAdditive")};
 
     glGenBuffers(1, &d.instanceBuffer);
     glGenVertexArrays(1, &d.particleVao);
@@ -416,13 +417,17 @@ std::unique_ptr<Renderer> Renderer::Create() {
     glBindBuffer(GL_ARRAY_BUFFER, d.particleVbo);
     const GLsizei stride = sizeof(ParticleVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, center)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(ParticleVertex, center)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, corner)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(ParticleVertex, corner)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, size)));
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(ParticleVertex, size)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
     glBindVertexArray(0);
     d.EnsureParticleCapacity(1024);
 
@@ -519,9 +524,10 @@ void Renderer::Render(Scene& scene, const ViewportRect& vp, Camera* camera) {
         d.staging.clear();
         d.batches.clear();
         for (const Impl::Item& it : d.items) {
-            if (d.batches.empty() || d.batches.back().material != it.material || d.batches.back().mesh != it.mesh ||
-                d.batches.back().subMesh != it.subMesh)
-                d.batches.push_back({it.material, it.mesh, it.subMesh, static_cast<uint32_t>(d.staging.size()), 0});
+            if (d.batches.empty() || d.batches.back().material != it.material ||
+                d.batches.back().mesh != it.mesh || d.batches.back().subMesh != it.subMesh)
+                d.batches.push_back(
+                    {it.material, it.mesh, it.subMesh, static_cast<uint32_t>(d.staging.size()), 0});
             d.staging.push_back(d.instances[it.instance]);
             ++d.batches.back().count;
         }
@@ -535,15 +541,16 @@ void Renderer::Render(Scene& scene, const ViewportRect& vp, Camera* camera) {
         glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
         if (d.staging.size() > d.instanceCapacity) {
             d.instanceCapacity = std::max(d.staging.size(), d.instanceCapacity * 2);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instanceCapacity * sizeof(InstanceData)), nullptr,
-                         GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instanceCapacity * sizeof(InstanceData)),
+                         nullptr, GL_STREAM_DRAW);
         } else {
             // Orphan last frame's storage so the driver need not wait for it.
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instanceCapacity * sizeof(InstanceData)), nullptr,
-                         GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instanceCapacity * sizeof(InstanceData)),
+                         nullptr, GL_STREAM_DRAW);
         }
         if (!d.staging.empty())
-            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(d.staging.size() * sizeof(InstanceData)),
+            glBufferSubData(GL_ARRAY_BUFFER, 0,
+                            static_cast<GLsizeiptr>(d.staging.size() * sizeof(InstanceData)),
                             d.staging.data());
 
         // Light: the scene's first light, else a default sun from above and behind the camera.
@@ -609,8 +616,8 @@ void Renderer::Render(Scene& scene, const ViewportRect& vp, Camera* camera) {
                 Impl::PointInstances(outlineFirst + i);
                 glUniform1f(d.mu.outline, o.renderer->OutlineWidth() * pixelScale);
                 glUniform4fv(d.mu.flatColor, 1, glm::value_ptr(o.renderer->OutlineColor()));
-                glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(o.mesh->IndexCount()), GL_UNSIGNED_INT,
-                                        nullptr, 1);
+                glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(o.mesh->IndexCount()),
+                                        GL_UNSIGNED_INT, nullptr, 1);
                 ++stats.DrawCalls;
                 stats.Triangles += static_cast<int>(o.mesh->TriangleCount());
             }
@@ -651,8 +658,9 @@ void Renderer::Render(Scene& scene, const ViewportRect& vp, Camera* camera) {
             float dist = glm::length(ps->GetTransform().Position() - camPos);
             d.systems.push_back({ps, dist, 0, 0});
         }
-        std::sort(d.systems.begin(), d.systems.end(),
-                  [](const Impl::SystemDraw& a, const Impl::SystemDraw& b) { return a.distance > b.distance; });
+        std::sort(
+            d.systems.begin(), d.systems.end(),
+            [](const Impl::SystemDraw& a, const Impl::SystemDraw& b) { return a.distance > b.distance; });
         for (Impl::SystemDraw& sd : d.systems) {
             sd.firstQuad = static_cast<uint32_t>(d.particleVerts.size() / 4);
             const ParticleSystem& ps = *sd.system;
@@ -676,8 +684,9 @@ void Renderer::Render(Scene& scene, const ViewportRect& vp, Camera* camera) {
             d.EnsureParticleCapacity(d.particleVerts.size() / 4);
             glBindVertexArray(d.particleVao);
             glBindBuffer(GL_ARRAY_BUFFER, d.particleVbo);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.particleCapacity * 4 * sizeof(ParticleVertex)),
-                         nullptr, GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(d.particleCapacity * 4 * sizeof(ParticleVertex)), nullptr,
+                         GL_STREAM_DRAW);
             glBufferSubData(GL_ARRAY_BUFFER, 0,
                             static_cast<GLsizeiptr>(d.particleVerts.size() * sizeof(ParticleVertex)),
                             d.particleVerts.data());
@@ -696,8 +705,9 @@ void Renderer::Render(Scene& scene, const ViewportRect& vp, Camera* camera) {
                 else
                     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
                 glUniform1i(d.pu.additive, additive ? 1 : 0);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sd.quads * 6), GL_UNSIGNED_INT,
-                               reinterpret_cast<void*>(static_cast<size_t>(sd.firstQuad) * 6 * sizeof(uint32_t)));
+                glDrawElements(
+                    GL_TRIANGLES, static_cast<GLsizei>(sd.quads * 6), GL_UNSIGNED_INT,
+                    reinterpret_cast<void*>(static_cast<size_t>(sd.firstQuad) * 6 * sizeof(uint32_t)));
                 ++stats.DrawCalls;
                 stats.Triangles += static_cast<int>(sd.quads * 2);
             }

@@ -22,10 +22,10 @@ class Window;
 class Renderer {
 public:
     struct Stats {
-        int Renderers = 0;   // registered and considered
-        int Visible = 0;     // after frustum culling
-        int Batches = 0;     // instanced draws of the opaque pass
-        int DrawCalls = 0;   // every draw, outlines and particles included
+        int Renderers = 0;  // registered and considered
+        int Visible = 0;    // after frustum culling
+        int Batches = 0;    // instanced draws of the opaque pass
+        int DrawCalls = 0;  // every draw, outlines and particles included
         int Triangles = 0;
         int Particles = 0;
     };

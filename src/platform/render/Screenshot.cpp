@@ -22,21 +22,23 @@ PixelImage Screenshot::Capture(const ViewportRect& rect) {
     // GL rows run bottom-up; images top-down.
     const size_t row = static_cast<size_t>(rect.Width) * 4;
     for (int y = 0; y < rect.Height; ++y)
-        std::memcpy(&img.Pixels[static_cast<size_t>(y) * row], &raw[static_cast<size_t>(rect.Height - 1 - y) * row],
-                    row);
+        std::memcpy(&img.Pixels[static_cast<size_t>(y) * row],
+                    &raw[static_cast<size_t>(rect.Height - 1 - y) * row], row);
     return img;
 }
 
 bool Screenshot::WritePng(const std::string& path, const PixelImage& image) {
     if (image.Width <= 0 || image.Height <= 0) return false;
-    return stbi_write_png(path.c_str(), image.Width, image.Height, 4, image.Pixels.data(), image.Width * 4) != 0;
+    return stbi_write_png(path.c_str(), image.Width, image.Height, 4, image.Pixels.data(), image.Width * 4) !=
+           0;
 }
 
 bool Screenshot::Save(const std::string& path, const ViewportRect& rect) {
     PixelImage img = Capture(rect);
     bool ok = WritePng(path, img);
     if (ok)
-        Log::Info("Screenshot: " + path + " (" + std::to_string(img.Width) + "x" + std::to_string(img.Height) + ")");
+        Log::Info("Screenshot: " + path + " (" + std::to_string(img.Width) + "x" +
+                  std::to_string(img.Height) + ")");
     else
         Log::Error("Screenshot: cannot write " + path);
     return ok;

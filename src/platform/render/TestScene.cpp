@@ -18,7 +18,9 @@
 namespace lf {
 namespace {
 
-glm::vec4 Rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1.f}; }
+glm::vec4 Rgb(int r, int g, int b) {
+    return {r / 255.f, g / 255.f, b / 255.f, 1.f};
+}
 
 MeshRenderer* Place(Scene& scene, const char* name, std::shared_ptr<Mesh> mesh,
                     std::vector<std::shared_ptr<Material>> materials, glm::vec3 pos, glm::vec3 euler = {},
@@ -105,10 +107,18 @@ TestSceneObjects BuildTestScene(Scene& scene, const TestSceneOptions& options) {
         }
         float yaw = static_cast<float>((i * 37) % 360);
         switch (i % 4) {
-            case 0: Place(scene, "Crate", crateMesh, {crate}, {x, 0.7f, z}, {0.f, yaw, 0.f}); break;
-            case 1: Place(scene, "Rock", rockMesh, {rock}, {x, 0.4f, z}, {0.f, yaw, 0.f}); break;
-            case 2: Place(scene, "Cactus", cactusMesh, {cactus}, {x, 1.5f, z}); break;
-            default: Place(scene, "Ramp", wedgeMesh, {rock}, {x, 0.6f, z}, {0.f, yaw, 0.f}); break;
+            case 0:
+                Place(scene, "Crate", crateMesh, {crate}, {x, 0.7f, z}, {0.f, yaw, 0.f});
+                break;
+            case 1:
+                Place(scene, "Rock", rockMesh, {rock}, {x, 0.4f, z}, {0.f, yaw, 0.f});
+                break;
+            case 2:
+                Place(scene, "Cactus", cactusMesh, {cactus}, {x, 1.5f, z});
+                break;
+            default:
+                Place(scene, "Ramp", wedgeMesh, {rock}, {x, 0.6f, z}, {0.f, yaw, 0.f});
+                break;
         }
     }
     out.RendererCount = renderers;
@@ -126,7 +136,8 @@ TestSceneObjects BuildTestScene(Scene& scene, const TestSceneOptions& options) {
     smoke->StartSize = {0.6f, 1.0f};
     smoke->EndSizeScale = 2.2f;
     smoke->StartColor = Rgb(90, 86, 96);
-    smoke->SetColorOverLifetime({{0.f, {1.f, 1.f, 1.f, 0.9f}}, {0.6f, {1.2f, 1.2f, 1.2f, 0.6f}}, {1.f, {1.5f, 1.5f, 1.5f, 0.f}}});
+    smoke->SetColorOverLifetime(
+        {{0.f, {1.f, 1.f, 1.f, 0.9f}}, {0.6f, {1.2f, 1.2f, 1.2f, 0.6f}}, {1.f, {1.5f, 1.5f, 1.5f, 0.f}}});
     smoke->Drag = 0.5f;
     smoke->Play();
     for (int i = 0; i < 45; ++i) smoke->Simulate(1.f / 30.f);  // prewarm: one frame already shows a plume

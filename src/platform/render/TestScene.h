@@ -8,7 +8,7 @@ class Light;
 class ParticleSystem;
 
 struct TestSceneOptions {
-    int PropCount = 12;  // boxes and barrels beside the road
+    int PropCount = 12;   // boxes and barrels beside the road
     bool Outline = true;  // the enemy car carries the hit outline
     // All props in the stretch the camera sees (a stress case); otherwise props beyond the
     // first two dozen continue up the road, as streamed decor does.

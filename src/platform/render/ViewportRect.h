@@ -9,7 +9,9 @@ struct ViewportRect {
     int Width = 0;
     int Height = 0;
 
-    bool Contains(float px, float py) const { return px >= X && py >= Y && px < X + Width && py < Y + Height; }
+    bool Contains(float px, float py) const {
+        return px >= X && py >= Y && px < X + Width && py < Y + Height;
+    }
     float Aspect() const { return Height > 0 ? static_cast<float>(Width) / static_cast<float>(Height) : 1.f; }
     bool operator==(const ViewportRect&) const = default;
 };

@@ -79,7 +79,9 @@ Window::~Window() {
     // reload the GL driver with every window (slow, and its leftovers then show as leaks).
 }
 
-void Window::MakeCurrent() const { SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context)); }
+void Window::MakeCurrent() const {
+    SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context));
+}
 
 ViewportRect Window::ComputeGameViewport(int width, int height, float aspect) {
     if (width <= 0 || height <= 0 || aspect <= 0.f) return {0, 0, std::max(width, 0), std::max(height, 0)};

@@ -47,7 +47,8 @@ TEST_F(CameraTest, RoundTripsAndRaysThroughWorldPoints) {
     for (bool ortho : {false, true}) {
         SCOPED_TRACE(ortho ? "orthographic" : "perspective");
         Camera* c = MakeCamera({14.f, 8.5f, 0.f}, {-2.5f, 0.f, 1.f}, ortho);
-        const glm::vec3 points[] = {{-3.5f, 1.f, 3.f}, {3.5f, 0.5f, 0.f}, {-20.f, 0.f, 30.f}, {0.f, 0.f, -6.f}};
+        const glm::vec3 points[] = {
+            {-3.5f, 1.f, 3.f}, {3.5f, 0.5f, 0.f}, {-20.f, 0.f, 30.f}, {0.f, 0.f, -6.f}};
         for (glm::vec3 p : points) {
             glm::vec3 v = c->WorldToViewportPoint(p);
             ExpectNear(c->ViewportToWorldPoint(v), p, 1e-3f);
@@ -101,8 +102,8 @@ TEST(GameViewport, LetterboxesNineBySixteen) {
         {1000, 960, {230, 0, 540, 960}},  // wide: bars left and right
         {540, 1200, {0, 120, 540, 960}},  // tall: bars top and bottom
         {1080, 1920, {0, 0, 1080, 1920}},
-        {541, 961, {0, 0, 541, 961}},     // off by a fraction of a pixel: no one-pixel bar
-        {0, 0, {0, 0, 0, 0}},             // minimised
+        {541, 961, {0, 0, 541, 961}},  // off by a fraction of a pixel: no one-pixel bar
+        {0, 0, {0, 0, 0, 0}},          // minimised
     };
     for (const auto& c : cases) {
         ViewportRect r = Window::ComputeGameViewport(c.w, c.h, 9.f / 16.f);

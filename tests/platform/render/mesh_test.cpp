@@ -40,8 +40,20 @@ struct FactoryCase {
 
 TEST(MeshFactories, CountsBoundsNormalsAndWinding) {
     const FactoryCase cases[] = {
-        {"Box", [] { return Mesh::Box({2.f, 1.f, 4.f}); }, 24, 12, {2.f, 1.f, 4.f}},
-        {"Wedge", [] { return Mesh::Wedge({2.f, 1.f, 3.f}); }, 18, 8, {2.f, 1.f, 3.f}},
+        {"Box",
+         [] {
+             return Mesh::Box({2.f, 1.f, 4.f});
+         },
+         24,
+         12,
+         {2.f, 1.f, 4.f}},
+        {"Wedge",
+         [] {
+             return Mesh::Wedge({2.f, 1.f, 3.f});
+         },
+         18,
+         8,
+         {2.f, 1.f, 3.f}},
         {"Cylinder", [] { return Mesh::Cylinder(0.5f, 2.f, 8); }, 8 * 10, 8 * 4, {1.f, 2.f, 1.f}},
         // 4 rings x 8 segments, seams duplicated; the pole rows lose one triangle per segment.
         {"Sphere", [] { return Mesh::Sphere(1.f, 4, 8); }, 5 * 9, 8 * 4 * 2 - 2 * 8, {2.f, 2.f, 2.f}},
@@ -60,7 +72,8 @@ TEST(MeshFactories, CountsBoundsNormalsAndWinding) {
         EXPECT_EQ(m->SubMeshes()[0].IndexCount, m->IndexCount());
         glm::vec3 size = m->GetBounds().Size();
         // Faceted round shapes touch their radius only at the ring vertices.
-        for (int k = 0; k < 3; ++k) EXPECT_NEAR(size[k], c.size[k], c.size[k] * 0.08f + 1e-5f) << "axis " << k;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(size[k], c.size[k], c.size[k] * 0.08f + 1e-5f) << "axis " << k;
         EXPECT_NEAR(glm::length(m->GetBounds().Center()), 0.f, 1e-4f);
         if (c.name != "Plane") ExpectOutwardAndUnit(*m);
     }

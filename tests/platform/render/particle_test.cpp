@@ -122,7 +122,8 @@ TEST_F(ParticleTest, LocalParticlesFollowTheEmitterWorldOnesStay) {
 TEST_F(ParticleTest, ColourSizeAndGravityOverLife) {
     ParticleSystem* ps = Make(0.f, 1.f);
     ps->StartColor = {1.f, 1.f, 1.f, 1.f};
-    ps->SetColorOverLifetime({{1.f, {0.f, 0.f, 1.f, 0.f}}, {0.f, {1.f, 0.f, 0.f, 1.f}}, {0.5f, {0.f, 1.f, 0.f, 1.f}}});
+    ps->SetColorOverLifetime(
+        {{1.f, {0.f, 0.f, 1.f, 0.f}}, {0.f, {1.f, 0.f, 0.f, 1.f}}, {0.5f, {0.f, 1.f, 0.f, 1.f}}});
     EXPECT_EQ(ps->ColorOverLifetime(0.f), glm::vec4(1.f, 0.f, 0.f, 1.f));
     EXPECT_EQ(ps->ColorOverLifetime(0.25f), glm::vec4(0.5f, 0.5f, 0.f, 1.f));
     EXPECT_EQ(ps->ColorOverLifetime(1.f), glm::vec4(0.f, 0.f, 1.f, 0.f));
