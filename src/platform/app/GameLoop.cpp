@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -63,6 +64,11 @@ int GameLoop::RunWindowed(SceneManager& scenes) {
     Gestures* gestures = Gestures::Instance();
     if (gestures) gestures->SetScreenSize(window->WindowSize().x, window->WindowSize().y);
 
+    // F12 saves the next frame into the data folder.
+    bool screenshotKey = false;
+    Subscription screenshotSub;
+    if (gestures) screenshotSub = gestures->OnScreenshotKey.Subscribe([&screenshotKey] { screenshotKey = true; });
+
     const int frames = options.frames;
     bool paused = false;
     auto last = std::chrono::steady_clock::now();
@@ -103,6 +109,13 @@ int GameLoop::RunWindowed(SceneManager& scenes) {
         const bool lastFrame = frames > 0 && frame == frames - 1;
         if (lastFrame && !options.screenshot.empty()) {
             if (!Screenshot::Save(options.screenshot, window->GameViewport())) exitCode = 1;
+        }
+        if (screenshotKey) {
+            screenshotKey = false;
+            auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch()).count();
+            auto path = PrefsStore::Instance().DataDir() / ("screenshot-" + std::to_string(stamp) + ".png");
+            Screenshot::Save(path.string(), window->GameViewport());
         }
         window->Swap();
         if (ShouldStop && ShouldStop()) break;
