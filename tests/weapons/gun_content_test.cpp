@@ -6,6 +6,7 @@
 #include "content/weapons/GunTemplates.h"
 #include "content/weapons/GunsTuning.h"
 #include "content/weapons/SceneWeaponHooks.h"
+#include "content/weapons/WeaponsContent.h"
 #include "crews/CarDriverBase.h"
 #include "crews/ShootCarPartListener.h"
 #include "crews/ShootDriverListener.h"
@@ -51,8 +52,14 @@ class GunContentTest : public WeaponsFixture {};
 
 TEST_F(GunContentTest, EveryTemplateBuildsItsClassOnItsModel) {
     const GunsTuning& t = GunsTuning::Get();
-    Guns();
-    GunTemplates::ConfigureGunsManager(*guns, t);
+    guns = WeaponsContent::AddGunsManager(nullptr, t);
+    EXPECT_EQ(&WeaponHooks::Get(), static_cast<WeaponHooks*>(&WeaponsContent::Hooks()));
+    WeaponHooks::Install(&weaponHooks);
+    // With no remote catalogue the file's values are the live ones.
+    for (const GunConfig& c : t.guns) {
+        ASSERT_NE(guns->GetGunConfigByType(c.type), nullptr);
+        EXPECT_FLOAT_EQ(guns->GetGunConfigByType(c.type)->reloadCD, c.reloadCD);
+    }
     GameObject* socket = scene->CreateObject("gunSocket");
     for (const GunConfig& c : t.guns) {
         SCOPED_TRACE(EnumText(c.type));

@@ -3,12 +3,22 @@
 #include "crews/CarDriverBase.h"
 #include "crews/ShootCarPartListener.h"
 #include "crews/ShootDriverListener.h"
+#include "platform/app/AppServices.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "vehicles/VehicleView.h"
 
 namespace lf {
+
+void SceneWeaponHooks::LightImpact() {
+    if (Haptic) {
+        Haptic();
+    } else if (Haptics* h = AppServices::Vibration()) {
+        h->Play(HapticPattern::LightImpact);
+    }
+}
 
 bool SceneWeaponHooks::Describe(const Collider& collider, SplashHit& out) {
     GameObject* go = collider.GetGameObject();

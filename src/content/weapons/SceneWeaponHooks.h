@@ -10,8 +10,9 @@ namespace lf {
 class Collider;
 
 // The guns' hooks in the "Main" scene: splash queries over the physics world and the hit
-// listeners found there; cursor, sound and haptics through the functions the scene sets
-// (left empty, they do nothing and the cursor counts as shown).
+// listeners found there; cursor, sound and haptics through the functions the scene sets. Left
+// empty, the cursor counts as shown, sounds are silent and the light haptic goes straight to
+// the app's vibration back end.
 class SceneWeaponHooks : public WeaponHooks {
 public:
     std::function<bool()> CursorEnabled;
@@ -26,9 +27,7 @@ public:
     void PlayChopSound(std::string_view key) override {
         if (PlaySound) PlaySound(key);
     }
-    void LightImpact() override {
-        if (Haptic) Haptic();
-    }
+    void LightImpact() override;
 
     void CollectSplash(glm::vec3 center, float radius, bool baseLevel, std::vector<SplashHit>& out) override;
     const Object* DropOf(ShootListener* listener) const override;
