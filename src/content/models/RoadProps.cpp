@@ -256,6 +256,30 @@ RoadPalette DefaultRoadPalette(RoadTheme theme) {
     return p;
 }
 
+RoadLayout DefaultRoadLayout(RoadTheme theme) {
+    RoadLayout l;
+    switch (theme) {
+        case RoadTheme::Forest:
+            l.FarProps = 18;
+            l.NearProps = 4;
+            break;
+        case RoadTheme::SnowyPass:
+            l.FarProps = 14;
+            l.NearProps = 4;
+            break;
+        case RoadTheme::Wasteland:
+            l.FarProps = 12;
+            break;
+        case RoadTheme::CityHighway:
+            l.FarProps = 8;
+            l.NearProps = 4;
+            break;
+        case RoadTheme::DesertCanyon:
+            break;
+    }
+    return l;
+}
+
 GameObject* BuildRoadProp(GameObject* parent, RoadTheme theme, int variant, const RoadPalette& palette) {
     variant %= RoadPropVariantCount(theme);
     std::string name = std::string("Prop_") + ThemeName(theme) + std::to_string(variant);

@@ -48,6 +48,8 @@ struct RoadSegmentModel {
 };
 
 RoadPalette DefaultRoadPalette(RoadTheme theme);
+// Prop density per location: forests and passes are crowded, the city keeps its distance.
+RoadLayout DefaultRoadLayout(RoadTheme theme);
 // Builds one segment under parent (a child named "RoadSegment"); the seed varies the props.
 RoadSegmentModel BuildRoadSegment(GameObject* parent, RoadTheme theme, const RoadPalette& palette,
                                   const RoadLayout& layout = {}, uint32_t seed = 1);

@@ -80,7 +80,7 @@ TEST_F(RoadPropsTest, EverySegmentStaysInBudgetAndKeepsTheViewClear) {
     for (RoadTheme theme : themes) {
         SCOPED_TRACE(static_cast<int>(theme));
         RoadPalette pal = DefaultRoadPalette(theme);
-        RoadLayout layout;
+        RoadLayout layout = DefaultRoadLayout(theme);
         GameObject* parent = scene->CreateObject("Seg");
         RoadSegmentModel m = BuildRoadSegment(parent, theme, pal, layout, 7);
         ASSERT_NE(m.Road, nullptr);

@@ -216,8 +216,9 @@ TEST_F(GalleryTest, Battles) {
         for (int i = 0; i < 3; ++i) {
             GameObject* seg = road->CreateChild("Seg");
             seg->GetTransform().SetLocalPosition({0.f, 0.f, -30.f + 50.f * static_cast<float>(i)});
-            renderers +=
-                BuildRoadSegment(seg, themes[t], pal, {}, static_cast<uint32_t>(i + 1 + t * 7)).RendererCount;
+            renderers += BuildRoadSegment(seg, themes[t], pal, DefaultRoadLayout(themes[t]),
+                                          static_cast<uint32_t>(i + 1 + t * 7))
+                             .RendererCount;
         }
         GameObject* player = scene->CreateObject("Player");
         player->GetTransform().SetPosition({4.5f, 0.f, 0.f});
