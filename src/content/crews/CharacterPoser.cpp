@@ -5,9 +5,10 @@ namespace lf {
 CharacterPose CharacterPoser::PoseOf(int vehicleType) {
     switch (vehicleType) {
         case 0:  // car driver
-        case 1:  // biker
         case 3:  // car sitter
             return CharacterPose::Sit;
+        case 1:  // biker
+            return CharacterPose::Ride;
         case 4:  // seated gunner
             return CharacterPose::SitAim;
         case 2:  // gunner
@@ -27,7 +28,7 @@ void CharacterPoser::SetInteger(std::string_view name, int value) {
 
 void CharacterPoser::SetTrigger(std::string_view name) {
     CharacterAnimator::SetTrigger(name);
-    if (name == JumpTrigger && Enabled() && Model.Root) SetPose(Model, CharacterPose::Stand);
+    if (name == JumpTrigger && Enabled() && Model.Root) SetPose(Model, CharacterPose::Leap);
 }
 
 }  // namespace lf

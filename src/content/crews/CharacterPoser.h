@@ -5,7 +5,7 @@
 namespace lf {
 
 // Poses a mannequin from what the character code tells its animator: the seat or stance of
-// "Vehicle_Type", a crouch before "Jump". Disabled once the ragdoll takes over.
+// "Vehicle_Type", a leap on "Jump". Disabled once the ragdoll takes over.
 class CharacterPoser : public CharacterAnimator {
 public:
     CharacterModel Model;

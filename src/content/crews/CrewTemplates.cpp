@@ -30,7 +30,7 @@ bool IsShooter(AnimationType kind) {
 }
 
 // A random look from a raider palette; helmets, hair and masks are the outfit controller's draw.
-OutfitConfig RandomLook() {
+OutfitLook RandomLook() {
     static const uint32_t shirts[] = {0x8c2f1e, 0x3b5d3a, 0x6b4a2b, 0x2f3d59, 0x7a6a3a, 0x5a2d4f};
     static const uint32_t trousers[] = {0x2e3138, 0x4a3b2c, 0x3c4a3a, 0x24283a};
     static const uint32_t skins[] = {0xefc2a0, 0xd9a07a, 0xa8704c, 0x6e4630};
@@ -38,7 +38,7 @@ OutfitConfig RandomLook() {
     auto pick = [](const auto& list) {
         return ModelKit::Hex(list[Random::Range(0, static_cast<int>(std::size(list)))]);
     };
-    OutfitConfig o;
+    OutfitLook o;
     o.Shirt = pick(shirts);
     o.Trousers = pick(trousers);
     o.Skin = pick(skins);

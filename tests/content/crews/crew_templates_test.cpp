@@ -65,6 +65,18 @@ TEST_F(CrewTemplatesTest, EveryKindBuildsAPosedRagdoll) {
     }
 }
 
+TEST_F(CrewTemplatesTest, PoseFollowsTheKindUntilTheRagdollTakesOver) {
+    CarDriverBase* d = Spawn(AnimationType::CarDriver);
+    Transform& pelvis = d->_rootBody->GetTransform();
+    const float seated = pelvis.LocalPosition().y;
+    d->SetDriveType(AnimationType::Gunner);
+    const float standing = pelvis.LocalPosition().y;
+    EXPECT_GT(standing, seated + 0.5f);
+    d->DropDriverBlow(pelvis.Position(), 10.f);
+    d->SetDriveType(AnimationType::CarDriver);  // a limp body keeps its bones
+    EXPECT_FLOAT_EQ(pelvis.LocalPosition().y, standing);
+}
+
 TEST_F(CrewTemplatesTest, AShotFromAboveFindsTheHead) {
     CarDriverBase* d = Spawn(AnimationType::Gunner);
     Step();
