@@ -22,6 +22,22 @@
 
 namespace lf {
 
+namespace {
+
+// The template itself or one of its numbered paint copies ("BotPaint", "BotPaint_3"), so a view
+// can be repainted again and again.
+bool IsPaintOf(const Material& m, const std::string& templateName) {
+    const std::string& name = m.Name();
+    if (name == templateName) return true;
+    if (name.size() <= templateName.size() + 1 || name.compare(0, templateName.size(), templateName) != 0 ||
+        name[templateName.size()] != '_')
+        return false;
+    return std::all_of(name.begin() + static_cast<long>(templateName.size()) + 1, name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
 void CarViewBase::OnEnable() {
     playerDeadSubscription = CrewHooks::Get().SubscribePlayerDead([this] { OnPlayedDead(); });
 }
@@ -169,7 +185,7 @@ void CarViewBase::ReplacePaint(const std::shared_ptr<Material>& templateMat,
         std::vector<std::shared_ptr<Material>> mats = r->Materials();
         bool changed = false;
         for (auto& m : mats) {
-            if (m && m->Name() == templateMat->Name()) {
+            if (m && IsPaintOf(*m, templateMat->Name())) {
                 m = paint;
                 changed = true;
             }
