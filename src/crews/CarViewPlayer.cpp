@@ -22,6 +22,8 @@ void CarViewPlayer::OnEnable() {
         PlayerManager::OnNewGunAdded.Subscribe([this](BoosterType b, int clip) { OnNewGunAdded(b, clip); });
     cooldownSubscription = GunsManager::OnCooldownProgress.Subscribe(
         [this](GunType g, bool complete, float progress) { OnCooldownProgress(g, complete, progress); });
+    // Hiding the car killed a running change; start the wait again rather than stay unable to fire.
+    if (isChangingWeapon) changeRoutine = StartRoutine(ChangeWeaponRoutine());
 }
 
 void CarViewPlayer::OnDisable() {

@@ -203,3 +203,23 @@ TEST_F(PlayerGunsTest, ARoadPushShowsSparksForThreeSeconds) {
 
 }  // namespace
 }  // namespace lf
+
+namespace lf {
+namespace {
+
+TEST_F(PlayerGunsTest, HidingTheCarDuringAChangeDoesNotLeaveItUnableToFire) {
+    Player()->AddGun(BoosterType::Minigun, 1);
+    auto* v = MakePlayer();
+    v->OnGunSelected(BoosterType::Minigun, GunType::Minigun, 1);
+    Fire(v);
+    ASSERT_TRUE(v->IsChangingWeapon());
+    v->SetViewVisible(false);
+    StepFor(0.5f);
+    v->SetViewVisible(true);
+    StepFor(1.1f);
+    EXPECT_FALSE(v->IsChangingWeapon());
+    EXPECT_EQ(v->CurrentSelectedGun(), v->FindGun(GunType::MachineGun));
+}
+
+}  // namespace
+}  // namespace lf
