@@ -75,10 +75,6 @@ struct RagdollBone {
     float Mass = 1.f;     // kilograms
 };
 
-// Earlier name, kept for callers written against it. Prefer OutfitLook: the crews' outfit slot
-// record is also called OutfitConfig, so never include both names in one file.
-using OutfitConfig = OutfitLook;
-
 struct CharacterModel {
     GameObject* Root = nullptr;
     std::array<GameObject*, static_cast<size_t>(BoneId::Count)> Bones{};
