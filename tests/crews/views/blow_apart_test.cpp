@@ -195,6 +195,39 @@ TEST_F(PartDropTest, SidelessAndSwitcherPieces) {
     EXPECT_TRUE(sw2->IsDetached());
 }
 
+TEST_F(PartDropTest, AShotOffPieceDetachesLateThenFliesAndSpins) {
+    auto* m = AddManager<PartDropManager>("Tables");
+    DropDefaults d;
+    d.type = DropType::LeftPart;
+    PushDrop push;
+    push.enabled = true;  // defaults: detach after 0.4 s, force 4
+    push.dropVector = {-1.f, 2.f, 0.f};
+    RotateDrop spin;
+    spin.enabled = true;
+    spin.rotateVector = {0.f, 0.f, 1.f};
+    spin.rotateTimeMin = spin.rotateTimeMax = 0.5f;
+    spin.rotateForceMin = spin.rotateForceMax = 90.f;
+    d._pushConfigs.push_back(push);
+    d._rotateConfigs.push_back(spin);
+    m->_dropConfig.push_back(d);
+
+    GameObject* car = scene->CreateObject("Car");
+    FakeDrop* door = MakeDrop(car, "Door", DropType::LeftPart);
+    door->DropPart(glm::vec3(0.f), false);
+    Step();
+    const glm::vec3 v = door->PartBody()->Velocity();
+    EXPECT_LT(v.x, 0.f);
+    EXPECT_GT(v.y, 0.f);
+    StepFor(0.25f);
+    EXPECT_FALSE(door->IsDetached());
+    StepFor(0.3f);
+    EXPECT_TRUE(door->IsDetached());
+    EXPECT_EQ(door->GetGameObject()->Layer(), 3);
+    // The tween's 90 degrees about z, on top of whatever physics adds.
+    const glm::vec3 right = door->GetTransform().Right();
+    EXPECT_LT(std::abs(right.x), 0.5f);
+}
+
 TEST_F(PartDropTest, DebrisBelowTheRoadFreezes) {
     Tables();
     FakeDrop* d = MakeDrop(scene->CreateObject("Car"), "Door", DropType::LeftPart);
