@@ -478,8 +478,10 @@ CarModel BuildPlayerCarModel(GameObject* root, const CarPaint& paint) {
     b.model.BulletStart = &ModelKit::Anchor(aim, "BulletStart", vec3(0.f, 0.15f, 1.3f))->GetTransform();
     b.Slot(AnimationType::CarDriver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
     b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.6f), vec3(f.HalfW(), f.BodyBottom + 0.2f, 0.f));
-    ModelKit::Anchor(b.model.Body, "PushSparks", vec3(f.HalfW() + 0.1f, f.BodyBottom + 0.3f, 0.f))
-        ->SetActive(false);
+    // The side the enemy rams; sparks fly from the door sill.
+    b.model.PushSparks =
+        ModelKit::Anchor(b.model.Body, "PushSparks", vec3(-(f.HalfW() + 0.1f), f.BodyBottom + 0.3f, 0.f));
+    b.model.PushSparks->SetActive(false);
     return b.model;
 }
 

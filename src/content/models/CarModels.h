@@ -68,6 +68,7 @@ struct CarModel {
     Transform* BulletStart = nullptr;  // muzzle of the mounted gun (player: default muzzle)
     Transform* GunRoot = nullptr;      // player: where guns are instantiated (faces +z)
     Transform* AimRoot = nullptr;      // player: the pivot the aim rotates
+    GameObject* PushSparks = nullptr;  // player: hidden holder for the push spark particles
     // Player: decor slots ("Decor_Wheels", "Decor_Pipes", "Decor_Engine", "Decor_Bumper").
     std::vector<GameObject*> Decor;
     // Box the push logic and base placer use, car-local.

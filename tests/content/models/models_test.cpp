@@ -63,6 +63,8 @@ TEST_F(CarModelsTest, PlayerCarCarriesTheGunRig) {
     EXPECT_TRUE(m.AimRoot->IsChildOf(m.GunRoot));
     EXPECT_TRUE(m.BulletStart->IsChildOf(m.AimRoot));
     EXPECT_EQ(m.Decor.size(), 4u);
+    ASSERT_NE(m.PushSparks, nullptr);
+    EXPECT_FALSE(m.PushSparks->ActiveSelf());
     for (MeshRenderer* r : m.PaintRenderers) EXPECT_EQ(r->GetMaterial()->Name(), PlayerPaintMaterialName);
 }
 
