@@ -18,6 +18,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "road/PartDropManager.h"
+#include "vehicles/CarPlayer.h"
 
 namespace lf {
 
@@ -33,7 +34,7 @@ bool IsVisibleToCamera(glm::vec3 world) {
 }  // namespace
 
 void CarDriverBase::OnEnable() {
-    playerDeadSubscription = CrewHooks::Get().SubscribePlayerDead([this] { OnPlayedDead(); });
+    playerDeadSubscription = CarPlayer::OnPlayedDead.Subscribe([this] { OnPlayedDead(); });
 }
 
 void CarDriverBase::OnDisable() {

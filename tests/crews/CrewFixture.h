@@ -20,21 +20,17 @@
 
 namespace lf {
 
-// Remembers what the crews asked for; raises the player's death on demand.
+// Remembers what the crews asked for.
 struct RecordingCrewHooks : CrewHooks {
     std::vector<std::string> sounds;
     std::vector<float> numbers;
     int enemyGunShots = 0;
     int explosions = 0;
-    Event<> playerDead;
 
     void PlaySound(std::string_view key) override { sounds.emplace_back(key); }
     void PlayEnemyGun() override { ++enemyGunShots; }
     void PlayExplosion() override { ++explosions; }
     void SpawnTextInWorld(glm::vec3, float value) override { numbers.push_back(value); }
-    Subscription SubscribePlayerDead(std::function<void()> handler) override {
-        return playerDead.Subscribe(std::move(handler));
-    }
     int SoundCount(const std::string& key) const {
         int n = 0;
         for (auto& s : sounds) n += s == key;

@@ -2,6 +2,7 @@
 
 #include "DriverFixture.h"
 #include "crews/CarDriverShooter.h"
+#include "vehicles/CarPlayer.h"
 #include "weapons/BulletBase.h"
 
 namespace lf {
@@ -75,7 +76,7 @@ TEST_F(ShooterTest, StopsWhenThePlayerDies) {
     Step();
     s->StartBehaviour();
     StepFor(0.3f);
-    hooks.playerDead.Invoke();
+    CarPlayer::OnPlayedDead.Invoke();
     EXPECT_FALSE(s->IsShooting());
     StepFor(5.f);
     EXPECT_EQ(s->ShotsFired(), 0);
