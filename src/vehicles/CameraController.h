@@ -5,6 +5,7 @@
 
 #include "core/CameraHooks.h"
 #include "platform/core/ManagerSingleton.h"
+#include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Tween.h"
@@ -13,6 +14,7 @@
 namespace lf {
 
 class Camera;
+class GameObject;
 class Transform;
 
 // The game camera rig: trails the player car, moves between the menu, battle and battle-end
@@ -53,8 +55,11 @@ public:
 
     // Runtime.
     bool IsCameraFollow = false;
-    Transform* FollowTarget = nullptr;
     bool ActionCameraEnabled = false;
+
+    // The current enemy's view while it fights (null when it is gone).
+    Transform* FollowTarget() const;
+    void SetFollowTarget(Transform* target);
 
     Camera* MainCamera() const { return mainCamera; }
     float FollowMp() const { return followMp; }
@@ -62,7 +67,7 @@ public:
 
     // CameraHooks.
     void SetCameraState(CameraState type) override { SetCameraState(type, false); }
-    void ClearFollowTarget() override { FollowTarget = nullptr; }
+    void ClearFollowTarget() override { followTarget.Reset(); }
     void ResetCameraPosition() override;
     float NextCarDelay() const override { return nextCarDelay; }
     float NextCarDelaySlowMo() const override { return nextCarDelaySlowMo; }
@@ -88,6 +93,7 @@ private:
     Routine StopFollowRoutine();
 
     float followMp = 1.f;
+    Ref<GameObject> followTarget;
     RoutineHandle stopFollow;
     Tween slowDown;
     Tween slowUp;

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "platform/core/BaseBehaviour.h"
 #include "platform/core/Event.h"
 
@@ -19,11 +21,14 @@ public:
     float defaultWidth = 0.75f;
     float defaultHeight = 1.f;
 
-    // Fits the camera now (done once on Start).
+    // Fits the camera from the position it had on Start (done once then).
     void Resize();
 
 protected:
     void Start() override;
+
+private:
+    glm::vec3 startPosition{0.f};
 };
 
 }  // namespace lf

@@ -71,6 +71,7 @@ private:
 
     RoutineHandle pushRoutine;
     Tween swerve;
+    Tween rocketShake;
     bool pushing = false;
     bool contactMade = false;
     float pushCycle = 0.f;
