@@ -5,7 +5,7 @@
 #include "core/LevelManager.h"
 #include "core/LevelSummary.h"
 #include "core/RemoteGameConfig.h"
-#include "crews/CarViewPlayer.h"
+#include "crews/CarViewBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Random.h"
@@ -73,8 +73,8 @@ void CarPlayer::SetLaneX(float x) {
     if (laneRunner) laneRunner->X = x;
 }
 
-CarViewPlayer* CarPlayer::PlayerView() const {
-    return dynamic_cast<CarViewPlayer*>(MainCarView());
+CarViewBase* CarPlayer::PlayerView() const {
+    return dynamic_cast<CarViewBase*>(MainCarView());
 }
 
 const PlayerOffsetConfig* CarPlayer::Config(OffsetType type) const {
@@ -91,7 +91,7 @@ void CarPlayer::StartFollow() {
 }
 
 void CarPlayer::CleanCars() {
-    CarViewPlayer* view = PlayerView();
+    CarViewBase* view = PlayerView();
     if (view) {
         TweenService::Get().KillTweensOf(view->GetGameObject());
         if (Transform* aim = view->FakeGunRoot()) TweenService::Get().KillTweensOf(aim->GetGameObject());
@@ -103,7 +103,7 @@ void CarPlayer::CleanCars() {
 }
 
 void CarPlayer::PlayBeforeShotSound() {
-    const CarViewPlayer* view = PlayerView();
+    const CarViewBase* view = PlayerView();
     if (GunBase* gun = view ? view->CurrentSelectedGun() : nullptr) gun->PlayBeforeShotSound();
 }
 
@@ -122,7 +122,7 @@ void CarPlayer::OnEnemyCarDestroyed() {
 void CarPlayer::OnPlayerCarFinish() {
     const PlayerOffsetConfig* none = Config(OffsetType::None);
     StartOffset(CurrentLaneX(), 0.f, 0.f, none->fullTime, OffsetType::None);
-    CarViewPlayer* view = PlayerView();
+    CarViewBase* view = PlayerView();
     if (view) {
         view->GetTransform().SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
         if (Transform* aim = view->FakeGunRoot()) {
@@ -166,7 +166,7 @@ void CarPlayer::StartPushMotion(OffsetType type) {
     StartOffset(x0, x0 + cfg->offsetX, Config(OffsetType::None)->offsetX, cfg->fullTime, type);
 
     StopRoutine(rotationRoutine);
-    CarViewPlayer* view = PlayerView();
+    CarViewBase* view = PlayerView();
     if (!view) return;
     const float a = Random::Range(cfg->rotateYMin, cfg->rotateYMax);
     const glm::quat q0 = view->GetTransform().LocalRotation();
@@ -224,7 +224,7 @@ Routine CarPlayer::RotationRoutine(glm::quat q0, glm::quat q1, glm::quat qr, flo
 }
 
 void CarPlayer::CarPushed(float damage) {
-    CarViewPlayer* view = PlayerView();
+    CarViewBase* view = PlayerView();
     if (!view || view->IsCarDestroyed()) return;
     StartPushMotion(OffsetType::Hit);
     CameraController* camera = CameraController::Instance();
@@ -253,7 +253,7 @@ void CarPlayer::CarPushed(float damage) {
 }
 
 void CarPlayer::CarShooted(float damage, glm::vec3 /*pos*/) {
-    CarViewPlayer* view = PlayerView();
+    CarViewBase* view = PlayerView();
     if (!view || view->IsCarDestroyed()) return;
     if (view->DamageCar(damage)) FailLevel();
 }
@@ -261,7 +261,7 @@ void CarPlayer::CarShooted(float damage, glm::vec3 /*pos*/) {
 void CarPlayer::FailLevel() {
     OnPlayedDead.Invoke();
     if (CursorManager* cursor = CursorManager::Instance()) cursor->EnableCursor(false);
-    if (CarViewPlayer* view = PlayerView()) {
+    if (CarViewBase* view = PlayerView()) {
         view->StopBehaviour();
         view->DestroyCar();
         if (laneRunner) laneRunner->Follow = false;
@@ -281,7 +281,7 @@ void CarPlayer::MovePlayerGun(glm::vec3 point) {
 }
 
 void CarPlayer::AimAt(glm::vec3 point) {
-    const CarViewPlayer* view = PlayerView();
+    const CarViewBase* view = PlayerView();
     Transform* aim = view ? view->FakeGunRoot() : nullptr;
     if (!aim) return;
     aim->LookAt(point);
@@ -289,7 +289,7 @@ void CarPlayer::AimAt(glm::vec3 point) {
 }
 
 void CarPlayer::UpdateGunRoot() {
-    const CarViewPlayer* view = PlayerView();
+    const CarViewBase* view = PlayerView();
     Transform* aim = view ? view->FakeGunRoot() : nullptr;
     Transform* gun = view ? view->GunRoot() : nullptr;
     if (!aim || !gun) return;
@@ -299,7 +299,7 @@ void CarPlayer::UpdateGunRoot() {
 }
 
 void CarPlayer::TweenAimYaw(float yaw, float seconds) {
-    const CarViewPlayer* view = PlayerView();
+    const CarViewBase* view = PlayerView();
     Transform* aim = view ? view->FakeGunRoot() : nullptr;
     if (!aim) return;
     GameObject* go = aim->GetGameObject();
@@ -316,7 +316,7 @@ void CarPlayer::TweenAimYaw(float yaw, float seconds) {
                })
         .SetTarget(go)
         .OnComplete([this, aim] {
-            const CarViewPlayer* v = PlayerView();
+            const CarViewBase* v = PlayerView();
             Transform* gun = v ? v->GunRoot() : nullptr;
             if (!gun) return;
             // The rest pose, within the gun's pitch limit like every other aim.
@@ -340,7 +340,7 @@ Routine CarPlayer::ShotCooldownRoutine() {
             continue;
         }
         PlayBeforeShotSound();
-        const CarViewPlayer* view = PlayerView();
+        const CarViewBase* view = PlayerView();
         co_await Seconds(view ? view->ShotCd() : 0.f);
         CanShoot = true;
     }
@@ -364,7 +364,7 @@ void CarPlayer::PlayerHit(ShootHitType type, glm::vec3 pos, ShootListener* liste
 }
 
 void CarPlayer::Fire(glm::vec3 point, ShootListener* listener, ShootHitType type) {
-    if (CarViewPlayer* view = PlayerView()) view->StartCurrentGunBullet(point, listener, type, true);
+    if (CarViewBase* view = PlayerView()) view->StartCurrentGunBullet(point, listener, type, true);
     CanShoot = false;
 }
 

@@ -9,7 +9,7 @@
 
 namespace lf {
 
-class CarViewPlayer;
+class CarViewBase;
 struct PlayerOffsetConfig;
 
 // The player's car: keeps its lane, dodges when firing stops (a dodge's return half counters a
@@ -33,7 +33,7 @@ public:
     void SetCanPlayerShootWithGun(bool value);
     static bool IsDodgeOn();
     float CurrentLaneX() const;
-    CarViewPlayer* PlayerView() const;
+    CarViewBase* PlayerView() const;
 
     void StartFollow() override;
     void CleanCars() override;
