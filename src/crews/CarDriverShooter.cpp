@@ -85,13 +85,29 @@ void CarDriverShooter::Fire() {
     if (!bullet) return;
     bullet->GetTransform().SetPosition(shootPos ? shootPos->Position() : GetTransform().Position());
     bullet->GetGameObject()->SetActive(true);
+    if (flyingBullets.capacity() < bulletsPool.CreatedCount())
+        flyingBullets.reserve(bulletsPool.CreatedCount() * 2);
+    flyingBullets.push_back(Ref<BulletBase>(bullet));
+    // Only a checked handle in the callback: small enough to allocate nothing per shot.
     Ref<CarDriverShooter> self(this);
     bullet->OnCreateFromPool(
-        [self, bullet](glm::vec3) {
-            bullet->OnMoveToPool();
-            if (CarDriverShooter* s = self.Get()) s->bulletsPool.Push(bullet);
+        [self](glm::vec3) {
+            if (CarDriverShooter* s = self.Get()) s->ReclaimBullets();
         },
         target, ShotFlyTime);
+}
+
+void CarDriverShooter::ReclaimBullets() {
+    for (size_t i = 0; i < flyingBullets.size();) {
+        BulletBase* b = flyingBullets[i].Get();
+        if (b && b->IsFlying()) {
+            ++i;
+            continue;
+        }
+        bulletsPool.Push(b);  // a bullet that died with its parent is dropped
+        flyingBullets[i] = flyingBullets.back();
+        flyingBullets.pop_back();
+    }
 }
 
 }  // namespace lf

@@ -39,8 +39,11 @@ private:
     Routine ShootRoutine();
     bool CanShoot() const;
     void Fire();
+    // Landed bullets back to the pool.
+    void ReclaimBullets();
 
     IdlePool<BulletBase> bulletsPool;
+    std::vector<Ref<BulletBase>> flyingBullets;
     RoutineHandle shootRoutine;
     float shootCdTimer = 0.f;
     int shotsFired = 0;

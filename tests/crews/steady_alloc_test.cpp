@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "DriverFixture.h"
+#include "crews/CarDriverShooter.h"
+#include "crews/ShootCarPartListener.h"
+#include "weapons/BulletBase.h"
+
+// Heap allocations counted while a test asks for it; the sanitizers bring their own allocator.
+namespace {
+std::atomic<bool> countNews{false};
+std::atomic<long> newCount{0};
+}  // namespace
+
+#ifndef __SANITIZE_ADDRESS__
+#define LF_COUNT_NEWS 1
+__attribute__((noinline)) static void CountNew() {
+    newCount.fetch_add(1, std::memory_order_relaxed);
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    if (countNews.load(std::memory_order_relaxed)) CountNew();
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+#endif
+
+namespace lf {
+namespace {
+
+class SteadyAllocTest : public DriverFixture {
+protected:
+    void SetUp() override {
+        DriverFixture::SetUp();
+        CrewHooks::Install(&quiet);  // the recording hooks would allocate themselves
+    }
+    void TearDown() override {
+        CrewHooks::Uninstall(&quiet);
+        DriverFixture::TearDown();
+    }
+    CrewHooks quiet;
+};
+
+TEST_F(SteadyAllocTest, AFightAllocatesNothingOnceWarm) {
+#ifndef LF_COUNT_NEWS
+    GTEST_SKIP() << "allocations are not counted under the sanitizers";
+#endif
+    MakePlayerCar();
+    player->shots.reserve(1024);
+    player->shotTargets.reserve(1024);
+    PlayerView()->hp = 1e9f;
+    GameObject* car = scene->CreateObject("EnemyCar");
+    auto* shooter = MakeCharacter<CarDriverShooter>(AnimationType::Gunner, 1e9f, car);
+    shooter->CurrentDriverConfig.shootCd = 0.3f;
+    shooter->_bulletLink =
+        Template<BulletBase>("Bullet", [](GameObject* g) { return g->AddComponent<BulletBase>(); });
+    auto* part = car->CreateChild("Door")->AddComponent<ShootCarPartListener>();
+    part->SetListenerHP(1e9f);
+    Step();
+    shooter->StartBehaviour();
+    auto fight = [&](float seconds) {
+        for (float t = 0.f; t < seconds; t += 1.f / 60.f) {
+            Step();
+            shooter->OnDriverHit(shooter->GetTransform().Position(), false, 1.f, GunType::MachineGun);
+            part->OnShotHitted(1.f);
+        }
+    };
+    fight(2.f);  // pools, routine frames and tween records warm up
+    const int shotsBefore = shooter->ShotsFired();
+    newCount = 0;
+    countNews = true;
+    fight(5.f);
+    countNews = false;
+    EXPECT_GT(shooter->ShotsFired(), shotsBefore + 5);
+    EXPECT_EQ(newCount.load(), 0);
+}
+
+}  // namespace
+}  // namespace lf
