@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Bounds.h"
+#include "platform/render/MeshBounds.h"
 
 namespace lf {
 
@@ -30,7 +30,7 @@ public:
     void SetName(std::string n) { name = std::move(n); }
 
     // Replaces the whole content: one submesh over all indices unless subMeshes is given.
-    // Colours are either empty or one per vertex. Bounds and outline normals are rebuilt.
+    // Colours are either empty or one per vertex. MeshBounds and outline normals are rebuilt.
     void SetData(std::vector<glm::vec3> positions, std::vector<glm::vec3> normals,
                  std::vector<uint32_t> indices, std::vector<glm::vec4> colors = {},
                  std::vector<SubMesh> subMeshes = {});
@@ -48,7 +48,7 @@ public:
     size_t VertexCount() const { return positions.size(); }
     size_t IndexCount() const { return indices.size(); }
     size_t TriangleCount() const { return indices.size() / 3; }
-    const Bounds& GetBounds() const { return bounds; }
+    const MeshBounds& GetBounds() const { return bounds; }
 
     // Unique for the process, never reused; the renderer keys its GPU buffers on it.
     uint64_t Uid() const { return uid; }
@@ -87,7 +87,7 @@ private:
     std::vector<uint32_t> indices;
     std::vector<SubMesh> subMeshes;
     std::vector<glm::vec3> outlineNormals;
-    Bounds bounds;
+    MeshBounds bounds;
     uint64_t uid;
     uint32_t version = 0;
     mutable bool uploaded = false;

@@ -36,7 +36,7 @@ MeshFilter* MeshRenderer::Filter() const {
     return f;
 }
 
-Bounds MeshRenderer::WorldBounds() const {
+MeshBounds MeshRenderer::WorldBounds() const {
     const Transform& t = GetTransform();
     MeshFilter* f = Filter();
     if (!f || !f->GetMesh()) return {t.Position(), t.Position()};

@@ -6,7 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/render/Bounds.h"
+#include "platform/render/MeshBounds.h"
 #include "platform/render/Material.h"
 
 namespace lf {
@@ -42,7 +42,7 @@ public:
     // The filter on this object, looked up once and again after it was removed.
     MeshFilter* Filter() const;
     // World-space box of the mesh; empty at the object's position without a mesh.
-    Bounds WorldBounds() const;
+    MeshBounds WorldBounds() const;
 
 protected:
     void OnEnable() override;

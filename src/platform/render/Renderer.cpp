@@ -217,7 +217,7 @@ struct Frustum {
         planes[5] = t[3] - t[2];
         for (auto& p : planes) p /= glm::length(glm::vec3(p));
     }
-    bool Visible(const Bounds& b) const {
+    bool Visible(const MeshBounds& b) const {
         glm::vec3 c = b.Center(), e = b.Extents();
         for (const auto& p : planes) {
             float r = e.x * std::fabs(p.x) + e.y * std::fabs(p.y) + e.z * std::fabs(p.z);

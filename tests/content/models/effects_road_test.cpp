@@ -66,7 +66,7 @@ TEST_F(EffectTemplatesTest, TracerStretchesBehindItsHead) {
     ASSERT_EQ(t->ChildCount(), 1u);
     auto* f = t->Child(0)->GetComponent<MeshFilter>();
     ASSERT_NE(f, nullptr);
-    Bounds b = f->GetMesh()->GetBounds().Transformed(t->Child(0)->GetTransform().LocalToWorld());
+    MeshBounds b = f->GetMesh()->GetBounds().Transformed(t->Child(0)->GetTransform().LocalToWorld());
     EXPECT_NEAR(b.Max.z, 0.f, 1e-4f);
     EXPECT_NEAR(b.Min.z, -2.f, 1e-4f);
 }

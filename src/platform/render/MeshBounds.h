@@ -5,8 +5,8 @@
 
 namespace lf {
 
-// Axis-aligned box, kept as min and max corners.
-struct Bounds {
+// Axis-aligned box of a mesh, kept as min and max corners (physics has its own Bounds).
+struct MeshBounds {
     glm::vec3 Min{0.f};
     glm::vec3 Max{0.f};
 
@@ -20,12 +20,12 @@ struct Bounds {
         Min = glm::min(Min, p);
         Max = glm::max(Max, p);
     }
-    void Encapsulate(const Bounds& b) {
+    void Encapsulate(const MeshBounds& b) {
         Min = glm::min(Min, b.Min);
         Max = glm::max(Max, b.Max);
     }
     // The box around this one after an affine transform.
-    Bounds Transformed(const glm::mat4& m) const {
+    MeshBounds Transformed(const glm::mat4& m) const {
         glm::vec3 c = glm::vec3(m * glm::vec4(Center(), 1.f));
         glm::vec3 e = Extents();
         glm::vec3 r{0.f};
