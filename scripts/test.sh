@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything (release, warnings as errors) and runs the whole test suite.
+# Builds everything (release, warnings as errors) and runs the whole test suite;
+# extra arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -10,4 +11,4 @@ if ! cmake --build --preset "$preset" >build/$preset.log 2>&1; then
   tail -n 60 build/$preset.log
   exit 1
 fi
-ctest --preset "$preset"
+ctest --preset "$preset" "$@"
