@@ -32,6 +32,11 @@ void EnableCursor(bool enable) {
     if (CursorManager* cursor = CursorManager::Instance()) cursor->EnableCursor(enable);
 }
 
+// A curve left empty in the scene keeps the default ease instead of pinning the tween at 0.
+Tween Eased(Tween t, const AnimationCurve& curve) {
+    return curve.KeyCount() ? t.SetEase(curve) : t;
+}
+
 }  // namespace
 
 void CameraController::Awake() {
@@ -76,11 +81,10 @@ void CameraController::SetCameraState(CameraState type, bool force) {
             rotateRoot->SetLocalPosition(config->posOffset);
             rotateRoot->SetLocalEulerAngles(config->rotateOffset);
         } else {
-            tweens.LocalMove(root, config->posOffset, config->posOffsetSpeed)
-                .SetEase(config->posCurve)
+            Eased(tweens.LocalMove(root, config->posOffset, config->posOffsetSpeed), config->posCurve)
                 .SetDelay(config->delay);
-            tweens.LocalRotate(root, config->rotateOffset, config->rotateOffsetSpeed)
-                .SetEase(config->rotateCurve)
+            Eased(tweens.LocalRotate(root, config->rotateOffset, config->rotateOffsetSpeed),
+                  config->rotateCurve)
                 .SetDelay(config->delay);
         }
     }
@@ -163,8 +167,7 @@ void CameraController::HitPlayerCar(bool counter) {
     TweenService& tweens = TweenService::Get();
     tweens.KillTweensOf(root);
     const float x = rotateRoot->LocalPosition().x;
-    tweens.LocalMoveX(root, counter ? x - hitOffset : x + hitOffset, hitOffsetTime)
-        .SetEase(hitOffsetCurve)
+    Eased(tweens.LocalMoveX(root, counter ? x - hitOffset : x + hitOffset, hitOffsetTime), hitOffsetCurve)
         .SetLoops(2, LoopType::Yoyo);
 }
 
@@ -176,13 +179,11 @@ void CameraController::SlowMoCamera() {
         const glm::vec3 pos = rotateRoot->LocalPosition();
         tweens.KillTweensOf(root);
         Transform* r = rotateRoot;
-        tweens.LocalRotate(root, cameraRotateOffset, rotateAndPosTimer)
-            .SetEase(rotateCurve)
+        Eased(tweens.LocalRotate(root, cameraRotateOffset, rotateAndPosTimer), rotateCurve)
             .SetLoops(2, LoopType::Yoyo)
             .SetUpdate(true)
             .OnComplete([r, rot] { r->SetLocalRotation(rot); });
-        tweens.LocalMove(root, cameraPosOffset, rotateAndPosTimer)
-            .SetEase(posCurve)
+        Eased(tweens.LocalMove(root, cameraPosOffset, rotateAndPosTimer), posCurve)
             .SetLoops(2, LoopType::Yoyo)
             .SetUpdate(true)
             .OnComplete([r, pos] { r->SetLocalPosition(pos); });
@@ -190,18 +191,19 @@ void CameraController::SlowMoCamera() {
 
     slowDown.Kill();
     slowUp.Kill();
-    slowDown = tweens.Value(Time::TimeScale(), SlowTimeScale, slowMoDownTime, SetTimeAndPitch)
-                   .SetEase(slowMoDownCurve)
-                   .SetUpdate(true)
-                   .SetTarget(GetGameObject())
-                   .OnComplete([this] {
-                       slowUp = TweenService::Get()
-                                    .Value(Time::TimeScale(), 1.f, slowMoUpTime, SetTimeAndPitch)
-                                    .SetEase(slowMoUpCurve)
-                                    .SetUpdate(true)
-                                    .SetTarget(GetGameObject())
-                                    .OnComplete([] { SetTimeAndPitch(1.f); });
-                   });
+    slowDown =
+        Eased(tweens.Value(Time::TimeScale(), SlowTimeScale, slowMoDownTime, SetTimeAndPitch),
+              slowMoDownCurve)
+            .SetUpdate(true)
+            .SetTarget(GetGameObject())
+            .OnComplete([this] {
+                slowUp =
+                    Eased(TweenService::Get().Value(Time::TimeScale(), 1.f, slowMoUpTime, SetTimeAndPitch),
+                          slowMoUpCurve)
+                        .SetUpdate(true)
+                        .SetTarget(GetGameObject())
+                        .OnComplete([] { SetTimeAndPitch(1.f); });
+            });
 }
 
 void CameraController::ResetCameraPosition() {

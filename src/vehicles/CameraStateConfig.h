@@ -10,11 +10,11 @@ namespace lf {
 struct CameraStateConfig {
     CameraState stateType = CameraState::None;
     glm::vec3 posOffset{0.f};
-    glm::vec3 rotateOffset{0.f};  // Euler degrees
+    glm::vec3 rotateOffset{0.f};    // Euler degrees
     float posOffsetSpeed = 1.f;     // seconds of the move
     float rotateOffsetSpeed = 1.f;  // seconds of the turn
-    AnimationCurve posCurve;
-    AnimationCurve rotateCurve;
+    AnimationCurve posCurve = AnimationCurve::Linear(0.f, 0.f, 1.f, 1.f);
+    AnimationCurve rotateCurve = AnimationCurve::Linear(0.f, 0.f, 1.f, 1.f);
     float delay = 0.f;
 };
 

@@ -114,9 +114,11 @@ void CarEnemy::Arrive(std::function<void()> onComplete, std::function<void()> on
     TweenService& tweens = TweenService::Get();
     tweens.LocalMoveZ(go, 0.f, ArriveSeconds).SetEase(Ease::OutBack).SetDelay(delay);
     LaneRunner* runner = laneRunner;
-    Tween side = tweens.Value(x, 0.f, ArriveSeconds, [runner](float v) {
-                           if (runner) runner->X = v;
-                       })
+    Tween side = tweens
+                     .Value(x, 0.f, ArriveSeconds,
+                            [runner](float v) {
+                                if (runner) runner->X = v;
+                            })
                      .SetEase(Ease::OutBack)
                      .SetDelay(delay)
                      .SetTarget(go)
@@ -224,7 +226,8 @@ void CarEnemy::Push(float duration, float reach) {
                          levels->DisplayPerfect(PerfectType::Dodged);
                      ArriveBack();
                  });
-    if (cars) swerve.SetEase(cars->CarPushCurve());
+    // An empty curve would hold the car in place: keep the default ease then.
+    if (cars && cars->CarPushCurve().KeyCount()) swerve.SetEase(cars->CarPushCurve());
 }
 
 bool CarEnemy::TouchesPlayer() const {

@@ -40,6 +40,11 @@ float LimitPitch(float pitch) {
     return Mathf::Clamp(pitch, 0.f, CarPlayer::MaxGunPitch);
 }
 
+// An empty curve in the scene moves linearly rather than not at all.
+float Eval(const AnimationCurve& curve, float t) {
+    return curve.KeyCount() ? curve.Evaluate(t) : t;
+}
+
 LevelSummary* Summary() {
     return LevelSummary::Current();
 }
@@ -48,7 +53,8 @@ LevelSummary* Summary() {
 
 void CarPlayer::OnEnable() {
     CarBase::OnEnable();
-    shootSubscription = PlayerInputManager::OnShootActivated.Subscribe([this](bool s) { OnShootActivated(s); });
+    shootSubscription =
+        PlayerInputManager::OnShootActivated.Subscribe([this](bool s) { OnShootActivated(s); });
 }
 
 void CarPlayer::OnDisable() {
@@ -189,7 +195,7 @@ Routine CarPlayer::OffsetRoutine(float x0, float x1, float xr, float duration, O
     while (half > 0.f && t <= half) {
         co_await NextFrame();
         t += Time::DeltaTime();
-        SetLaneX(Mathf::LerpUnclamped(x0, x1, cfg->forwardX.Evaluate(t / half)));
+        SetLaneX(Mathf::LerpUnclamped(x0, x1, Eval(cfg->forwardX, t / half)));
     }
     if (!twoWay) {
         if (half <= 0.f) SetLaneX(x1);
@@ -200,13 +206,14 @@ Routine CarPlayer::OffsetRoutine(float x0, float x1, float xr, float duration, O
     while (half > 0.f && t <= half) {
         co_await NextFrame();
         t += Time::DeltaTime();
-        SetLaneX(Mathf::LerpUnclamped(x1, xr, cfg->backX.Evaluate(t / half)));
+        SetLaneX(Mathf::LerpUnclamped(x1, xr, Eval(cfg->backX, t / half)));
     }
     SetLaneX(xr);
     SetIsDodging(false);
 }
 
-Routine CarPlayer::RotationRoutine(glm::quat q0, glm::quat q1, glm::quat qr, float duration, OffsetType type) {
+Routine CarPlayer::RotationRoutine(glm::quat q0, glm::quat q1, glm::quat qr, float duration,
+                                   OffsetType type) {
     const float half = duration * 0.5f;
     const PlayerOffsetConfig* cfg = Config(type);
     for (int phase = 0; phase < 2 && half > 0.f; ++phase) {
@@ -217,7 +224,7 @@ Routine CarPlayer::RotationRoutine(glm::quat q0, glm::quat q1, glm::quat qr, flo
             co_await NextFrame();
             t += Time::DeltaTime();
             if (VehicleView* view = MainCarView())
-                view->GetTransform().SetLocalRotation(LerpRotation(from, to, cfg->forwardY.Evaluate(t / half)));
+                view->GetTransform().SetLocalRotation(LerpRotation(from, to, Eval(cfg->forwardY, t / half)));
         }
     }
     if (VehicleView* view = MainCarView()) view->GetTransform().SetLocalRotation(qr);

@@ -76,8 +76,9 @@ void CursorManager::SwipeStart(bool start) {
     TweenService& tweens = TweenService::Get();
     tweens.KillTweensOf(go);
     RectTransform* p = pointer;
-    tweens.Value(p->Size().x, start ? PressedSize : ReleasedSize, PointerTweenSeconds,
-                 [p](float v) { p->SetSize(glm::vec2(v)); })
+    tweens
+        .Value(p->Size().x, start ? PressedSize : ReleasedSize, PointerTweenSeconds,
+               [p](float v) { p->SetSize(glm::vec2(v)); })
         .SetEase(Ease::InCubic)
         .SetTarget(go);
 }
@@ -105,7 +106,8 @@ void CursorManager::UpdateCursorPosition(glm::vec2 delta) {
 
     const AimResult aim = Aim(screen);
     if (!aim.hit) return;
-    if (CarManager* cars = CarManager::Instance()) cars->PlayerHit(aim.type, aim.point, aim.listener, aim.target);
+    if (CarManager* cars = CarManager::Instance())
+        cars->PlayerHit(aim.type, aim.point, aim.listener, aim.target);
 }
 
 CursorManager::AimResult CursorManager::Aim(glm::vec2 screenPoint) const {
@@ -140,7 +142,8 @@ CursorManager::AimResult CursorManager::Aim(glm::vec2 screenPoint) const {
 
     result.hit = true;
     result.point = nearest->Point;
-    const GameObject* object = nearest->HitCollider ? nearest->HitCollider->GetGameObject() : nearest->HitObject;
+    const GameObject* object =
+        nearest->HitCollider ? nearest->HitCollider->GetGameObject() : nearest->HitObject;
     if (auto* driver = object ? object->GetComponent<ShootDriverListener>() : nullptr) {
         result.type = base ? ShootHitType::BaseDriver : ShootHitType::CarDriver;
         result.listener = driver;

@@ -90,7 +90,8 @@ void PlayerInputManager::SetIsShooting(bool value) {
     float delay = DefaultArmingDelay;
     const CarManager* cars = CarManager::Instance();
     if (CarBase* player = cars ? cars->CurrentCarPlayer() : nullptr) {
-        if (const auto* view = dynamic_cast<const CarViewBase*>(player->MainCarView())) delay = view->ShotDelay();
+        if (const auto* view = dynamic_cast<const CarViewBase*>(player->MainCarView()))
+            delay = view->ShotDelay();
         player->PlayBeforeShotSound();
     }
     arming = StartRoutine(ArmingRoutine(delay));

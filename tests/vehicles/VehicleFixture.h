@@ -63,7 +63,9 @@ struct RecordingVehicleHooks : VehicleHooks {
     std::vector<ScreenId> screens;
     bool actionCamera = false;
     int heavyVibros = 0;
-    void PlaySound(std::string_view key) override { sounds.emplace_back(std::string(key), Time::UnscaledTime()); }
+    void PlaySound(std::string_view key) override {
+        sounds.emplace_back(std::string(key), Time::UnscaledTime());
+    }
     void PlayHeavyVibro() override { ++heavyVibros; }
     void ShowScreen(ScreenId id) override { screens.push_back(id); }
     bool IsActionCameraOn() const override { return actionCamera; }
@@ -76,7 +78,9 @@ struct RecordingVehicleHooks : VehicleHooks {
 
 struct RecordingSdk : FakeSdk {
     std::vector<std::pair<std::string, std::string>> events;
-    void CustomEvent(const std::string& name, const std::string& json) override { events.emplace_back(name, json); }
+    void CustomEvent(const std::string& name, const std::string& json) override {
+        events.emplace_back(name, json);
+    }
 };
 
 // The game core's managers with real player and enemy cars on probe bodies, a straight road and
@@ -94,10 +98,12 @@ protected:
         Player();
         Levels();
         Cars();
-        cars->_playerCarLink = Template<CarBase>("Player", [](GameObject* r) { return r->AddComponent<CarPlayer>(); });
+        cars->_playerCarLink =
+            Template<CarBase>("Player", [](GameObject* r) { return r->AddComponent<CarPlayer>(); });
         cars->_defaultPlayerView = Probe("PlayerView");
         for (CarWithType& c : cars->carsLinks) {
-            c.controllerLink = Template<CarBase>(EnumText(c.type), [](GameObject* r) { return r->AddComponent<CarEnemy>(); });
+            c.controllerLink = Template<CarBase>(EnumText(c.type),
+                                                 [](GameObject* r) { return r->AddComponent<CarEnemy>(); });
             c.carViewsLinks = {Probe(EnumText(c.type) + "View")};
         }
         for (CarHealth& h : cars->carsHealth) {
@@ -125,12 +131,17 @@ protected:
     }
 
     // A level with these encounters, its cars made and waiting for the first tap.
-    void Generate(std::vector<LevelEnemiesSetup> enemies, LevelType type = LevelType::Level) {
-        // The level manager builds its own first level when it starts: let it, then replace it.
+    // The level manager builds its own first level when it starts: let it, then clear it away.
+    void Settle() {
+        if (settled) return;
+        settled = true;
         levels->_generatorLink = GeneratorLink();
         for (int i = 0; i < 10 && (i == 0 || levels->IsGeneratorWaitRunning()); ++i) Step();
         cars->CleanCars();
         Step();
+    }
+    void Generate(std::vector<LevelEnemiesSetup> enemies, LevelType type = LevelType::Level) {
+        Settle();
         levels->IsLevelStarted = false;
         LevelFlow flow{type, std::move(enemies)};
         levels->PrepareLevelConfig(flow);
@@ -159,6 +170,7 @@ protected:
         return input;
     }
 
+    bool settled = false;
     RecordingSdk recSdk;
     RecordingVehicleHooks vhooks;
     CameraController* camera = nullptr;

@@ -143,8 +143,8 @@ TEST_F(PlayerCarTest, GunNeverPitchesBeyondThirtyDegrees) {
         const glm::vec3 f = gun->Forward();
         return std::asin(std::clamp(f.y, -1.f, 1.f)) * Mathf::Rad2Deg;
     };
-    for (const glm::vec3 offset : {glm::vec3(-5.f, 20.f, 1.f), glm::vec3(-5.f, -20.f, 1.f), glm::vec3(0.f, 50.f, 0.1f),
-                                   glm::vec3(-10.f, 2.f, 3.f)}) {
+    for (const glm::vec3 offset : {glm::vec3(-5.f, 20.f, 1.f), glm::vec3(-5.f, -20.f, 1.f),
+                                   glm::vec3(0.f, 50.f, 0.1f), glm::vec3(-10.f, 2.f, 3.f)}) {
         for (int i = 0; i < 60; ++i) car->MovePlayerGun(origin + offset);
         EXPECT_LE(std::fabs(pitch()), CarPlayer::MaxGunPitch + 0.01f) << offset.y;
     }
@@ -157,7 +157,8 @@ TEST_F(PlayerCarTest, GunNeverPitchesBeyondThirtyDegrees) {
 
 TEST_F(PlayerCarTest, SettlingTurnsTheGunToTheEnemySide) {
     StartLevel();
-    EXPECT_NEAR(Mathf::DeltaAngle(PlayerBody()->gun->LocalEulerAngles().y, CarPlayer::RestAimYaw), 0.f, 0.01f);
+    EXPECT_NEAR(Mathf::DeltaAngle(PlayerBody()->gun->LocalEulerAngles().y, CarPlayer::RestAimYaw), 0.f,
+                0.01f);
 }
 
 TEST_F(PlayerCarTest, FiresOnTheGunCooldownAndOnlyAtRealTargets) {
