@@ -38,8 +38,11 @@ void CursorManager::Awake() {
     BaseMask = LayerMask::GetMask({"BaseParts", "CarDriver", "Floor"});
     CarsMask = LayerMask::GetMask({"CarParts", "CarDriver", "Floor"});
     hits.reserve(16);
-    // Hidden until the battle view is reached.
-    if (cursor) cursor->GetGameObject()->SetActive(false);
+}
+
+void CursorManager::Start() {
+    // Hidden until the battle view is reached (the scene may set the rect after Awake).
+    if (cursor && !isCursorEnabled) cursor->GetGameObject()->SetActive(false);
 }
 
 Canvas* CursorManager::FindCanvas() const {

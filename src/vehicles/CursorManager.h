@@ -65,6 +65,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     Canvas* FindCanvas() const;

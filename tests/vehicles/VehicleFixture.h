@@ -52,6 +52,7 @@ public:
     float ShotDelay() const override { return shotDelay; }
     float PushDamage() const override { return pushDamage; }
     void OnCarRoadPush() override { ++roadPushes; }
+    void AddCrew(CarDriverBase* driver) { _generatedChars.push_back(driver); }
     void StartCurrentGunBullet(glm::vec3, ShootListener* listener, ShootHitType type, bool) override {
         shots.emplace_back(type, listener);
     }

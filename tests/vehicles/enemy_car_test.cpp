@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "VehicleFixture.h"
+#include "core/RemoteGameConfig.h"
+#include "crews/CarDriver.h"
+#include "crews/OutfitController.h"
 #include "crews/ShootCarPartListener.h"
+#include "crews/ShootDriverListener.h"
 #include "weapons/GunsManager.h"
 
 namespace lf {
@@ -104,6 +108,48 @@ TEST_F(EnemyCarTest, PartHitsFollowTheDamageTable) {
     // Without a target the part is not touched.
     EnemyCar()->EnemyHitted(ShootHitType::CarHit, {}, part, GunType::MachineGun, false);
     EXPECT_FLOAT_EQ(body->CurrentCarHP(), full - 20.f * mp - 10.f);
+}
+
+TEST_F(EnemyCarTest, CrewHitsDependOnHelmetsAndShieldingParts) {
+    GunsManager* guns = AddManager<GunsManager>("Guns");
+    GunConfig gun;
+    gun.type = GunType::MachineGun;
+    gun.damage = 10.f;
+    guns->_gunConfigs = {gun};
+    struct Case {
+        bool helmet, head;
+        float shieldHp;  // < 0: not waiting for a part
+        float carDamage, driverDamage;
+    };
+    const RemoteGameConfig& r = RemoteGameConfig::Current();
+    for (const Case c :
+         {Case{false, false, -1.f, 0.f, 10.f}, Case{true, false, -1.f, 10.f * r.HitMPChar, 0.f},
+          Case{true, true, -1.f, 10.f * r.HitMPCharHead, 0.f}, Case{false, false, 5.f, 0.f, 0.f},
+          Case{true, true, 5.f, 0.f, 0.f}, Case{false, false, 0.f, 0.f, 10.f}}) {
+        SCOPED_TRACE(testing::Message() << c.helmet << c.head << c.shieldHp);
+        StartLevel();
+        ProbeView* body = EnemyBody();
+        GameObject* crew = scene->CreateObject("Crew", body->GetGameObject());
+        auto* driver = crew->AddComponent<CarDriver>();
+        driver->CurrentDriverConfig.currentHealth = 50.f;
+        driver->_outfitController = crew->AddComponent<OutfitController>();
+        driver->_outfitController->IsHelmetOn = c.helmet;
+        auto* listener = crew->AddComponent<ShootDriverListener>();
+        listener->driver = driver;
+        listener->isHead = c.head;
+        if (c.shieldHp >= 0.f) {
+            auto* roof = crew->AddComponent<ShootCarPartListener>();
+            roof->CurrentHp = c.shieldHp;
+            driver->WaitForPart = roof;
+        }
+        body->AddCrew(driver);
+        const float hp = body->CurrentCarHP();
+        EnemyCar()->EnemyHitted(ShootHitType::CarDriver, {}, listener, GunType::MachineGun, false);
+        EXPECT_FLOAT_EQ(body->CurrentCarHP(), hp - c.carDamage);
+        EXPECT_FLOAT_EQ(driver->CurrentDriverConfig.currentHealth, 50.f - c.driverDamage);
+        cars->CleanCars();
+        Step();
+    }
 }
 
 TEST_F(EnemyCarTest, OnlyRocketsShakeAndNotTwiceAtOnce) {
