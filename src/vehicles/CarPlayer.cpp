@@ -142,6 +142,8 @@ void CarPlayer::OnPlayerCarFinish() {
 
 void CarPlayer::OnShootActivated(bool shooting) {
     if (shooting) return;
+    // A wreck does not dodge (the finger may still be lifted after the level failed).
+    if (const CarViewBase* view = PlayerView(); !view || view->IsCarDestroyed()) return;
     const CarManager* cars = CarManager::Instance();
     const CarBase* enemy = cars ? cars->CurrentCarEnemy() : nullptr;
     if (!enemy || enemy->IsAllCarsDestroyed()) return;

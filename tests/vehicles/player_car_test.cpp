@@ -101,6 +101,8 @@ TEST_F(PlayerCarTest, APushThatUsesUpTheHealthFailsTheLevelWithoutARoadPush) {
     PlayerCar()->CarPushed(10.f);  // a wreck takes no more pushes
     PlayerCar()->CarShooted(10.f, {});
     EXPECT_EQ(deaths, 1);
+    Release();
+    EXPECT_FALSE(PlayerCar()->IsDodging());
 }
 
 TEST_F(PlayerCarTest, NoDodgeWithTheBoosterCarOrAfterTheLastEnemy) {
