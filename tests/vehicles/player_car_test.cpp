@@ -101,8 +101,10 @@ TEST_F(PlayerCarTest, APushThatUsesUpTheHealthFailsTheLevelWithoutARoadPush) {
     PlayerCar()->CarPushed(10.f);  // a wreck takes no more pushes
     PlayerCar()->CarShooted(10.f, {});
     EXPECT_EQ(deaths, 1);
+    StepFor(1.1f);  // the knock's motion is over
     Release();
     EXPECT_FALSE(PlayerCar()->IsDodging());
+    EXPECT_EQ(Summary().hero_dodges_count, 0);
 }
 
 TEST_F(PlayerCarTest, NoDodgeWithTheBoosterCarOrAfterTheLastEnemy) {
