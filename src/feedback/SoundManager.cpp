@@ -15,7 +15,9 @@
 
 namespace lf {
 
-bool SoundManager::IsSoundOn() { return PrefsStore::Instance().GetInt(SoundKey, 1) == 1; }
+bool SoundManager::IsSoundOn() {
+    return PrefsStore::Instance().GetInt(SoundKey, 1) == 1;
+}
 
 void SoundManager::SetSoundOn(bool on) {
     PrefsStore& prefs = PrefsStore::Instance();
@@ -24,7 +26,9 @@ void SoundManager::SetSoundOn(bool on) {
     OnSoundOn.Invoke(on);
 }
 
-bool SoundManager::IsMusicOn() { return PrefsStore::Instance().GetInt(MusicKey, 1) == 1; }
+bool SoundManager::IsMusicOn() {
+    return PrefsStore::Instance().GetInt(MusicKey, 1) == 1;
+}
 
 void SoundManager::SetMusicOn(bool on) {
     PrefsStore& prefs = PrefsStore::Instance();
@@ -39,11 +43,14 @@ void SoundManager::Awake() {
     UpdateMusic();
     soundIndex.reserve(sounds.size());
     for (size_t i = 0; i < sounds.size(); ++i) {
-        if (!soundIndex.emplace(sounds[i].key, i).second) Log::Warning("key allready exist - " + sounds[i].key);
+        if (!soundIndex.emplace(sounds[i].key, i).second)
+            Log::Warning("key allready exist - " + sounds[i].key);
     }
 }
 
-void SoundManager::OnDestroy() { lowPassTween.Kill(); }
+void SoundManager::OnDestroy() {
+    lowPassTween.Kill();
+}
 
 const SoundWithKey* SoundManager::Find(std::string_view key) const {
     const auto it = soundIndex.find(key);
@@ -91,7 +98,9 @@ void SoundManager::PlayEnemyGun() {
     PlaySound(Time::TimeScale() < 1.f ? EnemyGunSlowKey : EnemyGunKey, true);
 }
 
-void SoundManager::PlayExplosion() { PlaySound(Time::TimeScale() < 1.f ? ExplosionSlowKey : ExplosionKey, true); }
+void SoundManager::PlayExplosion() {
+    PlaySound(Time::TimeScale() < 1.f ? ExplosionSlowKey : ExplosionKey, true);
+}
 
 void SoundManager::PlayCombo(int combo) {
     if (!IsSoundOn() || combo == lastCombo) return;

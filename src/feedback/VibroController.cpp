@@ -5,9 +5,13 @@
 
 namespace lf {
 
-bool VibroController::IsVibroOn() { return PrefsStore::Instance().GetInt(VibroKey, 1) != 0; }
+bool VibroController::IsVibroOn() {
+    return PrefsStore::Instance().GetInt(VibroKey, 1) != 0;
+}
 
-void VibroController::SetVibroOn(bool on) { PrefsStore::Instance().SetInt(VibroKey, on ? 1 : 0); }
+void VibroController::SetVibroOn(bool on) {
+    PrefsStore::Instance().SetInt(VibroKey, on ? 1 : 0);
+}
 
 void VibroController::PlayVibro(HapticPattern pattern) {
     if (!IsVibroOn()) return;

@@ -118,7 +118,7 @@ TEST_F(SoundManagerTest, SlowMotionVariants) {
         const char* expected;
     };
     const Case cases[] = {
-        {1.f, true, "KZenemygun"},    {0.99f, true, "KZenemygunS"}, {0.f, true, "KZenemygunS"},
+        {1.f, true, "KZenemygun"},   {0.99f, true, "KZenemygunS"},  {0.f, true, "KZenemygunS"},
         {1.f, false, "KZexplosion"}, {0.3f, false, "KZexplosionS"},
     };
     SoundManager* m = Make();
@@ -293,9 +293,8 @@ TEST_F(SoundManagerTest, VibroSwitch) {
         bool plays;
     };
     const Case cases[] = {
-        {"nothing stored", false, 0, true}, {"stored 0", true, 0, false},
-        {"stored 1", true, 1, true},       {"stored 7", true, 7, true},
-        {"stored -1", true, -1, true},
+        {"nothing stored", false, 0, true}, {"stored 0", true, 0, false},  {"stored 1", true, 1, true},
+        {"stored 7", true, 7, true},        {"stored -1", true, -1, true},
     };
     for (const Case& c : cases) {
         PrefsStore::Instance().DeleteAll();
