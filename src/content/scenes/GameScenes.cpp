@@ -1,7 +1,6 @@
 #include "content/scenes/GameScenes.h"
 
-#include "content/core/CoreContent.h"
-#include "content/core/GameTuning.h"
+#include "content/game/GameContent.h"
 #include "content/scenes/UiBuild.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -50,17 +49,8 @@ void BuildLoading(Scene& scene) {
     root->AddComponent<LoadingScreen>()->loading = fill;
 }
 
-// The game scene. The camera rig and the vehicles' visuals are placed by the game's managers.
 void BuildMain(Scene& scene) {
-    TweenService::Install(scene);
-    GameObject* camera = scene.CreateObject("MainCamera");
-    camera->AddComponent<Camera>();
-    camera->GetTransform().SetPosition({9.f, 5.f, -2.f});
-    camera->GetTransform().LookAt({-3.f, 0.5f, 6.f});
-    GameObject* sun = scene.CreateObject("Sun");
-    sun->GetTransform().SetEulerAngles({50.f, -30.f, 0.f});
-    sun->AddComponent<Light>();
-    CoreContent::AddCoreManagers(scene.CreateObject("Managers"), GameTuning::Get());
+    GameContent::BuildMain(scene);
 }
 
 }  // namespace

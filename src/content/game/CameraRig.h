@@ -1,0 +1,22 @@
+#pragma once
+
+namespace lf {
+
+class CameraController;
+class Scene;
+
+// The game camera rig: the controller trails the player car; the look root rests at yaw -90, so
+// the camera looks across the player car at the enemy lane, pitched down so the player car sits
+// low on the portrait screen and the enemy higher up, under the aiming cursor.
+class CameraRig {
+public:
+    static constexpr float FieldOfView = 60.f;
+    static constexpr float Height = 5.2f;     // above the player car
+    static constexpr float Distance = 6.8f;   // beside it, on the side away from the enemy
+    static constexpr float Along = 0.8f;      // ahead along the road
+    static constexpr float Pitch = 27.f;      // degrees down
+
+    static CameraController* Build(Scene& scene);
+};
+
+}  // namespace lf

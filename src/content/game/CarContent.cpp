@@ -1,0 +1,272 @@
+#include "content/game/CarContent.h"
+
+#include <string>
+
+#include "content/crews/CrewTemplates.h"
+#include "content/game/ColliderKit.h"
+#include "content/models/CarModels.h"
+#include "content/models/EffectTemplates.h"
+#include "crews/CarViewEnemy.h"
+#include "crews/CarViewEnemyBike.h"
+#include "crews/CarViewPlayer.h"
+#include "crews/CharacterSocketBase.h"
+#include "crews/ShootCarPartListener.h"
+#include "crews/ShootGasCanListener.h"
+#include "crews/ShootMoneyBoxListener.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
+#include "road/FakeDrop.h"
+#include "road/PartDropManager.h"
+#include "vehicles/CarEnemy.h"
+#include "vehicles/CarManager.h"
+#include "vehicles/CarPlayer.h"
+
+namespace lf {
+
+namespace {
+
+using glm::vec3;
+
+// A detachable piece: a collider on the car's layer, a kinematic body that the drop wakes up.
+FakeDrop* MakePiece(GameObject* go, DropType side, int layer) {
+    go->SetLayer(layer);
+    ColliderKit::FitToMeshes(go);
+    auto* body = go->AddComponent<Rigidbody>();
+    body->SetKinematic(true);
+    body->SetMass(2.f);
+    auto* drop = go->AddComponent<FakeDrop>();
+    drop->_dropType = side == DropType::None ? DropType::CentrePart : side;
+    return drop;
+}
+
+GameObject* ObjectOfSupply(const SupplyMountModel& s) {
+    return s.Object;
+}
+
+// Everything a view carries, wired from its model.
+void WireView(CarViewBase* view, const CarModel& m, bool player) {
+    const int layer = player ? LayerMask::CarPartsPlayer : LayerMask::CarParts;
+    view->partsRoot = &m.PartsRoot->GetTransform();
+
+    // The car case flies last, as one piece. Its collider is a little inside the shell so the
+    // aim ray meets the parts on its surface first, and on no aimed layer until it flies.
+    m.Body->SetLayer(LayerMask::Default);
+    ColliderKit::Box(m.Body, m.ColliderCenter, m.ColliderSize * 0.8f);
+    auto* caseBody = m.Body->AddComponent<Rigidbody>();
+    caseBody->SetKinematic(true);
+    caseBody->SetMass(20.f);
+    view->carCaseRoot = m.Body->AddComponent<FakeDrop>();
+    view->carCaseRoot->_dropType = DropType::CentrePart;
+
+    // The box pushes test against: a trigger on no aimed layer.
+    GameObject* pushBox = m.Root->CreateChild("CarBox");
+    pushBox->SetLayer(LayerMask::Default);
+    view->carCollider = ColliderKit::Box(pushBox, m.ColliderCenter, m.ColliderSize, true);
+
+    for (const CarPartModel& p : m.Parts) {
+        FakeDrop* drop = MakePiece(p.Object, p.Side, layer);
+        auto* listener = p.Object->AddComponent<ShootCarPartListener>();
+        listener->isRoof = p.IsRoof;
+        view->currentParts.push_back({listener, drop});
+    }
+    for (const SupplyMountModel& s : m.SupplyMounts) {
+        GameObject* go = ObjectOfSupply(s);
+        if (!go) continue;
+        FakeDrop* drop = MakePiece(go, DropType::CentrePart, layer);
+        ShootCarPartListener* listener = nullptr;
+        if (s.Kind == SupDropType::GasCan)
+            listener = go->AddComponent<ShootGasCanListener>();
+        else
+            listener = go->AddComponent<ShootMoneyBoxListener>();
+        view->currentParts.push_back({listener, drop});
+        view->_supDropConfigs.push_back({false, s.Kind, drop});
+    }
+
+    for (const CharSlotModel& s : m.CharSlots) {
+        CarCharSlot slot;
+        slot.type = s.Kind;
+        slot.rolled = s.Kind != AnimationType::CarDriver && s.Kind != AnimationType::BikeDriver;
+        slot.carSlot = s.Slot;
+        if (s.WaitForPart) slot.waitForPart = s.WaitForPart->GetComponent<ShootCarPartListener>();
+        if (s.Socket) {
+            slot.socket = s.Socket->GetGameObject()->GetComponent<CharacterSocketBase>();
+            if (!slot.socket) slot.socket = s.Socket->GetGameObject()->AddComponent<CharacterSocketBase>();
+        }
+        view->charSlots.push_back(slot);
+    }
+
+    view->allThorns = m.Thorns;
+    view->changeCarMatsHere = m.PaintRenderers;
+    for (GameObject* g : m.DisableOnBlow) view->disableOnBlow.push_back(&g->GetTransform());
+    if (m.SmokePoint) {
+        view->smoke = BuildDamageSmoke(m.SmokePoint->GetGameObject());
+        view->smoke->GetGameObject()->SetActive(false);
+    }
+    if (m.SparksPoint) view->sparks = BuildHitSparks(m.SparksPoint->GetGameObject(), "FxDamageSparks");
+}
+
+Template<VehicleView> ViewTemplate(CarType type, int variant) {
+    const std::string name = std::string(CarModelName(CarContent::ModelKindFor(type))) + "_" +
+                             EnumText(type) + "_" + std::to_string(variant);
+    return Template<VehicleView>(name, [type, variant](GameObject* root) -> VehicleView* {
+        const CarType kind = CarContent::ModelKindFor(type);
+        CarPaint paint = DefaultCarPaint(kind);
+        if (variant % 2 == 1) std::swap(paint.Body, paint.Stripe);
+        const CarModel m = BuildCarModel(kind, root, paint);
+        CarViewBase* view = nullptr;
+        if (type == CarType::BikeOne)
+            view = root->AddComponent<CarViewEnemyBike>();
+        else
+            view = root->AddComponent<CarViewEnemy>();
+        WireView(view, m, false);
+        const bool boss = type >= CarType::BossTutor && type <= CarType::BossFour;
+        if (boss) root->GetTransform().SetLocalScale(vec3(CarContent::BossScale));
+        return view;
+    });
+}
+
+}  // namespace
+
+const std::vector<CarType>& CarContent::EncounterTypes() {
+    static const std::vector<CarType> types{
+        CarType::CarOne,       CarType::CarTwo,   CarType::CarThree,     CarType::CarFour,   CarType::CarFive,
+        CarType::CarSix,       CarType::JeepOne,  CarType::PoliceCarOne, CarType::VanOne,    CarType::BikeOne,
+        CarType::BossTutor,    CarType::BossOne,  CarType::BossTwo,      CarType::BossThree, CarType::BossFour,
+        CarType::CollectorOne, CarType::TutorCar, CarType::BoostersCar,
+    };
+    return types;
+}
+
+CarType CarContent::ModelKindFor(CarType type) {
+    switch (type) {
+        case CarType::CarOne:
+        case CarType::CarTwo:
+        case CarType::CarThree:
+        case CarType::CarFour:
+        case CarType::PoliceCarOne:
+        case CarType::CollectorOne:
+        case CarType::BoostersCar:
+        case CarType::BikeOne:
+            return type;
+        case CarType::TutorCar:
+        case CarType::JeepOne:
+            return CarType::CarOne;
+        case CarType::CarFive:
+            return CarType::CarTwo;
+        case CarType::CarSix:
+            return CarType::CarThree;
+        case CarType::VanOne:
+            return CarType::CollectorOne;
+        case CarType::BossTutor:
+        case CarType::BossOne:
+        case CarType::BossTwo:
+        case CarType::BossThree:
+        case CarType::BossFour:
+            return CarType::CarFour;
+        default:
+            return CarType::CarOne;
+    }
+}
+
+Template<VehicleView> CarContent::PlayerView() {
+    return Template<VehicleView>("PlayerCarView", [](GameObject* root) -> VehicleView* {
+        const CarModel m = BuildPlayerCarModel(root, DefaultCarPaint(CarType::Player));
+        auto* view = root->AddComponent<CarViewPlayer>();
+        WireView(view, m, true);
+        view->gunSocket = m.GunRoot;
+        GameObject* sparks = (m.SparksPoint ? m.SparksPoint->GetGameObject() : root)->CreateChild("SparksHit");
+        BuildHitSparks(sparks, "FxRoadSparks");
+        sparks->SetActive(false);
+        view->_sparksHit = sparks;
+        return view;
+    });
+}
+
+Template<CarBase> CarContent::PlayerController() {
+    return Template<CarBase>("PlayerCar", [](GameObject* root) -> CarBase* { return root->AddComponent<CarPlayer>(); });
+}
+
+Template<VehicleView> CarContent::EnemyView(CarType type, int variant) {
+    return ViewTemplate(type, variant);
+}
+
+Template<CarBase> CarContent::EnemyController(CarType type) {
+    return Template<CarBase>("Enemy_" + EnumText(type), [](GameObject* root) -> CarBase* {
+        auto* car = root->AddComponent<CarEnemy>();
+        car->_hitFxLink = Template<ParticleSystem>("EnemyHitFx", [](GameObject* g) {
+            return BuildHitSparks(g, "FxHit");
+        });
+        return car;
+    });
+}
+
+std::vector<CarWithType> CarContent::EncounterLinks() {
+    std::vector<CarWithType> links;
+    for (CarType type : EncounterTypes())
+        links.push_back({type, EnemyController(type), {EnemyView(type, 0), EnemyView(type, 1)}});
+    return links;
+}
+
+void CarContent::ConfigureCarManager(CarManager& cars) {
+    cars._playerCarLink = PlayerController();
+    cars._defaultPlayerView = PlayerView();
+    cars.carsLinks = EncounterLinks();
+    cars._botDrivers = CrewDriverLinks();
+
+    // The player's own lane right of the enemy's: the enemy's push reaches it, a dodge clears it.
+    const AnimationCurve out = AnimationCurve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+    const AnimationCurve back = AnimationCurve::EaseInOut(0.f, 1.f, 1.f, 0.f);
+    bool hasLane = false;
+    for (const PlayerOffsetConfig& c : cars._offsetConfigs) hasLane = hasLane || c.type == OffsetType::None;
+    if (!hasLane) cars._offsetConfigs.push_back({OffsetType::None, 1.f, 4.5f, out, back, 0.f, 0.f, out, back});
+}
+
+void CarContent::ConfigurePartDrops(PartDropManager& drops) {
+    drops._dropConfig.clear();
+    const struct {
+        DropType side;
+        vec3 push;
+        vec3 spin;
+    } sides[] = {
+        {DropType::LeftPart, {-0.8f, 1.0f, -0.6f}, {0.f, 0.f, 1.f}},
+        {DropType::RightPart, {0.8f, 1.0f, -0.6f}, {0.f, 0.f, -1.f}},
+        {DropType::CentrePart, {0.f, 1.2f, -0.8f}, {1.f, 0.f, 0.f}},
+    };
+    for (const auto& s : sides) {
+        DropDefaults d;
+        d.type = s.side;
+        for (bool finish : {false, true}) {
+            PushDrop p;
+            p.enabled = true;
+            p.onFinish = finish;
+            p.unparentTimeMin = 0.f;
+            p.unparentTimeMax = finish ? 0.1f : 0.05f;
+            p.dropVector = s.push;
+            p.dropForceMin = finish ? 9.f : 6.f;
+            p.dropForceMax = finish ? 16.f : 10.f;
+            d._pushConfigs.push_back(p);
+            RotateDrop r;
+            r.enabled = true;
+            r.onFinish = finish;
+            r.rotateVector = s.spin;
+            r.rotateTimeMin = 0.4f;
+            r.rotateTimeMax = 0.9f;
+            r.rotateForceMin = 240.f;
+            r.rotateForceMax = 540.f;
+            d._rotateConfigs.push_back(r);
+        }
+        drops._dropConfig.push_back(d);
+    }
+    drops._driverDropConfigs = DefaultDriverDropSets();
+}
+
+PartDropManager* CarContent::AddPartDropManager(GameObject* parent) {
+    auto* drops = parent->CreateChild("PartDropManager")->AddComponent<PartDropManager>();
+    ConfigurePartDrops(*drops);
+    return drops;
+}
+
+}  // namespace lf

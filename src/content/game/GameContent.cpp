@@ -1,0 +1,81 @@
+#include "content/game/GameContent.h"
+
+#include <memory>
+
+#include "content/audio/SoundBank.h"
+#include "content/core/CoreContent.h"
+#include "content/core/GameTuning.h"
+#include "content/game/BattleHud.h"
+#include "content/game/CameraRig.h"
+#include "content/game/CarContent.h"
+#include "content/game/GameUi.h"
+#include "content/game/RoadContent.h"
+#include "content/game/SceneHooks.h"
+#include "content/weapons/SceneWeaponHooks.h"
+#include "content/weapons/WeaponsContent.h"
+#include "core/LevelManager.h"
+#include "platform/app/AppServices.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Light.h"
+#include "platform/tween/TweenService.h"
+#include "vehicles/CarManager.h"
+#include "vehicles/CursorManager.h"
+
+namespace lf {
+
+const SoundBank* GameContent::Sounds() {
+    static AudioBackend* loadedInto = nullptr;
+    static std::unique_ptr<SoundBank> bank;
+    AudioBackend* audio = AppServices::Audio();
+    if (!audio) return nullptr;
+    if (audio != loadedInto) {
+        bank = std::make_unique<SoundBank>();
+        bank->Load(*audio);
+        loadedInto = audio;
+    }
+    return bank.get();
+}
+
+void GameContent::BuildMain(Scene& scene) {
+    TweenService::Install(scene);
+    PhysicsWorld::Install(scene);
+    CameraRig::Build(scene);
+
+    GameObject* sun = scene.CreateObject("Sun");
+    sun->GetTransform().SetEulerAngles({50.f, -60.f, 0.f});
+    Light* light = sun->AddComponent<Light>();
+    light->Color = {1.f, 0.96f, 0.88f};
+    light->Ambient = {0.38f, 0.38f, 0.42f};
+
+    GameObject* managers = scene.CreateObject("Managers");
+    auto* hooks = managers->CreateChild("SceneHooks")->AddComponent<SceneHooks>();
+    hooks->sounds = Sounds();
+
+    const GameTuning& tuning = GameTuning::Get();
+    GameUi::Built ui = GameUi::Build(scene, managers);
+    hooks->hud = ui.hud;
+    CarContent::AddPartDropManager(managers);
+    WeaponsContent::AddGunsManager(managers);
+    SceneWeaponHooks& weaponHooks = WeaponsContent::Hooks();
+    weaponHooks.CursorEnabled = [] {
+        const CursorManager* cursor = CursorManager::Instance();
+        return !cursor || cursor->IsCursorEnabled();
+    };
+    weaponHooks.BounceCursor = [] {
+        if (CursorManager* cursor = CursorManager::Instance()) cursor->BounceCursorOnShoot();
+    };
+    weaponHooks.PlaySound = [hooks = Ref<SceneHooks>(hooks)](std::string_view key) {
+        if (const SceneHooks* h = hooks.Get()) h->Play(key);
+    };
+
+    // The core's managers, then the real vehicles and road in place of their stand-ins; the level
+    // manager builds the first level on its first frame, after this.
+    CoreContent::AddCoreManagers(managers, tuning);
+    if (CarManager* cars = CarManager::Instance()) CarContent::ConfigureCarManager(*cars);
+    if (LevelManager* levels = LevelManager::Instance())
+        levels->_generatorLink = RoadContent::Generator(tuning.locations);
+}
+
+}  // namespace lf
