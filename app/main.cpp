@@ -1,5 +1,7 @@
 // Lanefire entry point: reads the command line, picks the back ends and runs the loop.
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "content/LevelPlanner.h"
+#include "content/autoplay/AutoplayBot.h"
 #include "content/scenes/GameScenes.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/CommandLine.h"
@@ -90,8 +93,29 @@ int main(int argc, char** argv) {
     if (!scenes.IsRegistered(o.scene)) return Fail("unknown scene: " + o.scene);
     scenes.LoadSceneNow(o.scene);
 
+    // The bot plays until its levels are done; a frame count, when given, still ends the run.
+    std::unique_ptr<lf::AutoplayBot> bot;
+    const bool framesGiven = o.frames > 0;
+    if (o.autoplay) {
+        lf::AutoplayBot::Options bo;
+        bo.levels = std::max(o.levels, 1);
+        bo.seed = o.seedGiven ? o.seed : 12345u;
+        bot = std::make_unique<lf::AutoplayBot>(gestures, bo);
+        if (!framesGiven) o.frames = std::numeric_limits<int>::max();
+    }
     lf::GameLoop loop(o);
+    if (bot) {
+        loop.AfterFrame = [&bot] { bot->Step(); };
+        loop.ShouldStop = [&bot, framesGiven] { return !framesGiven && bot->Done(); };
+    }
     int code = loop.Run(scenes);
+    if (bot) {
+        const lf::AutoplayReport& report = bot->Report();
+        std::fprintf(stderr, "autoplay: %d levels, %d won, %d lost, %lld frames in %.2f s (%.0f frames/s)\n",
+                     static_cast<int>(report.levels.size()), report.Count("won"), report.Count("lost"),
+                     report.totalFrames, report.wallSeconds, report.FramesPerWallSecond());
+        if (!o.report.empty()) report.Write(o.report);
+    }
     scenes.Unload();
     lf::AppServices::Set(nullptr, nullptr);
     lf::PublisherSdk::Set(nullptr);

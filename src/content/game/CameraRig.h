@@ -10,11 +10,12 @@ class Scene;
 // low on the portrait screen and the enemy higher up, under the aiming cursor.
 class CameraRig {
 public:
-    static constexpr float FieldOfView = 60.f;
-    static constexpr float Height = 5.2f;     // above the player car
-    static constexpr float Distance = 6.8f;   // beside it, on the side away from the enemy
-    static constexpr float Along = 0.8f;      // ahead along the road
-    static constexpr float Pitch = 27.f;      // degrees down
+    static constexpr float FieldOfView = 55.f;
+    static constexpr float Height = 7.f;    // above the player car
+    static constexpr float Distance = 6.f;   // beside it, on the side away from the enemy
+    // Ahead along the road: the rig trails the running car by about this much.
+    static constexpr float Along = 4.f;
+    static constexpr float Pitch = 40.f;     // degrees down
 
     static CameraController* Build(Scene& scene);
 };

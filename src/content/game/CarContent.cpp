@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/crews/CrewTemplates.h"
+#include "content/game/BoosterCarStandIn.h"
 #include "content/game/ColliderKit.h"
 #include "content/models/CarModels.h"
 #include "content/models/EffectTemplates.h"
@@ -194,6 +195,10 @@ Template<VehicleView> CarContent::EnemyView(CarType type, int variant) {
 }
 
 Template<CarBase> CarContent::EnemyController(CarType type) {
+    if (type == CarType::BoostersCar)
+        return Template<CarBase>("BoostersCar", [](GameObject* root) -> CarBase* {
+            return root->AddComponent<BoosterCarStandIn>();
+        });
     return Template<CarBase>("Enemy_" + EnumText(type), [](GameObject* root) -> CarBase* {
         auto* car = root->AddComponent<CarEnemy>();
         car->_hitFxLink = Template<ParticleSystem>("EnemyHitFx", [](GameObject* g) {
@@ -205,8 +210,12 @@ Template<CarBase> CarContent::EnemyController(CarType type) {
 
 std::vector<CarWithType> CarContent::EncounterLinks() {
     std::vector<CarWithType> links;
-    for (CarType type : EncounterTypes())
+    for (CarType type : EncounterTypes()) {
+        // Bike groups need their own controller; until it exists the roster puts a car in their
+        // place (and says so in the log) rather than a group nobody can finish.
+        if (type == CarType::BikeOne) continue;
         links.push_back({type, EnemyController(type), {EnemyView(type, 0), EnemyView(type, 1)}});
+    }
     return links;
 }
 
@@ -221,7 +230,7 @@ void CarContent::ConfigureCarManager(CarManager& cars) {
     const AnimationCurve back = AnimationCurve::EaseInOut(0.f, 1.f, 1.f, 0.f);
     bool hasLane = false;
     for (const PlayerOffsetConfig& c : cars._offsetConfigs) hasLane = hasLane || c.type == OffsetType::None;
-    if (!hasLane) cars._offsetConfigs.push_back({OffsetType::None, 1.f, 4.5f, out, back, 0.f, 0.f, out, back});
+    if (!hasLane) cars._offsetConfigs.push_back({OffsetType::None, 1.f, PlayerLaneX, out, back, 0.f, 0.f, out, back});
 }
 
 void CarContent::ConfigurePartDrops(PartDropManager& drops) {

@@ -35,6 +35,8 @@ public:
     static void ConfigurePartDrops(PartDropManager& drops);
     static PartDropManager* AddPartDropManager(GameObject* parent);
 
+    // The player's lane: right of the enemy's centre lane, within reach of its push.
+    static constexpr float PlayerLaneX = 5.5f;
     // Scale of the boss cars: the same bodies, bigger.
     static constexpr float BossScale = 1.25f;
 };

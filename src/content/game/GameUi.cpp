@@ -101,6 +101,7 @@ BattleHud* BuildHud(GameObject* screensRoot) {
     hud->menuFace = menu;
 
     GameObject* battle = Stretched(root->GetGameObject(), "BattleFace")->GetGameObject();
+    hud->battleFace = battle;
     hud->healthFill = Bar(battle, "HealthBar", {0.5f, 0.f}, {0.f, 120.f}, {860.f, 52.f}, kHealth);
     hud->armorFill = Bar(battle, "ArmorBar", {0.5f, 0.f}, {0.f, 200.f}, {860.f, 28.f}, kArmor);
     UiBuild::MakeLabel(battle, "HealthText", {0.5f, 0.f}, {-470.f, 120.f}, {80.f, 80.f}, "HP", 44.f);

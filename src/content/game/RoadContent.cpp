@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/game/ColliderKit.h"
+#include "content/game/EnemyBaseStandIn.h"
 #include "content/models/ModelGeo.h"
 #include "content/models/ModelKit.h"
 #include "content/models/RoadProps.h"
@@ -88,6 +89,16 @@ Template<RoadSegment> RoadContent::FinishSegment(int locationType) {
     });
 }
 
+Template<RoadSegment> RoadContent::BaseSegment(int locationType) {
+    return Template<RoadSegment>("Road" + std::to_string(locationType) + "_Base", [locationType](GameObject* root) {
+        RoadSegment* segment = BuildSegment(root, locationType, 7u);
+        GameObject* base = root->CreateChild("EnemyBase");
+        base->GetTransform().SetLocalPosition({0.f, 0.f, SegmentLength * 0.5f});
+        base->AddComponent<EnemyBaseStandIn>();
+        return segment;
+    });
+}
+
 Template<TrackGenerator> RoadContent::Generator(const std::vector<LocationConfig>& locations) {
     // Generator levels are indexed by the locations' levelIndex; a gap gets the first look.
     std::vector<int> typeOfLevel;
@@ -108,7 +119,7 @@ Template<TrackGenerator> RoadContent::Generator(const std::vector<LocationConfig
             // The finish comes once; the road runs on past it until the next level is built.
             level.sequences.push_back({"Finish", {FinishSegment(t)}, false, "Runout"});
             // One-shot: after the base the road goes back to the fight.
-            level.sequences.push_back({"EnemyBase", {Segment(t, 6), Segment(t, 7)}, false, ""});
+            level.sequences.push_back({"EnemyBase", {Segment(t, 6), BaseSegment(t)}, false, ""});
             level.sequences.push_back({"DecorShop", {Segment(t, 8)}, true, ""});
             level.sequences.push_back({"Runout", {Segment(t, 4), Segment(t, 5)}, true, ""});
             generator->Levels.push_back(std::move(level));

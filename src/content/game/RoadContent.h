@@ -21,6 +21,8 @@ public:
     // One plain segment of a location's look; the seed varies its props.
     static Template<RoadSegment> Segment(int locationType, int seed);
     static Template<RoadSegment> FinishSegment(int locationType);
+    // Plain road for now; the base encounter counts as cleared when the player car passes it.
+    static Template<RoadSegment> BaseSegment(int locationType);
 };
 
 }  // namespace lf

@@ -1,0 +1,310 @@
+#include "content/autoplay/AutoplayBot.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "core/LevelManager.h"
+#include "core/PlayerManager.h"
+#include "crews/CarDriverBase.h"
+#include "crews/CarViewBase.h"
+#include "crews/ShootCarPartListener.h"
+#include "crews/ShootDriverListener.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Gestures.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "road/FakeDrop.h"
+#include "ui/GUIScreen.h"
+#include "ui/GUIScreenManager.h"
+#include "vehicles/CameraController.h"
+#include "vehicles/CarEnemy.h"
+#include "vehicles/CarManager.h"
+#include "vehicles/CursorManager.h"
+
+namespace lf {
+
+namespace {
+
+// Frames to let a screen or a freshly built level settle before touching it.
+constexpr int SettleFrames = 30;
+// How long the finger stays up for a dodge.
+constexpr double DodgeLiftSeconds = 0.55;
+// After this long on one encounter the bot goes for the crew instead of the parts.
+constexpr double CrewAfterSeconds = 8.0;
+
+glm::vec2 ScreenCentre(const Gestures& g, float fx, float fy) {
+    const glm::ivec2 s = g.ScreenSize();
+    return {static_cast<float>(s.x) * fx, static_cast<float>(s.y) * fy};
+}
+
+bool Alive(const GameObject* go) {
+    return go && go->ActiveInHierarchy() && !go->IsDestroyPending();
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(Gestures& gestures, const Options& options)
+    : gestures(gestures), options(options), rng(options.seed), wallStart(std::chrono::steady_clock::now()) {}
+
+const AutoplayReport& AutoplayBot::Report() {
+    report.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    report.totalFrames = frames;
+    return report;
+}
+
+void AutoplayBot::FingerDown(glm::vec2 p) {
+    if (fingerDown) return;
+    finger = p;
+    gestures.InjectDown(p);
+    fingerDown = true;
+}
+
+void AutoplayBot::FingerUp() {
+    if (!fingerDown) return;
+    gestures.InjectUp(finger);
+    fingerDown = false;
+}
+
+void AutoplayBot::MoveFinger(glm::vec2 delta) {
+    if (!fingerDown) return;
+    const float len = glm::length(delta);
+    if (len > options.maxFingerStep) delta *= options.maxFingerStep / len;
+    if (len < 0.5f) return;
+    finger += delta;
+    gestures.InjectMove(finger);
+}
+
+void AutoplayBot::Step() {
+    ++frames;
+    clock += Time::UnscaledDeltaTime();
+    if (Done()) {
+        FingerUp();
+        return;
+    }
+    LevelManager* levels = LevelManager::Instance();
+    GUIScreenManager* screens = GUIScreenManager::Instance();
+    if (!levels || !screens) return;  // still loading
+
+    switch (phase) {
+        case Phase::WaitLevel:
+            if (levels->IsCarSpawned && !levels->IsLevelStarted && GUIScreenManager::CurrentScreenId == ScreenId::Main &&
+                !screens->IsInTransition()) {
+                if (++waitFrames < SettleFrames) return;
+                waitFrames = 0;
+                BeginLevel();
+                // A tap below the cursor area, clear of the HUD.
+                FingerDown(ScreenCentre(gestures, 0.5f, 0.3f));
+                phase = Phase::Tapping;
+            } else {
+                waitFrames = 0;
+            }
+            return;
+        case Phase::Tapping:
+            FingerUp();
+            phase = Phase::Fighting;
+            return;
+        case Phase::Fighting:
+            Fight();
+            return;
+        case Phase::EndScreen: {
+            if (screens->IsInTransition() || GUIScreenManager::CurrentScreenId != static_cast<ScreenId>(endScreen)) {
+                waitFrames = 0;
+                return;
+            }
+            if (++waitFrames < SettleFrames) return;
+            waitFrames = 0;
+            GUIScreen* screen = screens->GetScreenById(static_cast<ScreenId>(endScreen));
+            const char* name = endScreen == static_cast<int>(ScreenId::Congrat) ? "ContinueButton" : "RestartButton";
+            GameObject* button = screen ? screen->GetGameObject()->FindInChildren(name) : nullptr;
+            Press(button ? button->GetComponent<RectTransform>() : nullptr);
+            return;
+        }
+        case Phase::Pressing:
+            FingerUp();
+            phase = Phase::WaitLevel;
+            return;
+    }
+}
+
+void AutoplayBot::Press(RectTransform* button) {
+    Canvas* canvas = button ? button->GetCanvas() : nullptr;
+    if (!canvas) {
+        Log::Error("autoplay: the end screen has no button to press");
+        phase = Phase::WaitLevel;
+        return;
+    }
+    FingerDown(canvas->CanvasToScreen(button->CanvasRect().Center()));
+    phase = Phase::Pressing;
+}
+
+void AutoplayBot::BeginLevel() {
+    current = {};
+    current.number = PlayerManager::PlayerLevel();
+    if (const LevelConfig* config = LevelManager::Instance()->CurrentLevelConfig()) {
+        current.flowType = EnumText(config->flow.type);
+        current.encounters = static_cast<int>(config->flow.enemies.size());
+        for (const LevelEnemiesSetup& e : config->flow.enemies)
+            current.encounterTypes.push_back(EnumText(e.type) + (e.count > 1 ? " x" + std::to_string(e.count) : ""));
+    }
+    levelStart = clock;
+    levelFrameStart = frames;
+    watched = nullptr;
+    liftUntil = 0.0;
+}
+
+void AutoplayBot::EndLevel(const char* result) {
+    FingerUp();
+    current.result = result;
+    current.simSeconds = clock - levelStart;
+    current.frames = frames - levelFrameStart;
+    if (const LevelConfig* config = LevelManager::Instance()->CurrentLevelConfig()) {
+        current.encountersDone = config->destroyedCars;
+        current.dodges = config->summary.hero_dodges_count;
+        current.counters = config->summary.hero_contrattacks_count;
+        current.enemyAttacks = config->summary.enemy_attacks_count;
+        current.enemyHits = config->summary.enemy_successful_atacks_count;
+        current.coins = config->addCoins;
+    }
+    if (PlayerManager* pm = PlayerManager::Instance()) {
+        const PlayerData& d = pm->CurrentData();
+        current.healthLeft = d.MaxHealth > 0.f ? std::max(d.CurrentHealth, 0.f) / d.MaxHealth : 0.f;
+    }
+    report.levels.push_back(current);
+    Log::Info("autoplay: level " + std::to_string(current.number) + " " + current.result + " in " +
+              std::to_string(current.frames) + " frames");
+}
+
+void AutoplayBot::Fight() {
+    const ScreenId screen = GUIScreenManager::CurrentScreenId;
+    if (screen == ScreenId::Congrat || screen == ScreenId::LevelFailed) {
+        EndLevel(screen == ScreenId::Congrat ? "won" : "lost");
+        endScreen = static_cast<int>(screen);
+        waitFrames = 0;
+        phase = Phase::EndScreen;
+        return;
+    }
+    if (clock - levelStart > options.levelTimeout) {
+        EndLevel("timeout");
+        // Nothing on screen to press: give the level up the way the failed screen would.
+        if (PlayerManager* pm = PlayerManager::Instance()) pm->RestartWorld();
+        if (LevelManager* levels = LevelManager::Instance()) levels->GenerateNextLevel();
+        phase = Phase::WaitLevel;
+        return;
+    }
+
+    CarManager* cars = CarManager::Instance();
+    auto* enemy = cars ? dynamic_cast<CarEnemy*>(cars->CurrentCarEnemy()) : nullptr;
+    if (enemy != watched) {
+        watched = enemy;
+        lastTimer = enemy ? enemy->pushCdTimer : 0.f;
+        warned = false;
+        wasPushing = false;
+        encounterStart = clock;
+    }
+    if (enemy && enemy->IsCarActive && ShouldDodge(*enemy)) {
+        FingerUp();
+        liftUntil = clock + DodgeLiftSeconds;
+        return;
+    }
+    if (!fingerDown) {
+        if (clock < liftUntil) return;
+        FingerDown(ScreenCentre(gestures, 0.5f, 0.45f));
+    }
+    if (enemy && enemy->IsCarActive) Aim(*enemy);
+}
+
+bool AutoplayBot::ShouldDodge(CarEnemy& enemy) {
+    const float cycle = std::max(enemy.CurrentPushCycle(), 0.01f);
+    const float timer = enemy.pushCdTimer;
+    if (timer + 1e-4f < lastTimer) {
+        // The timer restarts twice a cycle: at the start, and when the attack is announced
+        // 0.7 of the cycle in. The second one is the warning.
+        warned = lastTimer >= 0.6f * cycle;
+        if (warned) {
+            std::uniform_real_distribution<float> roll(0.f, 1.f);
+            willDodge = roll(rng) < options.dodgeSkill;
+            // Late but in time: the lift lands somewhere in the last 0.3 s before the swerve.
+            std::uniform_real_distribution<float> lead(0.02f, 0.3f);
+            dodgeLead = lead(rng);
+        }
+    }
+    lastTimer = timer;
+    const bool pushing = enemy.IsPushing();
+    if (wasPushing && !pushing) warned = false;
+    wasPushing = pushing;
+    if (!warned || !willDodge || !fingerDown) return false;
+    return pushing || timer >= 0.3f * cycle - dodgeLead;
+}
+
+bool AutoplayBot::PickTarget(CarEnemy& enemy, bool preferCrew, glm::vec3& out) {
+    // A bike group has several bodies: the first one still standing.
+    CarViewBase* view = nullptr;
+    for (VehicleView* v : enemy.CurrentCarView) {
+        auto* candidate = dynamic_cast<CarViewBase*>(v);
+        if (candidate && !candidate->IsCarDestroyed() && Alive(candidate->GetGameObject())) {
+            view = candidate;
+            break;
+        }
+    }
+    if (!view) return false;
+    bool havePart = false, haveCrew = false;
+    glm::vec3 part(0.f), crew(0.f);
+    for (const CarParts& p : view->CurrentParts()) {
+        ShootCarPartListener* l = p.partShootListener;
+        if (!l || !l->AcceptsHit() || !Alive(l->GetGameObject())) continue;
+        if (p.drop && p.drop->Droped()) continue;
+        part = l->GetTransform().Position();
+        havePart = true;
+        break;
+    }
+    std::vector<ShootDriverListener*> listeners;
+    for (CarDriverBase* c : view->GeneratedChars()) {
+        if (!c || c->IsDead() || c->IsDroped() || !Alive(c->GetGameObject())) continue;
+        if (const ShootListener* cover = c->WaitForPart.Get(); cover && cover->CurrentHp > 0.f) continue;
+        listeners.clear();
+        c->GetGameObject()->GetComponentsInChildren<ShootDriverListener>(listeners);
+        for (ShootDriverListener* l : listeners) {
+            if (!haveCrew || l->IsHead()) {
+                crew = l->GetTransform().Position() + (l->IsHead() ? glm::vec3(0.f, 0.2f, 0.f) : glm::vec3(0.f));
+                haveCrew = true;
+            }
+        }
+        if (haveCrew) break;
+    }
+    if (haveCrew && (preferCrew || !havePart)) {
+        out = crew;
+        return true;
+    }
+    if (havePart) {
+        out = part;
+        return true;
+    }
+    // Only the shell is left: aim at the middle of the car.
+    out = view->GetTransform().Position() + glm::vec3(0.f, 1.f, 0.f);
+    return true;
+}
+
+void AutoplayBot::Aim(CarEnemy& enemy) {
+    const CameraController* rig = CameraController::Instance();
+    const Camera* camera = rig ? rig->MainCamera() : nullptr;
+    const CursorManager* cursor = CursorManager::Instance();
+    if (!camera || !cursor || !cursor->IsCursorEnabled() || !cursor->cursor) return;
+    Canvas* canvas = cursor->cursor->GetCanvas();
+    if (!canvas) return;
+    glm::vec3 target;
+    if (!PickTarget(enemy, clock - encounterStart > CrewAfterSeconds, target)) return;
+    const glm::vec3 screen = camera->WorldToScreenPoint(target);
+    if (screen.z <= 0.f) return;
+    const glm::vec2 wanted = canvas->ScreenToCanvas({screen.x, screen.y});
+    // The cursor moves MoveMp canvas units per screen pixel over the canvas scale.
+    const glm::vec2 delta = (wanted - cursor->CursorPosition()) * canvas->ScaleFactor() / CursorManager::MoveMp;
+    MoveFinger(delta);
+}
+
+}  // namespace lf

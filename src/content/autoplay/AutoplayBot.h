@@ -1,0 +1,88 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <random>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "content/autoplay/AutoplayReport.h"
+#include "platform/core/Event.h"
+
+namespace lf {
+
+class CarEnemy;
+class Gestures;
+class RectTransform;
+
+// Plays the game through the same touch path as a player: it taps to start a level, holds the
+// finger down and drags it so the aiming cursor sits on the current enemy's parts and crew, lifts
+// it to dodge when the enemy's push is due, and presses the end screens' buttons. One Step per
+// frame, after the scene's frame.
+class AutoplayBot {
+public:
+    struct Options {
+        int levels = 1;
+        uint32_t seed = 1;
+        // Chance of reading a push in time; the rest land.
+        float dodgeSkill = 0.8f;
+        // A level that runs longer than this is given up (and restarted).
+        double levelTimeout = 120.0;
+        // The finger moves at most this many screen pixels per frame.
+        float maxFingerStep = 14.f;
+    };
+
+    AutoplayBot(Gestures& gestures, const Options& options);
+
+    void Step();
+    bool Done() const { return static_cast<int>(report.levels.size()) >= options.levels; }
+    // Totals filled in (wall time, frames per wall second).
+    const AutoplayReport& Report();
+
+    // World point of what the bot would aim at on the enemy now; false when nothing is left.
+    static bool PickTarget(CarEnemy& enemy, bool preferCrew, glm::vec3& out);
+
+private:
+    enum class Phase { WaitLevel, Tapping, Fighting, EndScreen, Pressing };
+
+    void BeginLevel();
+    void EndLevel(const char* result);
+    void Fight();
+    void Aim(CarEnemy& enemy);
+    bool ShouldDodge(CarEnemy& enemy);
+    void Press(RectTransform* button);
+    void FingerDown(glm::vec2 p);
+    void FingerUp();
+    void MoveFinger(glm::vec2 delta);
+
+    Gestures& gestures;
+    Options options;
+    AutoplayReport report;
+    std::mt19937 rng;
+    std::chrono::steady_clock::time_point wallStart;
+
+    Phase phase = Phase::WaitLevel;
+    int waitFrames = 0;
+    bool fingerDown = false;
+    glm::vec2 finger{0.f};
+    glm::vec2 pressPoint{0.f};
+
+    AutoplayReport::Level current;
+    double levelStart = 0.0;
+    int levelFrameStart = 0;
+    int endScreen = 0;  // ScreenId that ended the level
+
+    // The push being watched.
+    const CarEnemy* watched = nullptr;
+    float lastTimer = 0.f;
+    bool warned = false;
+    bool willDodge = false;
+    float dodgeLead = 0.f;
+    bool wasPushing = false;
+    double liftUntil = 0.0;
+    double encounterStart = 0.0;
+    double clock = 0.0;
+    int frames = 0;
+};
+
+}  // namespace lf

@@ -1,0 +1,72 @@
+#include "content/autoplay/AutoplayReport.h"
+
+#include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+
+namespace lf {
+
+namespace {
+
+// Decimal places only: the nearest double to the rounded decimal, so it prints short.
+double Round(double v, int places) {
+    const double k = std::pow(10.0, places);
+    return std::round(v * k) / k;
+}
+
+}  // namespace
+
+int AutoplayReport::Count(const std::string& result) const {
+    int n = 0;
+    for (const Level& l : levels) n += l.result == result;
+    return n;
+}
+
+std::string AutoplayReport::ToJson() const {
+    nlohmann::ordered_json root;
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Level& l : levels) {
+        nlohmann::ordered_json j;
+        j["level"] = l.number;
+        j["flowType"] = l.flowType;
+        j["encounters"] = l.encounters;
+        j["encounterTypes"] = l.encounterTypes;
+        j["encountersDone"] = l.encountersDone;
+        j["result"] = l.result;
+        j["healthLeft"] = Round(l.healthLeft, 3);
+        j["dodges"] = l.dodges;
+        j["counters"] = l.counters;
+        j["enemyAttacks"] = l.enemyAttacks;
+        j["enemyHits"] = l.enemyHits;
+        j["coins"] = l.coins;
+        j["simSeconds"] = Round(l.simSeconds, 2);
+        j["frames"] = l.frames;
+        list.push_back(std::move(j));
+    }
+    root["levels"] = std::move(list);
+    nlohmann::ordered_json total;
+    total["levelsPlayed"] = static_cast<int>(levels.size());
+    total["won"] = Count("won");
+    total["lost"] = Count("lost");
+    total["timeout"] = Count("timeout");
+    total["frames"] = totalFrames;
+    total["wallSeconds"] = Round(wallSeconds, 3);
+    total["framesPerWallSecond"] = static_cast<long long>(std::llround(FramesPerWallSecond()));
+    root["total"] = std::move(total);
+    return root.dump(2);
+}
+
+bool AutoplayReport::Write(const std::string& path) const {
+    std::ofstream out(path, std::ios::trunc);
+    if (out) out << ToJson() << '\n';
+    if (!out) {
+        Log::Error("autoplay: cannot write the report " + path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lf

@@ -1,0 +1,69 @@
+#pragma once
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "SceneFixture.h"
+#include "content/autoplay/AutoplayBot.h"
+#include "content/game/GameContent.h"
+#include "core/LevelManager.h"
+#include "core/PlayerManager.h"
+#include "platform/input/Gestures.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/sdk/ScriptedSdk.h"
+#include "ui/GUIScreenManager.h"
+#include "vehicles/CarManager.h"
+
+namespace lf {
+
+// The "Main" scene as the app builds it, headless, with fresh progress and a scripted SDK.
+class MainSceneFixture : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        PublisherSdk::Set(&sdk);
+        PrefsStore::Instance().Open(std::filesystem::temp_directory_path() /
+                                    ("lf_content_game_test_" + std::to_string(::getpid())));
+        PrefsStore::Instance().DeleteAll();
+        GameContent::BuildMain(*scene);
+    }
+    void TearDown() override {
+        SceneFixture::TearDown();
+        PublisherSdk::Set(nullptr);
+        PrefsStore::Instance().DeleteAll();
+    }
+
+    // One app frame: held fingers report, then the scene steps.
+    void Frame() {
+        Time::BeginFrame(1.f / 60.f);
+        gestures.EndFrame();
+        scene->Tick();
+    }
+    // Frames until `done` holds or the budget runs out; the frames used, or -1.
+    template <class F>
+    int FramesUntil(F done, int budget) {
+        for (int i = 0; i < budget; ++i) {
+            if (done()) return i;
+            Frame();
+        }
+        return done() ? budget : -1;
+    }
+    bool LevelReady() const {
+        const LevelManager* levels = LevelManager::Instance();
+        return levels && levels->IsCarSpawned && !levels->IsLevelStarted &&
+               GUIScreenManager::CurrentScreenId == ScreenId::Main;
+    }
+    void Tap(glm::vec2 p) {
+        gestures.InjectDown(p);
+        Frame();
+        gestures.InjectUp(p);
+        Frame();
+    }
+
+    ScriptedSdk sdk;
+    Gestures gestures;
+};
+
+}  // namespace lf
