@@ -1,0 +1,145 @@
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/autoplay/AutoplayBot.h"
+#include "content/game/GameContent.h"
+#include "core/LevelManager.h"
+#include "core/PlayerManager.h"
+#include "crews/CarDriverBase.h"
+#include "crews/CarViewBase.h"
+#include "crews/ShootCarPartListener.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Gestures.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/sdk/ScriptedSdk.h"
+#include "ui/GUIScreenManager.h"
+#include "vehicles/CarEnemy.h"
+#include "vehicles/CarManager.h"
+#include "weapons/BulletBase.h"
+
+namespace {
+
+using namespace lf;
+
+constexpr float Dt = 1.f / 60.f;
+
+// The "Main" scene in the middle of a fight: the player car firing at an enemy with its whole
+// crew (made unbreakable, so the fight never ends), 50 loose pieces tumbling on the road and
+// the bot holding the finger down and dodging pushes.
+struct Battle {
+    ScriptedSdk sdk;
+    Gestures gestures;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<AutoplayBot> bot;
+
+    void Frame() {
+        Time::BeginFrame(Dt);
+        gestures.EndFrame();
+        scene->Tick();
+        bot->Step();
+    }
+
+    bool Setup() {
+        Time::Reset();
+        Random::InitState(7);
+        Log::SetEchoToStderr(false);
+        PublisherSdk::Set(&sdk);
+        PrefsStore::Instance().Open(std::filesystem::temp_directory_path() /
+                                    ("lf_battle_bench_" + std::to_string(::getpid())));
+        PrefsStore::Instance().DeleteAll();
+        // Level 3: an ordinary two-car line-up after the tutorial and the booster level.
+        PlayerManager::SetPlayerLevel(3);
+        scene = std::make_unique<Scene>("Main");
+        scene->MakeActive();
+        GameContent::BuildMain(*scene);
+        AutoplayBot::Options o;
+        o.levels = 1000;
+        bot = std::make_unique<AutoplayBot>(gestures, o);
+
+        CarEnemy* enemy = nullptr;
+        for (int i = 0; i < 60 * 20 && !enemy; ++i) {
+            Frame();
+            CarManager* cars = CarManager::Instance();
+            auto* e = cars ? dynamic_cast<CarEnemy*>(cars->CurrentCarEnemy()) : nullptr;
+            if (e && e->IsCarActive && LevelManager::Instance()->IsLevelStarted) enemy = e;
+        }
+        if (!enemy) return false;
+        for (int i = 0; i < 60 * 3; ++i) Frame();  // driven in, guns firing
+        MakeUnbreakable(*enemy);
+        SpawnDebris(enemy->GetTransform().Position());
+        for (int i = 0; i < 60; ++i) Frame();  // pools warm
+        return true;
+    }
+
+    static void MakeUnbreakable(CarEnemy& enemy) {
+        for (VehicleView* v : enemy.CurrentCarView) {
+            auto* view = dynamic_cast<CarViewBase*>(v);
+            if (!view) continue;
+            view->CurrentCarConfig.maxHp = 1000000000;
+            view->SetCurrentCarHP(1e9f);
+            for (const CarParts& p : view->CurrentParts())
+                if (p.partShootListener) p.partShootListener->CurrentHp = 1e9f;
+            for (CarDriverBase* c : view->GeneratedChars()) {
+                if (!c) continue;
+                CarDriverConfig cfg = c->CurrentDriverConfig;
+                cfg.fullHealth = cfg.currentHealth = 1e9f;
+                c->SetDriverConfig(cfg);
+            }
+        }
+    }
+
+    void SpawnDebris(glm::vec3 around) {
+        for (int i = 0; i < 50; ++i) {
+            GameObject* piece = scene->CreateObject("Debris" + std::to_string(i));
+            piece->SetLayer(LayerMask::CarPartsDroped);
+            piece->GetTransform().SetPosition(around + glm::vec3(static_cast<float>(i % 10) - 5.f,
+                                                                 1.f + static_cast<float>(i / 10),
+                                                                 static_cast<float>(i % 7) - 3.f));
+            piece->AddComponent<BoxCollider>()->SetSize({0.6f, 0.3f, 0.8f});
+            piece->AddComponent<Rigidbody>()->SetMass(2.f);
+        }
+    }
+
+    ~Battle() {
+        bot.reset();
+        scene.reset();
+        PublisherSdk::Set(nullptr);
+        PrefsStore::Instance().DeleteAll();
+        Log::SetEchoToStderr(true);
+    }
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+    Battle battle;
+    if (!battle.Setup()) {
+        state.SkipWithError("the fight did not start");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        battle.Frame();
+        if (++frames % 600 == 0) {
+            state.PauseTiming();
+            if (PlayerManager* pm = PlayerManager::Instance()) pm->AddHealth(100);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["ns/frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+}  // namespace
