@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/render/Bounds.h"
+#include "platform/render/MeshBounds.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 
@@ -13,11 +13,11 @@ bool MeshBox::Local(GameObject* go, glm::vec3& center, glm::vec3& size) {
     std::vector<MeshFilter*> filters;
     go->GetComponentsInChildren<MeshFilter>(filters, true);
     const glm::mat4 toLocal = go->GetTransform().WorldToLocal();
-    Bounds box;
+    MeshBounds box;
     bool any = false;
     for (MeshFilter* f : filters) {
         if (!f->GetMesh()) continue;
-        const Bounds b = f->GetMesh()->GetBounds().Transformed(toLocal * f->GetTransform().LocalToWorld());
+        const MeshBounds b = f->GetMesh()->GetBounds().Transformed(toLocal * f->GetTransform().LocalToWorld());
         if (!any) {
             box = b;
             any = true;
