@@ -1,10 +1,8 @@
 #include "content/game/GameContent.h"
 
-#include <memory>
-
-#include "content/audio/SoundBank.h"
 #include "content/core/CoreContent.h"
 #include "content/core/GameTuning.h"
+#include "content/feedback/SoundContent.h"
 #include "content/game/BattleHud.h"
 #include "content/game/CameraRig.h"
 #include "content/game/CarContent.h"
@@ -14,7 +12,6 @@
 #include "content/weapons/SceneWeaponHooks.h"
 #include "content/weapons/WeaponsContent.h"
 #include "core/LevelManager.h"
-#include "platform/app/AppServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -24,19 +21,6 @@
 #include "vehicles/CursorManager.h"
 
 namespace lf {
-
-const SoundBank* GameContent::Sounds() {
-    static AudioBackend* loadedInto = nullptr;
-    static std::unique_ptr<SoundBank> bank;
-    AudioBackend* audio = AppServices::Audio();
-    if (!audio) return nullptr;
-    if (audio != loadedInto) {
-        bank = std::make_unique<SoundBank>();
-        bank->Load(*audio);
-        loadedInto = audio;
-    }
-    return bank.get();
-}
 
 void GameContent::BuildMain(Scene& scene) {
     TweenService::Install(scene);
@@ -51,7 +35,6 @@ void GameContent::BuildMain(Scene& scene) {
 
     GameObject* managers = scene.CreateObject("Managers");
     auto* hooks = managers->CreateChild("SceneHooks")->AddComponent<SceneHooks>();
-    hooks->sounds = Sounds();
 
     const GameTuning& tuning = GameTuning::Get();
     GameUi::Built ui = GameUi::Build(scene, managers);
@@ -66,9 +49,8 @@ void GameContent::BuildMain(Scene& scene) {
     weaponHooks.BounceCursor = [] {
         if (CursorManager* cursor = CursorManager::Instance()) cursor->BounceCursorOnShoot();
     };
-    weaponHooks.PlaySound = [hooks = Ref<SceneHooks>(hooks)](std::string_view key) {
-        if (const SceneHooks* h = hooks.Get()) h->Play(key);
-    };
+    // Sound and haptics last: their adapter chains on to the hooks above.
+    SoundContent::AddSoundManager(managers);
 
     // The core's managers, then the real vehicles and road in place of their stand-ins; the level
     // manager builds the first level on its first frame, after this.
