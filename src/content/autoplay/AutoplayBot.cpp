@@ -299,6 +299,12 @@ void AutoplayBot::Aim(CarEnemy& enemy) {
     if (!canvas) return;
     glm::vec3 target;
     if (!PickTarget(enemy, clock - encounterStart > CrewAfterSeconds, target)) return;
+    if (clock >= nextJitter) {
+        std::uniform_real_distribution<float> d(-options.aimJitter, options.aimJitter);
+        jitter = {d(rng), d(rng), d(rng)};
+        nextJitter = clock + options.aimJitterSeconds;
+    }
+    target += jitter;
     const glm::vec3 screen = camera->WorldToScreenPoint(target);
     if (screen.z <= 0.f) return;
     const glm::vec2 wanted = canvas->ScreenToCanvas({screen.x, screen.y});

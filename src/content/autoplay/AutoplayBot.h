@@ -28,6 +28,10 @@ public:
         float dodgeSkill = 0.8f;
         // A level that runs longer than this is given up (and restarted).
         double levelTimeout = 120.0;
+        // A hand is not a laser: the aim wanders this far (world units) around the target,
+        // drawn anew every aimJitterSeconds.
+        float aimJitter = 0.6f;
+        float aimJitterSeconds = 0.4f;
         // The finger moves at most this many screen pixels per frame.
         float maxFingerStep = 14.f;
     };
@@ -81,6 +85,8 @@ private:
     bool wasPushing = false;
     double liftUntil = 0.0;
     double encounterStart = 0.0;
+    glm::vec3 jitter{0.f};
+    double nextJitter = 0.0;
     double clock = 0.0;
     int frames = 0;
 };
