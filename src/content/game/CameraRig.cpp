@@ -50,7 +50,7 @@ CameraController* CameraRig::Build(Scene& scene) {
     controller->_cameraStateConfigs = {
         State(CameraState::MenuIdle, {0.f, -0.6f, 1.5f}, {0.f, 35.f, 0.f}, 1.f),
         State(CameraState::Battle, {0.f, 0.f, 0.f}, {0.f, 0.f, 0.f}, 1.f),
-        State(CameraState::BattleEnds, {0.f, 0.8f, -1.f}, {0.f, -25.f, 0.f}, 1.5f, 0.3f),
+        State(CameraState::BattleEnds, {0.f, 1.f, 0.f}, {0.f, 25.f, 0.f}, 1.5f, 0.3f),
     };
     controller->hitOffset = 0.6f;
     controller->hitOffsetTime = 0.15f;
