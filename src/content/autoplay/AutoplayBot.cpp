@@ -52,8 +52,7 @@ AutoplayBot::AutoplayBot(Gestures& gestures, const Options& options)
     : gestures(gestures), options(options), rng(options.seed), wallStart(std::chrono::steady_clock::now()) {}
 
 const AutoplayReport& AutoplayBot::Report() {
-    report.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     report.totalFrames = frames;
     return report;
 }
@@ -93,8 +92,8 @@ void AutoplayBot::Step() {
 
     switch (phase) {
         case Phase::WaitLevel:
-            if (levels->IsCarSpawned && !levels->IsLevelStarted && GUIScreenManager::CurrentScreenId == ScreenId::Main &&
-                !screens->IsInTransition()) {
+            if (levels->IsCarSpawned && !levels->IsLevelStarted &&
+                GUIScreenManager::CurrentScreenId == ScreenId::Main && !screens->IsInTransition()) {
                 if (++waitFrames < SettleFrames) return;
                 waitFrames = 0;
                 BeginLevel();
@@ -113,14 +112,16 @@ void AutoplayBot::Step() {
             Fight();
             return;
         case Phase::EndScreen: {
-            if (screens->IsInTransition() || GUIScreenManager::CurrentScreenId != static_cast<ScreenId>(endScreen)) {
+            if (screens->IsInTransition() ||
+                GUIScreenManager::CurrentScreenId != static_cast<ScreenId>(endScreen)) {
                 waitFrames = 0;
                 return;
             }
             if (++waitFrames < SettleFrames) return;
             waitFrames = 0;
             GUIScreen* screen = screens->GetScreenById(static_cast<ScreenId>(endScreen));
-            const char* name = endScreen == static_cast<int>(ScreenId::Congrat) ? "ContinueButton" : "RestartButton";
+            const char* name =
+                endScreen == static_cast<int>(ScreenId::Congrat) ? "ContinueButton" : "RestartButton";
             GameObject* button = screen ? screen->GetGameObject()->FindInChildren(name) : nullptr;
             Press(button ? button->GetComponent<RectTransform>() : nullptr);
             return;
@@ -150,7 +151,8 @@ void AutoplayBot::BeginLevel() {
         current.flowType = EnumText(config->flow.type);
         current.encounters = static_cast<int>(config->flow.enemies.size());
         for (const LevelEnemiesSetup& e : config->flow.enemies)
-            current.encounterTypes.push_back(EnumText(e.type) + (e.count > 1 ? " x" + std::to_string(e.count) : ""));
+            current.encounterTypes.push_back(EnumText(e.type) +
+                                             (e.count > 1 ? " x" + std::to_string(e.count) : ""));
     }
     levelStart = clock;
     levelFrameStart = frames;
@@ -271,7 +273,8 @@ bool AutoplayBot::PickTarget(CarEnemy& enemy, bool preferCrew, glm::vec3& out) {
         c->GetGameObject()->GetComponentsInChildren<ShootDriverListener>(listeners);
         for (ShootDriverListener* l : listeners) {
             if (!haveCrew || l->IsHead()) {
-                crew = l->GetTransform().Position() + (l->IsHead() ? glm::vec3(0.f, 0.2f, 0.f) : glm::vec3(0.f));
+                crew =
+                    l->GetTransform().Position() + (l->IsHead() ? glm::vec3(0.f, 0.2f, 0.f) : glm::vec3(0.f));
                 haveCrew = true;
             }
         }
@@ -309,7 +312,8 @@ void AutoplayBot::Aim(CarEnemy& enemy) {
     if (screen.z <= 0.f) return;
     const glm::vec2 wanted = canvas->ScreenToCanvas({screen.x, screen.y});
     // The cursor moves MoveMp canvas units per screen pixel over the canvas scale.
-    const glm::vec2 delta = (wanted - cursor->CursorPosition()) * canvas->ScaleFactor() / CursorManager::MoveMp;
+    const glm::vec2 delta =
+        (wanted - cursor->CursorPosition()) * canvas->ScaleFactor() / CursorManager::MoveMp;
     MoveFinger(delta);
 }
 

@@ -7,18 +7,18 @@ namespace lf {
 // What the autoplay bot saw, level by level, written as JSON.
 struct AutoplayReport {
     struct Level {
-        int number = 0;           // the game's level number when it started
-        std::string flowType;     // LevelType name
-        int encounters = 0;       // entries of the line-up
+        int number = 0;        // the game's level number when it started
+        std::string flowType;  // LevelType name
+        int encounters = 0;    // entries of the line-up
         std::vector<std::string> encounterTypes;
-        int encountersDone = 0;   // destroyed when the level ended
-        std::string result;       // "won", "lost" or "timeout"
-        float healthLeft = 0.f;   // player health fraction at the end
+        int encountersDone = 0;  // destroyed when the level ended
+        std::string result;      // "won", "lost" or "timeout"
+        float healthLeft = 0.f;  // player health fraction at the end
         int dodges = 0;
         int counters = 0;
         int enemyAttacks = 0;
-        int enemyHits = 0;        // pushes that landed
-        int coins = 0;            // picked up during the level
+        int enemyHits = 0;  // pushes that landed
+        int coins = 0;      // picked up during the level
         double simSeconds = 0.0;
         int frames = 0;
     };
@@ -28,7 +28,9 @@ struct AutoplayReport {
     long long totalFrames = 0;
 
     int Count(const std::string& result) const;
-    double FramesPerWallSecond() const { return wallSeconds > 0.0 ? static_cast<double>(totalFrames) / wallSeconds : 0.0; }
+    double FramesPerWallSecond() const {
+        return wallSeconds > 0.0 ? static_cast<double>(totalFrames) / wallSeconds : 0.0;
+    }
     std::string ToJson() const;
     // False (with a log line) when the file can't be written.
     bool Write(const std::string& path) const;

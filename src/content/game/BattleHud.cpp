@@ -64,8 +64,11 @@ void BattleHud::RefreshPlayerBars() {
     PlayerManager* pm = PlayerManager::Instance();
     if (!pm) return;
     const PlayerData& d = pm->CurrentData();
-    if (healthFill) healthFill->FillAmount = d.MaxHealth > 0.f ? std::clamp(d.CurrentHealth / d.MaxHealth, 0.f, 1.f) : 0.f;
-    if (armorFill) armorFill->FillAmount = d.MaxArmor > 0.f ? std::clamp(d.CurrentArmor / d.MaxArmor, 0.f, 1.f) : 0.f;
+    if (healthFill)
+        healthFill->FillAmount =
+            d.MaxHealth > 0.f ? std::clamp(d.CurrentHealth / d.MaxHealth, 0.f, 1.f) : 0.f;
+    if (armorFill)
+        armorFill->FillAmount = d.MaxArmor > 0.f ? std::clamp(d.CurrentArmor / d.MaxArmor, 0.f, 1.f) : 0.f;
 }
 
 void BattleHud::SetBotName(const std::string& name, bool onFinish) {

@@ -12,10 +12,10 @@ class CameraRig {
 public:
     static constexpr float FieldOfView = 55.f;
     static constexpr float Height = 7.f;    // above the player car
-    static constexpr float Distance = 6.f;   // beside it, on the side away from the enemy
+    static constexpr float Distance = 6.f;  // beside it, on the side away from the enemy
     // Ahead along the road: the rig trails the running car by about this much.
     static constexpr float Along = 1.5f;
-    static constexpr float Pitch = 40.f;     // degrees down
+    static constexpr float Pitch = 40.f;  // degrees down
 
     static CameraController* Build(Scene& scene);
 };

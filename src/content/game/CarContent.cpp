@@ -133,10 +133,11 @@ Template<VehicleView> ViewTemplate(CarType type, int variant) {
 
 const std::vector<CarType>& CarContent::EncounterTypes() {
     static const std::vector<CarType> types{
-        CarType::CarOne,       CarType::CarTwo,   CarType::CarThree,     CarType::CarFour,   CarType::CarFive,
-        CarType::CarSix,       CarType::JeepOne,  CarType::PoliceCarOne, CarType::VanOne,    CarType::BikeOne,
-        CarType::BossTutor,    CarType::BossOne,  CarType::BossTwo,      CarType::BossThree, CarType::BossFour,
-        CarType::CollectorOne, CarType::TutorCar, CarType::BoostersCar,
+        CarType::CarOne,   CarType::CarTwo,      CarType::CarThree,  CarType::CarFour,
+        CarType::CarFive,  CarType::CarSix,      CarType::JeepOne,   CarType::PoliceCarOne,
+        CarType::VanOne,   CarType::BikeOne,     CarType::BossTutor, CarType::BossOne,
+        CarType::BossTwo,  CarType::BossThree,   CarType::BossFour,  CarType::CollectorOne,
+        CarType::TutorCar, CarType::BoostersCar,
     };
     return types;
 }
@@ -178,7 +179,8 @@ Template<VehicleView> CarContent::PlayerView() {
         auto* view = root->AddComponent<CarViewPlayer>();
         WireView(view, m, true);
         view->gunSocket = m.GunRoot;
-        GameObject* sparks = (m.SparksPoint ? m.SparksPoint->GetGameObject() : root)->CreateChild("SparksHit");
+        GameObject* sparks =
+            (m.SparksPoint ? m.SparksPoint->GetGameObject() : root)->CreateChild("SparksHit");
         BuildHitSparks(sparks, "FxRoadSparks");
         sparks->SetActive(false);
         view->_sparksHit = sparks;
@@ -187,7 +189,8 @@ Template<VehicleView> CarContent::PlayerView() {
 }
 
 Template<CarBase> CarContent::PlayerController() {
-    return Template<CarBase>("PlayerCar", [](GameObject* root) -> CarBase* { return root->AddComponent<CarPlayer>(); });
+    return Template<CarBase>("PlayerCar",
+                             [](GameObject* root) -> CarBase* { return root->AddComponent<CarPlayer>(); });
 }
 
 Template<VehicleView> CarContent::EnemyView(CarType type, int variant) {
@@ -201,9 +204,8 @@ Template<CarBase> CarContent::EnemyController(CarType type) {
         });
     return Template<CarBase>("Enemy_" + EnumText(type), [](GameObject* root) -> CarBase* {
         auto* car = root->AddComponent<CarEnemy>();
-        car->_hitFxLink = Template<ParticleSystem>("EnemyHitFx", [](GameObject* g) {
-            return BuildHitSparks(g, "FxHit");
-        });
+        car->_hitFxLink =
+            Template<ParticleSystem>("EnemyHitFx", [](GameObject* g) { return BuildHitSparks(g, "FxHit"); });
         return car;
     });
 }
@@ -230,7 +232,8 @@ void CarContent::ConfigureCarManager(CarManager& cars) {
     const AnimationCurve back = AnimationCurve::EaseInOut(0.f, 1.f, 1.f, 0.f);
     bool hasLane = false;
     for (const PlayerOffsetConfig& c : cars._offsetConfigs) hasLane = hasLane || c.type == OffsetType::None;
-    if (!hasLane) cars._offsetConfigs.push_back({OffsetType::None, 1.f, PlayerLaneX, out, back, 0.f, 0.f, out, back});
+    if (!hasLane)
+        cars._offsetConfigs.push_back({OffsetType::None, 1.f, PlayerLaneX, out, back, 0.f, 0.f, out, back});
 }
 
 void CarContent::ConfigurePartDrops(PartDropManager& drops) {

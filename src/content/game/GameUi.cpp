@@ -108,9 +108,10 @@ BattleHud* BuildHud(GameObject* screensRoot) {
     hud->enemyFill = Bar(battle, "EnemyBar", {0.5f, 1.f}, {0.f, -120.f}, {860.f, 44.f}, kEnemy);
     hud->enemyName =
         UiBuild::MakeLabel(battle, "EnemyName", {0.5f, 1.f}, {0.f, -60.f}, {900.f, 80.f}, "", 60.f);
-    hud->levelLabel =
-        UiBuild::MakeLabel(battle, "LevelLabel", {0.5f, 1.f}, {0.f, -190.f}, {900.f, 70.f}, "LEVEL 1", 52.f, kAccent);
-    hud->banner = UiBuild::MakeLabel(battle, "Banner", {0.5f, 0.42f}, {0.f, 0.f}, {1000.f, 180.f}, "", 120.f, kAccent);
+    hud->levelLabel = UiBuild::MakeLabel(battle, "LevelLabel", {0.5f, 1.f}, {0.f, -190.f}, {900.f, 70.f},
+                                         "LEVEL 1", 52.f, kAccent);
+    hud->banner =
+        UiBuild::MakeLabel(battle, "Banner", {0.5f, 0.42f}, {0.f, 0.f}, {1000.f, 180.f}, "", 120.f, kAccent);
     hud->banner->GetGameObject()->SetActive(false);
     battle->SetActive(false);
     root->GetGameObject()->SetActive(false);
@@ -125,11 +126,14 @@ LevelCompletePanel* BuildCongrat(GameObject* screensRoot) {
           "UiPanel", true);
     Image* panel = Panel(root->GetGameObject(), "Panel", {0.5f, 0.5f}, {0.f, 0.f}, {940.f, 820.f}, kPanel);
     GameObject* p = panel->GetGameObject();
-    UiBuild::MakeLabel(p, "Title", {0.5f, 0.5f}, {0.f, 250.f}, {900.f, 160.f}, "LEVEL COMPLETE", 100.f, kAccent);
+    UiBuild::MakeLabel(p, "Title", {0.5f, 0.5f}, {0.f, 250.f}, {900.f, 160.f}, "LEVEL COMPLETE", 100.f,
+                       kAccent);
     Image* coin = Panel(p, "CoinIcon", {0.5f, 0.5f}, {-120.f, 40.f}, {120.f, 120.f}, vec4(1.f), "IconCoin");
     coin->ImageType = Image::Type::Simple;
-    screen->coinsLabel = UiBuild::MakeLabel(p, "Coins", {0.5f, 0.5f}, {80.f, 40.f}, {300.f, 120.f}, "+0", 90.f);
-    screen->continueButton = MakeButton(p, "ContinueButton", {0.f, -220.f}, {620.f, 180.f}, "CONTINUE", kAccent);
+    screen->coinsLabel =
+        UiBuild::MakeLabel(p, "Coins", {0.5f, 0.5f}, {80.f, 40.f}, {300.f, 120.f}, "+0", 90.f);
+    screen->continueButton =
+        MakeButton(p, "ContinueButton", {0.f, -220.f}, {620.f, 180.f}, "CONTINUE", kAccent);
     SlideIn(screen, panel->GetGameObject()->GetComponent<RectTransform>());
     root->GetGameObject()->SetActive(false);
     return screen;
@@ -146,8 +150,8 @@ LevelFailedPanel* BuildFailed(GameObject* screensRoot) {
     UiBuild::MakeLabel(p, "Title", {0.5f, 0.5f}, {0.f, 290.f}, {900.f, 160.f}, "WRECKED!", 120.f, kEnemy);
     screen->continueButton =
         MakeButton(p, "ContinueButton", {0.f, 40.f}, {700.f, 180.f}, "CONTINUE  (VIDEO)", kHealth);
-    screen->restartButton =
-        MakeButton(p, "RestartButton", {0.f, -220.f}, {700.f, 180.f}, "RESTART", vec4(0.8f, 0.8f, 0.85f, 1.f));
+    screen->restartButton = MakeButton(p, "RestartButton", {0.f, -220.f}, {700.f, 180.f}, "RESTART",
+                                       vec4(0.8f, 0.8f, 0.85f, 1.f));
     SlideIn(screen, panel->GetGameObject()->GetComponent<RectTransform>());
     root->GetGameObject()->SetActive(false);
     return screen;
@@ -176,9 +180,9 @@ GameUi::Built GameUi::Build(Scene& scene, GameObject* managers) {
     if (const Sprite* s = Atlas().Find("UiRing")) ring->SetSprite(s);
     ring->Color = {1.f, 1.f, 1.f, 0.35f};
     ring->RaycastTarget = false;
-    Image* pointer = Panel(built.cursor->GetGameObject(), "Pointer", {0.5f, 0.5f}, {0.f, 0.f},
-                           {CursorManager::ReleasedSize, CursorManager::ReleasedSize}, {1.f, 0.3f, 0.2f, 1.f},
-                           "UiCursor");
+    Image* pointer =
+        Panel(built.cursor->GetGameObject(), "Pointer", {0.5f, 0.5f}, {0.f, 0.f},
+              {CursorManager::ReleasedSize, CursorManager::ReleasedSize}, {1.f, 0.3f, 0.2f, 1.f}, "UiCursor");
     pointer->ImageType = Image::Type::Simple;
     built.pointer = pointer->GetGameObject()->GetComponent<RectTransform>();
     built.cursor->GetGameObject()->SetActive(false);

@@ -17,7 +17,8 @@ bool MeshBox::Local(GameObject* go, glm::vec3& center, glm::vec3& size) {
     bool any = false;
     for (MeshFilter* f : filters) {
         if (!f->GetMesh()) continue;
-        const MeshBounds b = f->GetMesh()->GetBounds().Transformed(toLocal * f->GetTransform().LocalToWorld());
+        const MeshBounds b =
+            f->GetMesh()->GetBounds().Transformed(toLocal * f->GetTransform().LocalToWorld());
         if (!any) {
             box = b;
             any = true;

@@ -61,11 +61,11 @@ void BuildFinishArch(GameObject* parent, const RoadLayout& layout) {
         g.Box(1, vec3(0.f, 0.02f, 0.f), vec3(2.f * half, 0.04f, 0.8f));
         return g.Build();
     });
-    ModelKit::MeshObject(parent, "FinishArch", mesh,
-                         std::vector<std::shared_ptr<Material>>{
-                             ModelKit::Shared("FinishPost", ModelKit::Hex(0x3a3f4a)),
-                             ModelKit::SharedFlat("FinishWhite", ModelKit::Hex(0xf4f4f0)),
-                             ModelKit::SharedFlat("FinishBlack", ModelKit::Hex(0x1c1c20))});
+    ModelKit::MeshObject(
+        parent, "FinishArch", mesh,
+        std::vector<std::shared_ptr<Material>>{ModelKit::Shared("FinishPost", ModelKit::Hex(0x3a3f4a)),
+                                               ModelKit::SharedFlat("FinishWhite", ModelKit::Hex(0xf4f4f0)),
+                                               ModelKit::SharedFlat("FinishBlack", ModelKit::Hex(0x1c1c20))});
 }
 
 }  // namespace
@@ -78,25 +78,27 @@ Template<RoadSegment> RoadContent::Segment(int locationType, int seed) {
 }
 
 Template<RoadSegment> RoadContent::FinishSegment(int locationType) {
-    return Template<RoadSegment>("Road" + std::to_string(locationType) + "_Finish", [locationType](GameObject* root) {
-        RoadSegment* segment = BuildSegment(root, locationType, 97u);
-        GameObject* line = root->CreateChild("FinishLine");
-        line->GetTransform().SetLocalPosition({0.f, 0.f, FinishAt});
-        line->AddComponent<FinishLine>();
-        RoadLayout layout;
-        BuildFinishArch(line, layout);
-        return segment;
-    });
+    return Template<RoadSegment>("Road" + std::to_string(locationType) + "_Finish",
+                                 [locationType](GameObject* root) {
+                                     RoadSegment* segment = BuildSegment(root, locationType, 97u);
+                                     GameObject* line = root->CreateChild("FinishLine");
+                                     line->GetTransform().SetLocalPosition({0.f, 0.f, FinishAt});
+                                     line->AddComponent<FinishLine>();
+                                     RoadLayout layout;
+                                     BuildFinishArch(line, layout);
+                                     return segment;
+                                 });
 }
 
 Template<RoadSegment> RoadContent::BaseSegment(int locationType) {
-    return Template<RoadSegment>("Road" + std::to_string(locationType) + "_Base", [locationType](GameObject* root) {
-        RoadSegment* segment = BuildSegment(root, locationType, 7u);
-        GameObject* base = root->CreateChild("EnemyBase");
-        base->GetTransform().SetLocalPosition({0.f, 0.f, SegmentLength * 0.5f});
-        base->AddComponent<EnemyBaseStandIn>();
-        return segment;
-    });
+    return Template<RoadSegment>("Road" + std::to_string(locationType) + "_Base",
+                                 [locationType](GameObject* root) {
+                                     RoadSegment* segment = BuildSegment(root, locationType, 7u);
+                                     GameObject* base = root->CreateChild("EnemyBase");
+                                     base->GetTransform().SetLocalPosition({0.f, 0.f, SegmentLength * 0.5f});
+                                     base->AddComponent<EnemyBaseStandIn>();
+                                     return segment;
+                                 });
 }
 
 Template<TrackGenerator> RoadContent::Generator(const std::vector<LocationConfig>& locations) {

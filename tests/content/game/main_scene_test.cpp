@@ -46,7 +46,8 @@ TEST_F(MainSceneTest, BuildsTheFirstLevelWithRealCarsAndRoad) {
 
     const TrackGenerator* road = LevelManager::Instance()->CurrentGenerator();
     ASSERT_NE(road, nullptr);
-    for (const char* name : {"Level", "Finish", "EnemyBase", "DecorShop"}) EXPECT_GE(road->FindSequence(name), 0) << name;
+    for (const char* name : {"Level", "Finish", "EnemyBase", "DecorShop"})
+        EXPECT_GE(road->FindSequence(name), 0) << name;
     EXPECT_GE(road->SegmentCount(), 1u);
 }
 
