@@ -4,6 +4,7 @@
 
 #include "MainSceneFixture.h"
 #include "content/game/BattleHud.h"
+#include "core/PlayerData.h"
 #include "crews/CarViewEnemy.h"
 #include "crews/CarViewPlayer.h"
 #include "crews/ShootCarPartListener.h"
@@ -11,6 +12,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/road/TrackGenerator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "vehicles/CarEnemy.h"
 #include "vehicles/CarPlayer.h"
 
@@ -73,25 +76,111 @@ class AutoplayTest : public MainSceneFixture {};
 // The tutorial level through the bot's touches alone: tap, aim, fire, dodge, finish line.
 TEST_F(AutoplayTest, TheBotWinsTheTutorialLevelWithinAFrameBudget) {
     AutoplayBot::Options options;
-    options.levels = 1;
+    options.levels = 2;
     options.seed = 3;
     AutoplayBot bot(gestures, options);
     const int budget = 60 * 60;  // one simulated minute
     int frames = 0;
-    for (; frames < budget && !bot.Done(); ++frames) {
+    for (; frames < budget && bot.Report().levels.empty(); ++frames) {
         Frame();
         bot.Step();
     }
-    ASSERT_TRUE(bot.Done()) << "no result after " << frames << " frames";
-    const AutoplayReport& report = bot.Report();
-    ASSERT_EQ(report.levels.size(), 1u);
-    const AutoplayReport::Level& level = report.levels[0];
+    ASSERT_EQ(bot.Report().levels.size(), 1u) << "no result after " << frames << " frames";
+    const AutoplayReport::Level level = bot.Report().levels[0];
     EXPECT_EQ(level.number, 1);
     EXPECT_EQ(level.result, "won");
     EXPECT_EQ(level.encountersDone, level.encounters);
     EXPECT_GT(level.healthLeft, 0.f);
     EXPECT_GT(level.frames, 0);
     EXPECT_EQ(GUIScreenManager::CurrentScreenId, ScreenId::Congrat);
+
+    // The bot presses "CONTINUE": the level advances and the next one is built.
+    for (frames = 0; frames < 60 * 10 && !LevelReady(); ++frames) {
+        Frame();
+        bot.Step();
+    }
+    ASSERT_TRUE(LevelReady());
+    EXPECT_EQ(PlayerManager::PlayerLevel(), 2);
+    EXPECT_EQ(LevelManager::Instance()->CurrentLevelConfig()->flow.enemies.front().type,
+              CarType::BoostersCar);
+}
+
+// A wreck goes through the failed screen's restart button: the world restarts (a fresh, full
+// record) and the next level is built and waits for its tap.
+TEST_F(AutoplayTest, AWreckIsRestartedThroughTheFailedScreen) {
+    AutoplayBot::Options options;
+    options.levels = 2;
+    AutoplayBot bot(gestures, options);
+    auto step = [&] {
+        Frame();
+        bot.Step();
+    };
+    auto* cars = CarManager::Instance();
+    int frames = 0;
+    for (; frames < 60 * 20; ++frames) {
+        step();
+        const CarBase* enemy = cars->CurrentCarEnemy();
+        if (LevelManager::Instance()->IsLevelStarted && enemy && enemy->IsCarActive) break;
+    }
+    ASSERT_LT(frames, 60 * 20) << "the fight never started";
+    PlayerManager::Instance()->DamagePlayer(1e6f);
+    auto* player = dynamic_cast<CarPlayer*>(cars->CurrentCarPlayer());
+    ASSERT_NE(player, nullptr);
+    player->FailLevel();
+
+    for (frames = 0; frames < 60 * 10 && bot.Report().levels.empty(); ++frames) step();
+    ASSERT_EQ(bot.Report().levels.size(), 1u);
+    EXPECT_EQ(bot.Report().levels[0].result, "lost");
+    EXPECT_FLOAT_EQ(bot.Report().levels[0].healthLeft, 0.f);
+
+    for (frames = 0; frames < 60 * 10 && !LevelReady(); ++frames) step();
+    ASSERT_TRUE(LevelReady()) << "no new level after the restart";
+    const PlayerData& record = PlayerManager::Instance()->CurrentData();
+    EXPECT_FALSE(record.IsPlayerDead());
+    EXPECT_FLOAT_EQ(record.CurrentHealth, record.MaxHealth);
+}
+
+// Continue after a video: a watched one brings the same level back with the continue health; a
+// video closed early leaves the choice open on the failed screen.
+TEST_F(MainSceneTest, ContinueByVideoOnTheFailedScreen) {
+    const struct {
+        ScriptedSdk::VideoOutcome outcome;
+        bool continues;
+    } cases[] = {{ScriptedSdk::VideoOutcome::Success, true}, {ScriptedSdk::VideoOutcome::Fail, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.continues ? "watched" : "closed early");
+        TearDown();
+        SetUp();
+        sdk.SetDefaultVideoOutcome(c.outcome);
+        ASSERT_GE(FramesUntil([&] { return LevelReady(); }, 300), 0);
+        const int level = PlayerManager::PlayerLevel();
+        Tap({270.f, 300.f});
+        ASSERT_GE(FramesUntil([&] { return CarManager::Instance()->CurrentCarEnemy()->IsCarActive; }, 600),
+                  0);
+        PlayerManager::Instance()->DamagePlayer(1e6f);
+        dynamic_cast<CarPlayer*>(CarManager::Instance()->CurrentCarPlayer())->FailLevel();
+        GUIScreenManager* screens = GUIScreenManager::Instance();
+        ASSERT_GE(FramesUntil(
+                      [&] {
+                          return GUIScreenManager::CurrentScreenId == ScreenId::LevelFailed &&
+                                 !screens->IsInTransition();
+                      },
+                      300),
+                  0);
+        for (int i = 0; i < 30; ++i) Frame();  // the panel has slid in
+        auto* button = screens->GetScreenById(ScreenId::LevelFailed)
+                           ->GetGameObject()
+                           ->FindInChildren("ContinueButton")
+                           ->GetComponent<RectTransform>();
+        Tap(button->GetCanvas()->CanvasToScreen(button->CanvasRect().Center()));
+        const bool back = FramesUntil([&] { return LevelReady(); }, 600) >= 0;
+        EXPECT_EQ(back, c.continues);
+        EXPECT_EQ(PlayerManager::PlayerLevel(), level);
+        EXPECT_EQ(PlayerManager::Instance()->CurrentData().IsPlayerDead(), !c.continues);
+        if (!c.continues) {
+            EXPECT_EQ(GUIScreenManager::CurrentScreenId, ScreenId::LevelFailed);
+        }
+    }
 }
 
 TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
