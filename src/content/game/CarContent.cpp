@@ -213,9 +213,6 @@ Template<CarBase> CarContent::EnemyController(CarType type) {
 std::vector<CarWithType> CarContent::EncounterLinks() {
     std::vector<CarWithType> links;
     for (CarType type : EncounterTypes()) {
-        // Bike groups need their own controller; until it exists the roster puts a car in their
-        // place (and says so in the log) rather than a group nobody can finish.
-        if (type == CarType::BikeOne) continue;
         links.push_back({type, EnemyController(type), {EnemyView(type, 0), EnemyView(type, 1)}});
     }
     return links;
