@@ -35,15 +35,21 @@ int GameLoop::RunHeadless(SceneManager& scenes) {
     const int frames = options.frames > 0 ? options.frames : 600;
     const float dt = options.fixedDt > 0.f ? options.fixedDt : 1.f / 60.f;
     Gestures* gestures = Gestures::Instance();
-    for (int i = 0; i < frames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    int ran = 0;
+    while (ran < frames) {
         Time::BeginFrame(dt);
         PublisherSdk::Get().Tick(dt);
         if (gestures) gestures->EndFrame();
         scenes.Tick();
+        ++ran;
         if (AfterFrame) AfterFrame();
         if (ShouldStop && ShouldStop()) break;
     }
     SaveProgress();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("headless: %d frames, %.2f simulated s, %.3f wall s, scene %s\n", ran, Time::TimeSinceStart(), wall,
+                scenes.CurrentSceneName().c_str());
     return 0;
 }
 
