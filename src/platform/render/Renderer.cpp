@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlShader.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -140,48 +141,6 @@ void main() {
     else fragColor = vec4(mix(uFogColor.rgb, c, f), a);
 }
 )";
-
-GLuint Compile(GLenum type, const char* src, std::string& error) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        error = log;
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
-GLuint Link(const char* vs, const char* fs, std::string& error) {
-    GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
-    if (!v) return 0;
-    GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error);
-    if (!f) {
-        glDeleteShader(v);
-        return 0;
-    }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        error = log;
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
-}
 
 struct InstanceData {
     float model[16];
@@ -386,12 +345,12 @@ std::unique_ptr<Renderer> Renderer::Create() {
     std::unique_ptr<Renderer> r(new Renderer());
     Impl& d = *r->impl;
     std::string error;
-    d.meshProgram = Link(MeshVertexSource, MeshFragmentSource, error);
+    d.meshProgram = GlShader::Link(MeshVertexSource, MeshFragmentSource, error);
     if (!d.meshProgram) {
         Log::Error("Renderer: mesh shader failed: " + error);
         return nullptr;
     }
-    d.particleProgram = Link(ParticleVertexSource, ParticleFragmentSource, error);
+    d.particleProgram = GlShader::Link(ParticleVertexSource, ParticleFragmentSource, error);
     if (!d.particleProgram) {
         Log::Error("Renderer: particle shader failed: " + error);
         return nullptr;

@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/render/GlShader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -43,20 +44,6 @@ uniform sampler2D uTex;
 out vec4 outColor;
 void main() { outColor = texture(uTex, vUv) * vColor; }
 )";
-
-GLuint Compile(GLenum kind, const char* src) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[512];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Error(std::string("UI shader failed: ") + log);
-    }
-    return s;
-}
 
 // Where a ray from the centre, at angle a clockwise from straight up, leaves a box of half size h.
 glm::vec2 BoxEdge(float a, glm::vec2 h) {
@@ -248,19 +235,10 @@ void UIRenderer::EmitText(const Label& label, const FontAtlas& font, const UiFra
 bool UIRenderer::EnsureGl() {
     if (program) return true;
     if (glFailed) return false;
-    GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource), fs = Compile(GL_FRAGMENT_SHADER, FragmentSource);
-    program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Log::Error("UI shader program failed to link; the UI will not be drawn");
-        glDeleteProgram(program);
-        program = 0;
+    std::string error;
+    program = GlShader::Link(VertexSource, FragmentSource, error);
+    if (!program) {
+        Log::Error("UI shader failed; the UI will not be drawn: " + error);
         glFailed = true;
         return false;
     }
