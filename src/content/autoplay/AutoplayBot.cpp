@@ -5,7 +5,9 @@
 
 #include <glm/glm.hpp>
 
+#include "content/game/LevelCompletePanel.h"
 #include "core/LevelManager.h"
+#include "core/RemoteGameConfig.h"
 #include "core/PlayerManager.h"
 #include "crews/CarDriverBase.h"
 #include "crews/CarViewBase.h"
@@ -171,10 +173,13 @@ void AutoplayBot::EndLevel(const char* result) {
         current.counters = config->summary.hero_contrattacks_count;
         current.enemyAttacks = config->summary.enemy_attacks_count;
         current.enemyHits = config->summary.enemy_successful_atacks_count;
-        current.coins = config->addCoins;
+        current.gathered = config->addCoins;
+        if (current.result == "won")
+            current.coins = LevelCompletePanel::LevelCoins(*config, RemoteGameConfig::Current());
     }
     if (PlayerManager* pm = PlayerManager::Instance()) {
         const PlayerData& d = pm->CurrentData();
+        current.balance = pm->Coins() + current.coins;
         current.healthLeft = d.MaxHealth > 0.f ? std::max(d.CurrentHealth, 0.f) / d.MaxHealth : 0.f;
     }
     report.levels.push_back(current);

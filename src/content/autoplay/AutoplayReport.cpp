@@ -41,7 +41,9 @@ std::string AutoplayReport::ToJson() const {
         j["counters"] = l.counters;
         j["enemyAttacks"] = l.enemyAttacks;
         j["enemyHits"] = l.enemyHits;
+        j["gathered"] = l.gathered;
         j["coins"] = l.coins;
+        j["balance"] = l.balance;
         j["simSeconds"] = Round(l.simSeconds, 2);
         j["frames"] = l.frames;
         list.push_back(std::move(j));

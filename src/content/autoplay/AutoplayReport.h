@@ -18,7 +18,9 @@ struct AutoplayReport {
         int counters = 0;
         int enemyAttacks = 0;
         int enemyHits = 0;  // pushes that landed
-        int coins = 0;      // picked up during the level
+        int gathered = 0;   // picked up during the level
+        int coins = 0;      // paid for the level (won levels only)
+        int balance = 0;    // the player's coins after the pay-out
         double simSeconds = 0.0;
         int frames = 0;
     };

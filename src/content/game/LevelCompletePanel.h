@@ -4,6 +4,8 @@
 
 namespace lf {
 
+struct LevelConfig;
+struct RemoteGameConfig;
 class Button;
 class Label;
 
@@ -14,7 +16,10 @@ public:
     Button* continueButton = nullptr;
     Label* coinsLabel = nullptr;
 
-    // Pays the level's coins, advances the level (and the location after every eighth) and
+    // What the won level pays: the coins it gathered plus a bonus, bounded by its kind.
+    static int LevelCoins(const LevelConfig& config, const RemoteGameConfig& remote);
+
+    // Pays the level's reward, advances the level (and the location after every eighth) and
     // builds the next level.
     static void AdvanceLevel();
     void OnContinue();

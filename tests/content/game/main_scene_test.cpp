@@ -79,6 +79,7 @@ TEST_F(AutoplayTest, TheBotWinsTheTutorialLevelWithinAFrameBudget) {
     options.levels = 2;
     options.seed = 3;
     AutoplayBot bot(gestures, options);
+    const int coinsBefore = PlayerManager::Instance()->Coins();
     const int budget = 60 * 60;  // one simulated minute
     int frames = 0;
     for (; frames < budget && bot.Report().levels.empty(); ++frames) {
@@ -101,6 +102,9 @@ TEST_F(AutoplayTest, TheBotWinsTheTutorialLevelWithinAFrameBudget) {
     }
     ASSERT_TRUE(LevelReady());
     EXPECT_EQ(PlayerManager::PlayerLevel(), 2);
+    // The congratulations screen paid the won level's reward.
+    EXPECT_EQ(PlayerManager::Instance()->Coins(), coinsBefore + 10);
+    EXPECT_EQ(level.coins, 10);
     EXPECT_EQ(LevelManager::Instance()->CurrentLevelConfig()->flow.enemies.front().type,
               CarType::BoostersCar);
 }
