@@ -223,7 +223,9 @@ void AutoplayBot::Fight() {
         if (clock < liftUntil) return;
         FingerDown(ScreenCentre(gestures, 0.5f, 0.45f));
     }
-    if (enemy && enemy->IsCarActive) Aim(*enemy);
+    // Bike groups don't push but are shot at the same way.
+    CarBase* foe = cars ? cars->CurrentCarEnemy() : nullptr;
+    if (foe && foe->IsCarActive) Aim(*foe);
 }
 
 bool AutoplayBot::ShouldDodge(CarEnemy& enemy) {
@@ -249,7 +251,7 @@ bool AutoplayBot::ShouldDodge(CarEnemy& enemy) {
     return pushing || timer >= 0.3f * cycle - dodgeLead;
 }
 
-bool AutoplayBot::PickTarget(CarEnemy& enemy, bool preferCrew, glm::vec3& out) {
+bool AutoplayBot::PickTarget(CarBase& enemy, bool preferCrew, glm::vec3& out) {
     // A bike group has several bodies: the first one still standing.
     CarViewBase* view = nullptr;
     for (VehicleView* v : enemy.CurrentCarView) {
@@ -298,7 +300,7 @@ bool AutoplayBot::PickTarget(CarEnemy& enemy, bool preferCrew, glm::vec3& out) {
     return true;
 }
 
-void AutoplayBot::Aim(CarEnemy& enemy) {
+void AutoplayBot::Aim(CarBase& enemy) {
     const CameraController* rig = CameraController::Instance();
     const Camera* camera = rig ? rig->MainCamera() : nullptr;
     const CursorManager* cursor = CursorManager::Instance();

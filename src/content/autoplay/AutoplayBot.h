@@ -11,6 +11,7 @@
 
 namespace lf {
 
+class CarBase;
 class CarEnemy;
 class Gestures;
 class RectTransform;
@@ -44,7 +45,7 @@ public:
     const AutoplayReport& Report();
 
     // World point of what the bot would aim at on the enemy now; false when nothing is left.
-    static bool PickTarget(CarEnemy& enemy, bool preferCrew, glm::vec3& out);
+    static bool PickTarget(CarBase& enemy, bool preferCrew, glm::vec3& out);
 
 private:
     enum class Phase { WaitLevel, Tapping, Fighting, EndScreen, Pressing };
@@ -52,7 +53,7 @@ private:
     void BeginLevel();
     void EndLevel(const char* result);
     void Fight();
-    void Aim(CarEnemy& enemy);
+    void Aim(CarBase& enemy);
     bool ShouldDodge(CarEnemy& enemy);
     void Press(RectTransform* button);
     void FingerDown(glm::vec2 p);

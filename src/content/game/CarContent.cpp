@@ -22,6 +22,7 @@
 #include "road/FakeDrop.h"
 #include "road/PartDropManager.h"
 #include "vehicles/CarEnemy.h"
+#include "vehicles/CarEnemyBike.h"
 #include "vehicles/CarManager.h"
 #include "vehicles/CarPlayer.h"
 
@@ -201,6 +202,14 @@ Template<CarBase> CarContent::EnemyController(CarType type) {
     if (type == CarType::BoostersCar)
         return Template<CarBase>("BoostersCar", [](GameObject* root) -> CarBase* {
             return root->AddComponent<BoosterCarStandIn>();
+        });
+    if (type == CarType::BikeOne)
+        return Template<CarBase>("Enemy_BikeOne", [](GameObject* root) -> CarBase* {
+            auto* bikes = root->AddComponent<CarEnemyBike>();
+            bikes->_hitFxLink = Template<ParticleSystem>(
+                "EnemyHitFx", [](GameObject* g) { return BuildHitSparks(g, "FxHit"); });
+            bikes->bikesLocalOffset = {BikeOffsets.begin(), BikeOffsets.end()};
+            return bikes;
         });
     return Template<CarBase>("Enemy_" + EnumText(type), [](GameObject* root) -> CarBase* {
         auto* car = root->AddComponent<CarEnemy>();
