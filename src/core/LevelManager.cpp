@@ -245,6 +245,9 @@ Routine LevelManager::GeneratorWait(std::function<void()> onReady, bool atStart)
             if (TrackGenerator* old = currentGenerator.Get()) GameObject::Destroy(old->GetGameObject());
             CreateGenerator();
         }
+        // The old cars go at the end of this frame. Until then their lane runners still lead the
+        // road, and a road started now would be built out to where the last level ended.
+        co_await NextFrame();
     }
 
     PresetManager* presets = PresetManager::Instance();

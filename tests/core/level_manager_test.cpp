@@ -376,6 +376,31 @@ TEST_F(LevelRunTest, NextLevelTearsDownAndRebuilds) {
     EXPECT_EQ(hooks.states.back(), CameraState::MenuIdle);
 }
 
+// The last level's cars are only queued for removal when the next one is generated: the new
+// road must start from the beginning, not from where they had driven to.
+class NextRoadTest : public LevelRunTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NextRoadTest, IgnoresTheCarsOfTheLastLevel) {
+    SetRemote(GetParam());
+    Build({{CarType::CarOne, 1}});
+    for (CarBase* car : {cars->CurrentCarPlayer(), cars->CurrentCarEnemy()}) {
+        ASSERT_NE(car, nullptr);
+        ASSERT_NE(car->Runner(), nullptr);
+        car->Runner()->StartRun(2000.f);
+    }
+    levels->GenerateNextLevel();
+    for (int i = 0; i < 20 && !levels->IsCarSpawned; ++i) Step();
+    ASSERT_TRUE(levels->IsCarSpawned);
+    const TrackGenerator* road = levels->CurrentGenerator();
+    ASSERT_NE(road, nullptr);
+    EXPECT_LT(road->BuiltDistance(), 200.f);
+    ASSERT_GT(road->SegmentCount(), 0u);
+    EXPECT_LT(road->Segment(0)->StartDistance(), 1.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptAndFreshGenerator, NextRoadTest,
+                         ::testing::Values(R"({"RefreshGenerator":0})", R"({"RefreshGenerator":1})"));
+
 TEST_F(LevelRunTest, RefreshGeneratorMakesANewRoadForTheNextLevel) {
     SetRemote(R"({"RefreshGenerator":1})");
     Build({{CarType::CarOne, 1}});
