@@ -40,10 +40,11 @@ public:
 
     // The player's lane: right of the enemy's centre lane, within reach of its push.
     static constexpr float PlayerLaneX = 5.5f;
-    // Where the bikes of a group ride, relative to the enemy lane: staggered along it, close
-    // enough to its middle that the aim reaches every one.
-    static constexpr std::array<glm::vec3, 3> BikeOffsets{glm::vec3(0.f, 0.f, 0.f), glm::vec3(1.f, 0.f, 5.f),
-                                                          glm::vec3(-0.5f, 0.f, -4.f)};
+    // Where the bikes of a group ride, relative to the enemy lane: strung out behind the first
+    // one, near the lane's middle and no further from the camera than it, where the aim finds
+    // every rider (further ahead they look too small to hit).
+    static constexpr std::array<glm::vec3, 3> BikeOffsets{
+        glm::vec3(0.f, 0.f, 0.f), glm::vec3(1.f, 0.f, -3.5f), glm::vec3(-0.8f, 0.f, -7.f)};
     // Scale of the boss cars: the same bodies, bigger.
     static constexpr float BossScale = 1.25f;
 };
