@@ -303,7 +303,7 @@ CharacterModel BuildCharacterModel(GameObject* parent, const OutfitLook& outfit)
         m.Bones[static_cast<size_t>(s.Id)] = bone;
         RagdollBone body = BodyFor(s.Id);
         body.Bone = &bone->GetTransform();
-        // Parent index: the ragdoll list follows the spec order, parents first.
+        // Parent index: the ragdoll list follows the order of Specs, parents first.
         if (s.Parent != None)
             for (size_t i = 0; i < m.Ragdoll.size(); ++i)
                 if (m.Ragdoll[i].Id == s.Parent) body.Parent = static_cast<int>(i);
