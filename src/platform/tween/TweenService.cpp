@@ -269,39 +269,30 @@ Tween TweenService::Scale(GameObject* object, glm::vec3 to, float duration) {
     return CreateTransform(TweenKind::LocalScale, object, glm::vec4(to, 0.f), duration, "Scale");
 }
 
-Tween TweenService::PunchPosition(GameObject* object, glm::vec3 punch, float duration, int vibrato,
-                                  float elasticity) {
-    Tween t =
-        CreateTransform(TweenKind::PunchPosition, object, glm::vec4(punch, 0.f), duration, "PunchPosition");
+Tween TweenService::CreatePunch(TweenKind kind, GameObject* object, glm::vec3 punch, float duration, int vibrato,
+                                float elasticity, const char* name) {
+    Tween t = CreateTransform(kind, object, glm::vec4(punch, 0.f), duration, name);
     if (TweenRecord* r = Resolve(t.index, t.generation)) {
         r->ease = Ease::Linear;
         r->vibrato = vibrato;
         r->elasticity = Mathf::Clamp01(elasticity);
     }
     return t;
+}
+
+Tween TweenService::PunchPosition(GameObject* object, glm::vec3 punch, float duration, int vibrato,
+                                  float elasticity) {
+    return CreatePunch(TweenKind::PunchPosition, object, punch, duration, vibrato, elasticity, "PunchPosition");
 }
 
 Tween TweenService::PunchScale(GameObject* object, glm::vec3 punch, float duration, int vibrato,
                                float elasticity) {
-    Tween t = CreateTransform(TweenKind::PunchScale, object, glm::vec4(punch, 0.f), duration, "PunchScale");
-    if (TweenRecord* r = Resolve(t.index, t.generation)) {
-        r->ease = Ease::Linear;
-        r->vibrato = vibrato;
-        r->elasticity = Mathf::Clamp01(elasticity);
-    }
-    return t;
+    return CreatePunch(TweenKind::PunchScale, object, punch, duration, vibrato, elasticity, "PunchScale");
 }
 
 Tween TweenService::PunchRotation(GameObject* object, glm::vec3 punch, float duration, int vibrato,
                                   float elasticity) {
-    Tween t =
-        CreateTransform(TweenKind::PunchEuler, object, glm::vec4(punch, 0.f), duration, "PunchRotation");
-    if (TweenRecord* r = Resolve(t.index, t.generation)) {
-        r->ease = Ease::Linear;
-        r->vibrato = vibrato;
-        r->elasticity = Mathf::Clamp01(elasticity);
-    }
-    return t;
+    return CreatePunch(TweenKind::PunchEuler, object, punch, duration, vibrato, elasticity, "PunchRotation");
 }
 
 Tween TweenService::CreateShake(TweenKind kind, GameObject* object, float duration, glm::vec3 strength,

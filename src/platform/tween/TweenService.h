@@ -135,6 +135,8 @@ private:
     const TweenRecord* Resolve(uint32_t index, uint32_t generation) const;
     Tween Create(TweenKind kind, float duration, GameObject* target);
     Tween CreateTransform(TweenKind kind, GameObject* object, glm::vec4 to, float duration, const char* what);
+    Tween CreatePunch(TweenKind kind, GameObject* object, glm::vec3 punch, float duration, int vibrato,
+                      float elasticity, const char* name);
     Tween CreateShake(TweenKind kind, GameObject* object, float duration, glm::vec3 strength, int vibrato,
                       float randomness, bool fadeOut);
 
