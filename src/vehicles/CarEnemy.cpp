@@ -71,8 +71,7 @@ void CarEnemy::OnJumperCD() {
 void CarEnemy::CleanCars() {
     StopRoutine(pushRoutine);
     if (VehicleView* view = MainCarView()) view->CancelTweens();
-    idleFx.clear();
-    busyFx.clear();
+    hitFx.Clear();
     CarBase::CleanCars();
 }
 
@@ -351,32 +350,10 @@ void CarEnemy::CheckCarHp() {
 }
 
 void CarEnemy::PlayHitFx(glm::vec3 pos) {
-    ParticleSystem* fx = nullptr;
-    if (!idleFx.empty()) {
-        fx = idleFx.back();
-        idleFx.pop_back();
-    } else if (_hitFxLink) {
-        VehicleView* view = MainCarView();
-        fx = _hitFxLink.Instantiate(view ? view->GetGameObject() : GetGameObject());
-    }
-    if (!fx) return;
-    fx->GetGameObject()->SetActive(true);
-    fx->GetTransform().SetPosition(pos);
-    fx->Play();
-    busyFx.push_back(fx);
+    VehicleView* view = MainCarView();
+    hitFx.Play(_hitFxLink, view ? &view->GetTransform() : &GetTransform(), pos);
 }
 
-void CarEnemy::Update() {
-    // Finished hit effects go back to the pool.
-    for (size_t i = 0; i < busyFx.size();) {
-        if (busyFx[i]->IsAlive()) {
-            ++i;
-            continue;
-        }
-        idleFx.push_back(busyFx[i]);
-        busyFx[i] = busyFx.back();
-        busyFx.pop_back();
-    }
-}
+void CarEnemy::Update() { hitFx.Recycle(); }
 
 }  // namespace lf

@@ -9,6 +9,7 @@
 #include "platform/core/Template.h"
 #include "platform/tween/Tween.h"
 #include "vehicles/CarBase.h"
+#include "vehicles/HitFxPool.h"
 
 namespace lf {
 
@@ -75,8 +76,7 @@ private:
     bool pushing = false;
     bool contactMade = false;
     float pushCycle = 0.f;
-    std::vector<ParticleSystem*> idleFx;
-    std::vector<ParticleSystem*> busyFx;
+    HitFxPool hitFx;
 };
 
 }  // namespace lf

@@ -40,8 +40,7 @@ void CarEnemyBike::CreateCarView(const std::vector<Template<VehicleView>>& viewL
 
 void CarEnemyBike::CleanCars() {
     arrival.Kill();
-    idleFx.clear();
-    busyFx.clear();
+    hitFx.Clear();
     CarBase::CleanCars();
 }
 
@@ -186,31 +185,9 @@ Transform* CarEnemyBike::FxParentFor(ShootListener* listener) {
 }
 
 void CarEnemyBike::PlayHitFx(glm::vec3 pos, ShootListener* listener) {
-    ParticleSystem* fx = nullptr;
-    if (!idleFx.empty()) {
-        fx = idleFx.back();
-        idleFx.pop_back();
-    } else if (_hitFxLink) {
-        fx = _hitFxLink.Instantiate(FxParentFor(listener)->GetGameObject());
-    }
-    if (!fx) return;
-    fx->GetGameObject()->SetActive(true);
-    fx->GetTransform().SetPosition(pos);
-    fx->Play();
-    busyFx.push_back(fx);
+    hitFx.Play(_hitFxLink, FxParentFor(listener), pos);
 }
 
-void CarEnemyBike::Update() {
-    // Finished hit effects go back to the pool.
-    for (size_t i = 0; i < busyFx.size();) {
-        if (busyFx[i]->IsAlive()) {
-            ++i;
-            continue;
-        }
-        idleFx.push_back(busyFx[i]);
-        busyFx[i] = busyFx.back();
-        busyFx.pop_back();
-    }
-}
+void CarEnemyBike::Update() { hitFx.Recycle(); }
 
 }  // namespace lf

@@ -8,6 +8,7 @@
 #include "platform/core/Template.h"
 #include "platform/tween/Tween.h"
 #include "vehicles/CarBase.h"
+#include "vehicles/HitFxPool.h"
 
 namespace lf {
 
@@ -32,8 +33,8 @@ public:
     size_t BikeCount() const { return CurrentCarView.size(); }
     glm::vec3 OffsetFor(size_t i) const;
     // Effects playing and waiting in the pool.
-    size_t BusyFxCount() const { return busyFx.size(); }
-    size_t IdleFxCount() const { return idleFx.size(); }
+    size_t BusyFxCount() const { return hitFx.BusyCount(); }
+    size_t IdleFxCount() const { return hitFx.IdleCount(); }
 
     void CreateCarView(const std::vector<Template<VehicleView>>& viewLinks, const CarHealth& config) override;
     void CleanCars() override;
@@ -54,8 +55,7 @@ private:
     void PlayHitFx(glm::vec3 pos, ShootListener* listener);
 
     Tween arrival;
-    std::vector<ParticleSystem*> idleFx;
-    std::vector<ParticleSystem*> busyFx;
+    HitFxPool hitFx;
 };
 
 }  // namespace lf
