@@ -78,7 +78,12 @@ int GameLoop::RunWindowed(SceneManager& scenes) {
     const int frames = options.frames;
     bool paused = false;
     auto last = std::chrono::steady_clock::now();
-    std::vector<Canvas*> canvases;
+    // The canvases are found once per loaded scene (every scene builds its canvases up front), not
+    // by walking the whole tree each frame.
+    std::vector<Canvas*> found;
+    std::vector<Ref<Canvas>> canvases;
+    bool canvasesStale = true;
+    Subscription sceneLoaded = scenes.OnSceneLoaded.Subscribe([&canvasesStale](Scene&) { canvasesStale = true; });
     int exitCode = 0;
     for (int frame = 0; frames < 0 || frame < frames; ++frame) {
         for (const SDL_Event& e : window->PollEvents())
@@ -103,9 +108,15 @@ int GameLoop::RunWindowed(SceneManager& scenes) {
         if (scene) {
             renderer->Render(*window, *scene);
             ViewportRect vp = renderer->LastViewport();
-            canvases.clear();
-            scene->Root()->GetComponentsInChildren<Canvas>(canvases);
-            for (Canvas* c : canvases) {
+            if (canvasesStale) {
+                found.clear();
+                scene->Root()->GetComponentsInChildren<Canvas>(found, true);
+                canvases.assign(found.begin(), found.end());
+                canvasesStale = false;
+            }
+            for (const Ref<Canvas>& ref : canvases) {
+                Canvas* c = ref.Get();
+                if (!c || !c->IsActiveAndEnabled()) continue;
                 UiViewport uv{static_cast<float>(vp.X), static_cast<float>(vp.Y), static_cast<float>(vp.Width),
                               static_cast<float>(vp.Height)};
                 c->SetViewport(uv);
