@@ -10,33 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
-// Heap allocations counted while a test asks for it. The sanitizers bring their own allocator:
-// no counting there.
-namespace {
-std::atomic<bool> countNews{false};
-std::atomic<long> newCount{0};
-}  // namespace
-
-#ifndef __SANITIZE_ADDRESS__
-#define LF_COUNT_NEWS 1
-__attribute__((noinline)) static void CountNew() {
-    newCount.fetch_add(1, std::memory_order_relaxed);
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (countNews.load(std::memory_order_relaxed)) CountNew();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-#endif
+#include "CountingNew.h"
 
 namespace lf {
 namespace {

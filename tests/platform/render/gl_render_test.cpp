@@ -22,32 +22,7 @@
 #include "platform/render/TestScene.h"
 #include "platform/render/Window.h"
 
-// Counts C++ heap allocations while armed. The GL driver allocates with malloc, so only
-// our own allocations show up.
-namespace {
-std::atomic<bool> countNews{false};
-std::atomic<int> newCount{0};
-}  // namespace
-
-// The sanitizers bring their own allocator: no counting there.
-#ifndef __SANITIZE_ADDRESS__
-#define LF_COUNT_NEWS 1
-// GCC cannot see that these replace the global pair and warns about free() on new'd memory.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (countNews.load(std::memory_order_relaxed)) newCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-#endif
+#include "CountingNew.h"
 
 namespace lf {
 namespace {

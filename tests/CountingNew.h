@@ -1,0 +1,30 @@
+#pragma once
+// Replaces the global operator new/delete of the test program that includes this header, so a
+// test can count heap allocations while `countNews` is on. Include it from exactly one file per
+// test program. The sanitizers bring their own allocator: there LF_COUNT_NEWS stays undefined and
+// nothing is counted.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<bool> countNews{false};
+std::atomic<long> newCount{0};
+}  // namespace
+
+#ifndef __SANITIZE_ADDRESS__
+#define LF_COUNT_NEWS 1
+// Out of line so a debugger can stop on a counted allocation.
+__attribute__((noinline)) static void CountNew() { newCount.fetch_add(1, std::memory_order_relaxed); }
+// GCC cannot see that these replace the global pair and warns about free() on new'd memory.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    if (countNews.load(std::memory_order_relaxed)) CountNew();
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+#endif
