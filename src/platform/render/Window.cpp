@@ -73,6 +73,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 }
 
 Window::~Window() {
+    if (frameFence) {
+        MakeCurrent();
+        glDeleteSync(static_cast<GLsync>(frameFence));
+    }
     if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
     if (window) SDL_DestroyWindow(window);
     // The video subsystem stays up until the app's SDL_Quit: quitting it here would unload and
@@ -151,6 +155,13 @@ void Window::ClearBars() const {
 
 void Window::Swap() {
     SDL_GL_SwapWindow(window);
+    // At most one frame in flight: the CPU may build the next frame while this one is drawn.
+    if (frameFence) {
+        GLsync previous = static_cast<GLsync>(frameFence);
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);  // 1 s, then go on
+        glDeleteSync(previous);
+    }
+    frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     if (!vsyncActive && options.FrameCap > 0) {
         const uint64_t freq = SDL_GetPerformanceFrequency();
         const uint64_t frame = freq / static_cast<uint64_t>(options.FrameCap);

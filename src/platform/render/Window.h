@@ -44,7 +44,9 @@ public:
 
     // Clears the whole drawable to the bar colour; the renderer then fills the game viewport.
     void ClearBars() const;
-    // Applies the frame cap when vsync is not in effect.
+    // Presents the frame, waits until the previous one is drawn (a software driver or a
+    // surface that never blocks would otherwise queue frames without bound), then applies the
+    // frame cap when vsync is not in effect.
     void Swap();
     void MakeCurrent() const;
 
@@ -80,6 +82,7 @@ private:
     glm::ivec2 windowSize{0};
     ViewportRect viewport;
     uint64_t lastSwap = 0;
+    void* frameFence = nullptr;  // GLsync of the last presented frame
     bool quit = false;
     bool focused = true;
     bool focusLost = false;
