@@ -1,6 +1,7 @@
 #include "feedback/SoundManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/RemoteGameConfig.h"
 #include "platform/app/AppServices.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/TweenService.h"
 #include "road/LocationConfig.h"
 #include "road/PresetManager.h"
@@ -69,37 +71,84 @@ int SoundManager::NextSoundVoice() {
     return currentSoundIndex;
 }
 
-void SoundManager::PlayClip(const SoundWithKey& entry, int clipId, bool isChop) {
+float SoundManager::PanOf(glm::vec3 worldPosition) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return 0.f;
+    const glm::vec3 v = camera->WorldToViewportPoint(worldPosition);
+    if (!std::isfinite(v.x) || !std::isfinite(v.z)) return 0.f;
+    // Behind the camera the projection mirrors left and right.
+    const float x = v.z < 0.f ? 1.f - v.x : v.x;
+    return std::clamp(2.f * x - 1.f, -1.f, 1.f) * MaxPan;
+}
+
+void SoundManager::PlayClip(const SoundWithKey& entry, int clipId, bool isChop, float pan) {
     if (clipId < 0) return;
     const float volume = Random::Range(entry.volumeMin, entry.volumeMax);
     const int voice = isChop ? NextChopVoice() : NextSoundVoice();
-    if (AudioBackend* audio = AppServices::Audio()) audio->Play(clipId, voice, volume);
+    if (AudioBackend* audio = AppServices::Audio()) audio->Play(clipId, voice, volume, pan);
 }
 
-void SoundManager::PlaySound(std::string_view key, bool isChop) {
+void SoundManager::PlayKey(std::string_view key, bool isChop, float pan) {
     if (!IsSoundOn()) return;
     const SoundWithKey* entry = Find(key);
     if (!entry || entry->clips.empty()) return;
     const int count = static_cast<int>(entry->clips.size());
-    PlayClip(*entry, entry->clips[static_cast<size_t>(Random::Range(0, count))], isChop);
+    PlayClip(*entry, entry->clips[static_cast<size_t>(Random::Range(0, count))], isChop, pan);
+}
+
+void SoundManager::PlaySound(std::string_view key, bool isChop) {
+    PlayKey(key, isChop, 0.f);
+}
+
+void SoundManager::PlaySound(std::string_view key, bool isChop, glm::vec3 sourcePosition) {
+    // The camera is only asked when something will play.
+    if (IsSoundOn()) PlayKey(key, isChop, PanOf(sourcePosition));
+}
+
+bool SoundManager::HitSoundReady() {
+    const double now = Time::RealtimeSinceStartup();
+    if (now <= lastKzAppart) return false;
+    lastKzAppart = now + RemoteGameConfig::Current().AppartSoundCd;
+    return true;
+}
+
+bool SoundManager::EnemyGunReady() {
+    const double now = Time::RealtimeSinceStartup();
+    if (now <= lastShotTime) return false;
+    lastShotTime = now + RemoteGameConfig::Current().GunSoundCd;
+    return true;
+}
+
+const char* SoundManager::EnemyGunKeyNow() const {
+    return Time::TimeScale() < 1.f ? EnemyGunSlowKey : EnemyGunKey;
+}
+
+const char* SoundManager::ExplosionKeyNow() const {
+    return Time::TimeScale() < 1.f ? ExplosionSlowKey : ExplosionKey;
 }
 
 void SoundManager::PlayHitSound() {
-    const double now = Time::RealtimeSinceStartup();
-    if (now <= lastKzAppart) return;
-    lastKzAppart = now + RemoteGameConfig::Current().AppartSoundCd;
-    PlaySound(HitKey, true);
+    if (HitSoundReady()) PlaySound(HitKey, true);
+}
+
+void SoundManager::PlayHitSound(glm::vec3 sourcePosition) {
+    if (HitSoundReady()) PlaySound(HitKey, true, sourcePosition);
 }
 
 void SoundManager::PlayEnemyGun() {
-    const double now = Time::RealtimeSinceStartup();
-    if (now <= lastShotTime) return;
-    lastShotTime = now + RemoteGameConfig::Current().GunSoundCd;
-    PlaySound(Time::TimeScale() < 1.f ? EnemyGunSlowKey : EnemyGunKey, true);
+    if (EnemyGunReady()) PlaySound(EnemyGunKeyNow(), true);
+}
+
+void SoundManager::PlayEnemyGun(glm::vec3 sourcePosition) {
+    if (EnemyGunReady()) PlaySound(EnemyGunKeyNow(), true, sourcePosition);
 }
 
 void SoundManager::PlayExplosion() {
-    PlaySound(Time::TimeScale() < 1.f ? ExplosionSlowKey : ExplosionKey, true);
+    PlaySound(ExplosionKeyNow(), true);
+}
+
+void SoundManager::PlayExplosion(glm::vec3 sourcePosition) {
+    PlaySound(ExplosionKeyNow(), true, sourcePosition);
 }
 
 void SoundManager::PlayCombo(int combo) {
@@ -108,7 +157,7 @@ void SoundManager::PlayCombo(int combo) {
     const SoundWithKey* entry = Find(ComboKey);
     if (!entry || entry->clips.empty()) return;
     const int last = static_cast<int>(entry->clips.size()) - 1;
-    PlayClip(*entry, entry->clips[static_cast<size_t>(std::clamp(combo - 1, 0, last))], true);
+    PlayClip(*entry, entry->clips[static_cast<size_t>(std::clamp(combo - 1, 0, last))], true, 0.f);
 }
 
 void SoundManager::SetMusic(bool boss) {

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "feedback/SoundWithKey.h"
 #include "platform/core/Event.h"
 #include "platform/core/ManagerSingleton.h"
@@ -51,14 +53,24 @@ public:
     static bool IsMusicOn();
     static void SetMusicOn(bool on);
 
-    // One clip of the key, chosen at random, at a volume drawn from the key's range.
+    // One clip of the key, chosen at random, at a volume drawn from the key's range, centred.
     void PlaySound(std::string_view key, bool isChop);
+    // The same for a sound with a source in the world: panned to where the main camera sees it.
+    void PlaySound(std::string_view key, bool isChop, glm::vec3 sourcePosition);
     void PlayButtonClick() { PlaySound(ClickKey, false); }
     // At most once per AppartSoundCd real seconds.
     void PlayHitSound();
+    void PlayHitSound(glm::vec3 sourcePosition);
     // At most once per GunSoundCd real seconds; the slow variant while time runs slow.
     void PlayEnemyGun();
+    void PlayEnemyGun(glm::vec3 sourcePosition);
     void PlayExplosion();
+    void PlayExplosion(glm::vec3 sourcePosition);
+
+    // Pan of a world position through the main camera: 0 in the middle of the screen, up to
+    // +-MaxPan at its edges and beyond; 0 when there is no main camera.
+    static constexpr float MaxPan = 0.8f;
+    static float PanOf(glm::vec3 worldPosition);
     // Step `combo` of the combo sound; a repeat of the last step stays silent.
     void PlayCombo(int combo);
 
@@ -85,7 +97,12 @@ private:
     };
 
     const SoundWithKey* Find(std::string_view key) const;
-    void PlayClip(const SoundWithKey& entry, int clipId, bool isChop);
+    void PlayKey(std::string_view key, bool isChop, float pan);
+    void PlayClip(const SoundWithKey& entry, int clipId, bool isChop, float pan);
+    bool HitSoundReady();
+    bool EnemyGunReady();
+    const char* EnemyGunKeyNow() const;
+    const char* ExplosionKeyNow() const;
     int NextChopVoice();
     int NextSoundVoice();
     void ApplyCutoff(float hz);

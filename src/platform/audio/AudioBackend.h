@@ -23,11 +23,14 @@ public:
     // Empty for an unknown id.
     virtual std::string_view ClipName(int clipId) const = 0;
 
-    // Plays from the start, not looping, at volume 0..1. A numbered voice that is still playing is cut
-    // off. Returns the voice used, or -1 (bad clip or voice, or AnyVoice with all voices busy).
-    virtual int Play(int clipId, int voice, float volume) = 0;
+    // Plays from the start, not looping, at volume 0..1 and pan -1 (left) .. 1 (right). A numbered
+    // voice that is still playing is cut off. Returns the voice used, or -1 (bad clip or voice, or
+    // AnyVoice with all voices busy).
+    virtual int Play(int clipId, int voice, float volume, float pan) = 0;
+    int Play(int clipId, int voice, float volume) { return Play(clipId, voice, volume, 0.f); }
     // The same, repeating until StopVoice or until another clip takes the voice (engine loops).
-    virtual int PlayLoop(int clipId, int voice, float volume) = 0;
+    virtual int PlayLoop(int clipId, int voice, float volume, float pan) = 0;
+    int PlayLoop(int clipId, int voice, float volume) { return PlayLoop(clipId, voice, volume, 0.f); }
     virtual void StopVoice(int voice) = 0;
     virtual bool IsVoicePlaying(int voice) const = 0;
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/audio/PanGains.h"
 #include "platform/core/Log.h"
 
 namespace lf {
@@ -147,15 +148,15 @@ std::string_view MixerAudio::ClipName(int clipId) const {
     return ValidClip(clipId) ? std::string_view(clips[clipId].name) : std::string_view();
 }
 
-int MixerAudio::Play(int clipId, int voice, float volume) {
-    return Start(clipId, voice, volume, 0);
+int MixerAudio::Play(int clipId, int voice, float volume, float pan) {
+    return Start(clipId, voice, volume, pan, 0);
 }
 
-int MixerAudio::PlayLoop(int clipId, int voice, float volume) {
-    return Start(clipId, voice, volume, -1);
+int MixerAudio::PlayLoop(int clipId, int voice, float volume, float pan) {
+    return Start(clipId, voice, volume, pan, -1);
 }
 
-int MixerAudio::Start(int clipId, int voice, float volume, int loops) {
+int MixerAudio::Start(int clipId, int voice, float volume, float pan, int loops) {
     if (!open || !ValidClip(clipId) || clips[clipId].chunk == nullptr) return -1;
     if (voice < AnyVoice || voice >= VoiceCount) return -1;
     int channel = voice;
@@ -167,6 +168,12 @@ int MixerAudio::Start(int clipId, int voice, float volume, int loops) {
         if (channel == AnyVoice) return -1;
     }
     Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    // Stopping a channel drops its effects, panning included: halt first, then pan, then play, so the
+    // first block already comes out panned.
+    Mix_HaltChannel(channel);
+    const PanGains gains = PanGains::Of(pan);
+    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(gains.left * 255.f)),
+                   static_cast<Uint8>(std::lround(gains.right * 255.f)));
     return Mix_PlayChannel(channel, clips[clipId].chunk, loops);
 }
 

@@ -46,8 +46,10 @@ public:
     int ClipCount() const override { return static_cast<int>(clips.size()); }
     std::string_view ClipName(int clipId) const override;
 
-    int Play(int clipId, int voice, float volume) override;
-    int PlayLoop(int clipId, int voice, float volume) override;
+    using AudioBackend::Play;
+    using AudioBackend::PlayLoop;
+    int Play(int clipId, int voice, float volume, float pan) override;
+    int PlayLoop(int clipId, int voice, float volume, float pan) override;
     void StopVoice(int voice) override;
     bool IsVoicePlaying(int voice) const override;
 
@@ -71,7 +73,7 @@ private:
     static void MusicHook(void* self, uint8_t* stream, int len);
     void RenderMusic(uint8_t* stream, int len);
     bool ValidClip(int clipId) const { return clipId >= 0 && clipId < ClipCount(); }
-    int Start(int clipId, int voice, float volume, int loops);
+    int Start(int clipId, int voice, float volume, float pan, int loops);
 
     bool open = false;
     bool silent = false;

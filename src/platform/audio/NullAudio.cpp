@@ -24,16 +24,23 @@ float NullAudio::ClipSeconds(int clipId) const {
     return ValidClip(clipId) ? static_cast<float>(clips[clipId].seconds) : 0.f;
 }
 
-int NullAudio::Play(int clipId, int voice, float volume) {
-    return Start(clipId, voice, volume, false);
+int NullAudio::Play(int clipId, int voice, float volume, float pan) {
+    return Start(clipId, voice, volume, pan, false);
 }
 
-int NullAudio::PlayLoop(int clipId, int voice, float volume) {
-    return Start(clipId, voice, volume, true);
+int NullAudio::PlayLoop(int clipId, int voice, float volume, float pan) {
+    return Start(clipId, voice, volume, pan, true);
 }
 
-int NullAudio::Start(int clipId, int voice, float volume, bool loop) {
-    PlayRecord record{clipId, ClipName(clipId), voice, -1, std::clamp(volume, 0.f, 1.f), music.pitch, loop};
+int NullAudio::Start(int clipId, int voice, float volume, float pan, bool loop) {
+    PlayRecord record{clipId,
+                      ClipName(clipId),
+                      voice,
+                      -1,
+                      std::clamp(volume, 0.f, 1.f),
+                      std::clamp(pan, -1.f, 1.f),
+                      music.pitch,
+                      loop};
     if (ValidClip(clipId) && voice >= AnyVoice && voice < VoiceCount) {
         if (voice == AnyVoice) {
             for (int v = 0; v < VoiceCount && record.voice < 0; ++v) {

@@ -18,6 +18,7 @@ public:
         int requestedVoice = AnyVoice;
         int voice = -1;  // -1 when nothing could play
         float volume = 1.f;
+        float pan = 0.f;
         float musicPitch = 1.f;  // the music pitch at that moment, i.e. whether slow motion was on
         bool loop = false;
     };
@@ -37,8 +38,10 @@ public:
     std::string_view ClipName(int clipId) const override;
     float ClipSeconds(int clipId) const;
 
-    int Play(int clipId, int voice, float volume) override;
-    int PlayLoop(int clipId, int voice, float volume) override;
+    using AudioBackend::Play;
+    using AudioBackend::PlayLoop;
+    int Play(int clipId, int voice, float volume, float pan) override;
+    int PlayLoop(int clipId, int voice, float volume, float pan) override;
     void StopVoice(int voice) override;
     bool IsVoicePlaying(int voice) const override;
 
@@ -70,7 +73,7 @@ private:
         double seconds = 0.0;
     };
     bool ValidClip(int clipId) const { return clipId >= 0 && clipId < ClipCount(); }
-    int Start(int clipId, int voice, float volume, bool loop);
+    int Start(int clipId, int voice, float volume, float pan, bool loop);
 
     std::deque<Clip> clips;  // a deque keeps names in place for the records' views
     std::array<double, VoiceCount> voiceRemaining{};

@@ -28,7 +28,8 @@ protected:
     }
     void TearDown() override { std::filesystem::remove(path); }
 
-    // Runs the mix for a while and returns channel 0, skipping the first 100 ms.
+    // Runs the mix for a while and returns channel 0, skipping the first 100 ms; channel 1 of the same
+    // run is left in `right`.
     std::vector<float> Capture(const std::function<void(MixerAudio&)>& setup) {
         MixerAudio audio;
         EXPECT_TRUE(audio.Open());
@@ -42,14 +43,17 @@ protected:
         audio.Close();
 
         std::ifstream in(path, std::ios::binary);
-        std::vector<float> all;
+        std::vector<float> all, second;
         float frame[8];
         while (
             in.read(reinterpret_cast<char*>(frame), static_cast<std::streamsize>(sizeof(float) * channels))) {
             all.push_back(frame[0]);
+            second.push_back(channels > 1 ? frame[1] : frame[0]);
         }
         const size_t skip = static_cast<size_t>(rate / 10);
-        return all.size() > skip ? std::vector<float>(all.begin() + skip, all.end()) : std::vector<float>();
+        if (all.size() <= skip) return {};
+        right.assign(second.begin() + skip, second.end());
+        return std::vector<float>(all.begin() + skip, all.end());
     }
 
     static std::vector<float> Sine(float hz, int sampleRate, float seconds) {
@@ -86,6 +90,7 @@ protected:
 
     std::filesystem::path path;
     int rate = 0;
+    std::vector<float> right;
 };
 
 TEST_F(MixerOutputTest, MusicFollowsPitchLowPassAndVolume) {
@@ -125,6 +130,26 @@ TEST_F(MixerOutputTest, VoicesAreMixedAtTheirVolume) {
     const float quiet = Rms(Sounding(voice(0.25f)));
     EXPECT_GT(full, 0.2f);
     EXPECT_NEAR(quiet / full, 0.25f, 0.03f);
+}
+
+TEST_F(MixerOutputTest, VoicesArePannedWithFullLevelInTheMiddle) {
+    const std::vector<float> tone = Sine(1000.f, 22050, 2.f);
+    struct Case {
+        float pan;
+        float left;  // expected share of the centred level on each side
+        float right;
+    };
+    const Case cases[] = {{0.f, 1.f, 1.f}, {-1.f, 1.f, 0.f}, {1.f, 0.f, 1.f}, {0.5f, 0.541f, 1.f}};
+    float centre = 0.f;
+    for (const Case& c : cases) {
+        const std::vector<float> left = Capture(
+            [&](MixerAudio& audio) { audio.Play(audio.LoadClip("KZtone", tone, 22050), 4, 1.f, c.pan); });
+        const float l = Rms(left), r = Rms(right);
+        if (c.pan == 0.f) centre = l;
+        ASSERT_GT(centre, 0.2f);
+        EXPECT_NEAR(l / centre, c.left, 0.03f) << c.pan;
+        EXPECT_NEAR(r / centre, c.right, 0.03f) << c.pan;
+    }
 }
 
 }  // namespace

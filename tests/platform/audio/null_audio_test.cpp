@@ -74,9 +74,9 @@ TEST_F(NullAudioTest, RejectsBadClipsAndVoices) {
 
 TEST_F(NullAudioTest, RecordsWhatWouldPlay) {
     audio.SetMusicPitch(0.5f);
-    audio.Play(shortClip, 7, 1.7f);
+    audio.Play(shortClip, 7, 1.7f, -3.f);
     audio.SetMusicPitch(1.f);
-    audio.Play(longClip, AudioBackend::AnyVoice, 0.25f);
+    audio.Play(longClip, AudioBackend::AnyVoice, 0.25f, 0.5f);
 
     ASSERT_EQ(audio.Plays().size(), 2u);
     const NullAudio::PlayRecord& first = audio.Plays()[0];
@@ -84,12 +84,14 @@ TEST_F(NullAudioTest, RecordsWhatWouldPlay) {
     EXPECT_EQ(first.requestedVoice, 7);
     EXPECT_EQ(first.voice, 7);
     EXPECT_FLOAT_EQ(first.volume, 1.f);  // clamped
+    EXPECT_FLOAT_EQ(first.pan, -1.f);    // clamped
     EXPECT_FLOAT_EQ(first.musicPitch, 0.5f);
     const NullAudio::PlayRecord& second = audio.Plays()[1];
     EXPECT_EQ(second.clipName, "KZlong");
     EXPECT_EQ(second.requestedVoice, AudioBackend::AnyVoice);
     EXPECT_EQ(second.voice, 0);
     EXPECT_FLOAT_EQ(second.volume, 0.25f);
+    EXPECT_FLOAT_EQ(second.pan, 0.5f);
     EXPECT_FLOAT_EQ(second.musicPitch, 1.f);
 
     // A long run stops recording but keeps counting.
