@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/autoplay/AutoplayBot.h"
 #include "content/game/GameContent.h"
@@ -25,9 +26,12 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/sdk/ScriptedSdk.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/GUIScreenManager.h"
 #include "vehicles/CarEnemy.h"
 #include "vehicles/CarManager.h"
+#include "vehicles/CursorManager.h"
 #include "weapons/BulletBase.h"
 
 namespace {
@@ -141,5 +145,31 @@ void BM_BattleFrame(benchmark::State& state) {
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// The cursor's aim through 500 points of its area in the same fight, the scene held still.
+void BM_AimRays500(benchmark::State& state) {
+    Battle battle;
+    const CursorManager* cursor = battle.Setup() ? CursorManager::Instance() : nullptr;
+    const Canvas* canvas = cursor && cursor->cursor ? cursor->cursor->GetCanvas() : nullptr;
+    if (!canvas || !cursor->IsCursorEnabled()) {
+        state.SkipWithError("no aiming cursor in the fight");
+        return;
+    }
+    const glm::vec2 size = cursor->CanvasSize();
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < 500; ++i) {
+        const float u = static_cast<float>(i % 25) / 24.f;
+        const float v = static_cast<float>(i / 25) / 19.f;
+        points.push_back(canvas->CanvasToScreen(
+            {u * size.x, (CursorManager::MinY + v * (CursorManager::MaxY - CursorManager::MinY)) * size.y}));
+    }
+    int targets = 0;
+    for (auto _ : state)
+        for (glm::vec2 p : points) targets += cursor->Aim(p).target;
+    benchmark::DoNotOptimize(targets);
+    state.counters["onTarget"] = static_cast<double>(targets) / (state.iterations() * 500.0);
+    state.SetItemsProcessed(state.iterations() * 500);
+}
+BENCHMARK(BM_AimRays500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

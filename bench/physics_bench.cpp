@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -9,8 +10,10 @@
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PointJoint.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace {
@@ -53,6 +56,73 @@ std::vector<Ray> AimRays(int n) {
         r.dir = glm::normalize(target - r.origin);
     }
     return rays;
+}
+
+// One car as the game builds it: a kinematic case on Default a little inside the shell, a
+// trigger box around it, parts on their own kinematic bodies and a crew of kinematic ragdoll
+// bones (capsules joined at points).
+void BuildCar(lf::Scene& scene, glm::vec3 at, int partLayer) {
+    lf::GameObject* root = scene.CreateObject("car");
+    root->GetTransform().SetPosition(at);
+    lf::GameObject* shell = root->CreateChild("case");
+    shell->GetTransform().SetLocalPosition({0.f, 0.8f, 0.f});
+    shell->AddComponent<lf::BoxCollider>()->SetSize(glm::vec3(1.8f, 1.2f, 4.f) * 0.8f);
+    shell->AddComponent<lf::Rigidbody>()->SetKinematic(true);
+    lf::GameObject* pushBox = root->CreateChild("CarBox");
+    pushBox->GetTransform().SetLocalPosition({0.f, 0.8f, 0.f});
+    auto* trigger = pushBox->AddComponent<lf::BoxCollider>();
+    trigger->SetSize({1.8f, 1.2f, 4.f});
+    trigger->SetTrigger(true);
+    for (int i = 0; i < 14; ++i) {
+        lf::GameObject* part = root->CreateChild("part");
+        part->SetLayer(partLayer);
+        const float side = i % 2 ? 0.9f : -0.9f;
+        part->GetTransform().SetLocalPosition(
+            {i < 12 ? side : 0.f, i < 12 ? 0.9f : 1.45f, -1.8f + 0.6f * static_cast<float>(i % 12 / 2)});
+        part->AddComponent<lf::BoxCollider>()->SetSize({0.2f, 0.5f, 0.55f});
+        part->AddComponent<lf::Rigidbody>()->SetKinematic(true);
+    }
+    for (int c = 0; c < 2; ++c) {
+        std::vector<lf::Rigidbody*> bones;
+        for (int b = 0; b < 11; ++b) {
+            lf::GameObject* bone = root->CreateChild("bone");
+            bone->SetLayer(LayerMask::CarDriver);
+            bone->GetTransform().SetLocalPosition({(c ? 0.4f : -0.4f) + 0.1f * static_cast<float>(b % 3 - 1),
+                                                   1.6f + 0.08f * static_cast<float>(b),
+                                                   static_cast<float>(c) * 0.9f - 0.6f});
+            auto* capsule = bone->AddComponent<lf::CapsuleCollider>();
+            capsule->SetRadius(0.08f);
+            capsule->SetHeight(0.3f);
+            auto* body = bone->AddComponent<lf::Rigidbody>();
+            body->SetKinematic(true);
+            if (!bones.empty()) bone->AddComponent<lf::PointJoint>()->SetConnectedBody(bones.front());
+            bones.push_back(body);
+        }
+    }
+}
+
+// A fight as the aim sees it: the player car and an enemy side by side on the road, props along
+// the road, the floor, and 50 pieces lying about.
+void BuildBattle(lf::Scene& scene) {
+    lf::GameObject* floor = scene.CreateObject("floor");
+    floor->SetLayer(LayerMask::Floor);
+    floor->GetTransform().SetPosition({0, -0.5f, 30});
+    floor->AddComponent<lf::BoxCollider>()->SetSize({12, 1, 120});
+    for (int i = 0; i < 20; ++i) {
+        lf::GameObject* prop = scene.CreateObject("prop");
+        prop->GetTransform().SetPosition({i % 2 ? 7.f : -7.f, 1.f, 3.f * static_cast<float>(i)});
+        prop->AddComponent<lf::BoxCollider>()->SetSize({1, 2, 1});
+    }
+    BuildCar(scene, {-1.6f, 0.f, 20.f}, LayerMask::CarPartsPlayer);
+    BuildCar(scene, {1.6f, 0.f, 21.f}, LayerMask::CarParts);
+    for (int i = 0; i < 50; ++i) {
+        lf::GameObject* piece = scene.CreateObject("piece");
+        piece->SetLayer(LayerMask::CarPartsDroped);
+        piece->GetTransform().SetPosition(
+            {lf::Random::Range(-5.f, 5.f), 0.15f, lf::Random::Range(0.f, 18.f)});
+        piece->AddComponent<lf::BoxCollider>()->SetSize({0.6f, 0.3f, 0.8f});
+        piece->AddComponent<lf::Rigidbody>()->SetMass(2.f);
+    }
 }
 
 class Quiet {
@@ -126,6 +196,42 @@ void BM_OverlapSphere10k(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_OverlapSphere10k)->Unit(benchmark::kMillisecond);
+
+// 500 aims as the cursor makes them: a ray from the camera behind the player car picks a point
+// on or around the enemy, a second one from the player's muzzle finds what a bullet meets first.
+void BM_AimRays500(benchmark::State& state) {
+    Quiet quiet;
+    lf::Scene scene("bench");
+    scene.MakeActive();
+    lf::PhysicsWorld& world = lf::PhysicsWorld::Install(scene);
+    BuildBattle(scene);
+    Warm(scene);
+    const glm::vec3 camera{0.f, 6.f, 11.f};
+    const glm::vec3 muzzle{-1.6f, 2.1f, 20.5f};
+    std::vector<glm::vec3> targets(500);
+    for (glm::vec3& t : targets)
+        t = {lf::Random::Range(0.2f, 3.f), lf::Random::Range(0.f, 2.2f), lf::Random::Range(18.5f, 23.5f)};
+    const int mask = LayerMask::GetMask({"CarParts", "CarDriver", "Floor"});
+    std::vector<lf::RaycastHit> hits;
+    hits.reserve(16);
+    int found = 0;
+    for (auto _ : state) {
+        for (const glm::vec3& t : targets) {
+            lf::RaycastHit first;
+            if (!world.Raycast(camera, t - camera, 50.f, mask, first)) continue;
+            if (world.RaycastAll(muzzle, first.Point - muzzle, 50.f, mask, hits) == 0) continue;
+            found += std::min_element(hits.begin(), hits.end(),
+                                      [](const lf::RaycastHit& a, const lf::RaycastHit& b) {
+                                          return a.Distance < b.Distance;
+                                      })
+                         ->HitCollider != nullptr;
+        }
+    }
+    benchmark::DoNotOptimize(found);
+    state.counters["hitRate"] = static_cast<double>(found) / (state.iterations() * 500.0);
+    state.SetItemsProcessed(state.iterations() * 500);
+}
+BENCHMARK(BM_AimRays500)->Unit(benchmark::kMicrosecond);
 
 // 200 pieces shot off at once fall through the cars onto the floor and settle: 10 simulated
 // seconds at the fixed step. range(0) = 1 puts them on Default instead, where they also hit each
