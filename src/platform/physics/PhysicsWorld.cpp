@@ -132,6 +132,29 @@ private:
     std::vector<Collider*>& out;
 };
 
+bool Responds(const btCollisionObject* obj) {
+    return !(obj->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+}
+
+bool Dynamic(const btCollisionObject* obj) {
+    return !obj->isStaticOrKinematicObject() && Responds(obj);
+}
+
+// Only pairs whose contacts something reads reach the narrowphase: a dynamic body against
+// anything solid. Kinematic and fixed objects inside each other, and triggers, make no pair.
+// Queries walk the broadphase trees, not the pairs, so they still see everything.
+class ContactPairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+            !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+            return false;
+        auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+        auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+        return (Dynamic(oa) && Responds(ob)) || (Dynamic(ob) && Responds(oa));
+    }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -140,9 +163,12 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    ContactPairFilter pairFilter;
 };
 
 PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {
+    impl->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&impl->pairFilter);
+    impl->broadphase.m_deferedcollide = true;
     impl->world.setGravity(ToBt(gravity));
     // Fixed colliders only move when their transform does; we refresh those ourselves.
     impl->world.setForceUpdateAllAabbs(false);
