@@ -1,5 +1,6 @@
 // Lanefire entry point: reads the command line, picks the back ends and runs the loop.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <limits>
 #include <filesystem>
@@ -38,6 +39,7 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto processStart = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     lf::ParseResult parsed = lf::ParseCommandLine(args);
     if (!parsed.Ok()) return Fail(parsed.error);
@@ -107,6 +109,23 @@ int main(int argc, char** argv) {
     if (bot) {
         loop.AfterFrame = [&bot] { bot->Step(); };
         loop.ShouldStop = [&bot, framesGiven] { return !framesGiven && bot->Done(); };
+    }
+    lf::Scene* menuScene = nullptr;
+    if (o.quitAfterFirstMenuFrame) {
+        // The menu is up once "Main" has drawn a frame after the one it was built in: that frame ran
+        // its Starts, which show the main screen.
+        loop.ShouldStop = [&, botDone = loop.ShouldStop] {
+            if (botDone && botDone()) return true;
+            lf::Scene* scene = scenes.CurrentScene();
+            if (scenes.CurrentSceneName() != "Main") return false;
+            if (scene != menuScene) {
+                menuScene = scene;
+                return false;
+            }
+            const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - processStart;
+            std::printf("start-up: first menu frame drawn after %.0f ms\n", ms.count());
+            return true;
+        };
     }
     int code = loop.Run(scenes);
     if (bot) {

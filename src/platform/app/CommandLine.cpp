@@ -91,6 +91,8 @@ const std::vector<Option>& Options() {
          [](AppOptions& o, const std::string& v) { return !(o.report = v).empty(); }},
         {"--instant-ads", nullptr, "simulated videos complete at once",
          [](AppOptions& o, auto&) { return o.instantAds = true; }},
+        {"--quit-after-first-menu-frame", nullptr, "print the start-up time and exit once the menu is drawn",
+         [](AppOptions& o, auto&) { return o.quitAfterFirstMenuFrame = true; }},
     };
     return options;
 }

@@ -28,6 +28,7 @@ struct AppOptions {
     int levels = 1;
     std::string report;
     bool instantAds = false;
+    bool quitAfterFirstMenuFrame = false;  // start-up timing
 };
 
 struct ParseResult {

@@ -12,8 +12,9 @@
 namespace lf {
 
 // The stand-in publisher service of desktop and headless builds. It contacts nothing: start-up
-// is a short timed progress, remote configuration and texts come from local JSON files, ads are
-// in-game overlays (AdOverlay) run by Tick, analytics go to <DataDir>/analytics.jsonl.
+// reads the remote configuration and the texts from local JSON files and is then ready (a setting
+// may add a simulated latency, shown as progress), ads are in-game overlays (AdOverlay) run by
+// Tick, analytics go to <DataDir>/analytics.jsonl.
 // The app calls Tick(unscaled frame time) once per frame, ad overlays included.
 class LocalSdk : public TrackingSdk {
 public:

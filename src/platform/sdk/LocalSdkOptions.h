@@ -13,7 +13,7 @@ struct LocalSdkOptions {
     std::string LocaleDir = "assets/locale";
     std::string Language = "en";
     bool InstantAds = false;  // headless and bot runs: videos complete at once, watched
-    float InitSeconds = 1.2f;
+    float InitSeconds = 0.f;  // simulated start-up latency; 0: ready once its files are read
     float RewardedSeconds = 5.f;
     float InterstitialSeconds = 4.f;
     float InterstitialCloseAfter = 2.f;

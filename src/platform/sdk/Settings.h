@@ -18,7 +18,7 @@ public:
     const std::string& ApplicationKey() const { return applicationKey; }
     bool HasApplicationKey() const { return !applicationKey.empty(); }
 
-    float InitSeconds = 1.2f;            // simulated start-up of the ad service
+    float InitSeconds = 0.f;             // simulated start-up latency of the ad service; 0: none
     float RewardedSeconds = 5.f;         // length of a simulated rewarded video
     float InterstitialSeconds = 4.f;     // length of a simulated interstitial
     float InterstitialCloseAfter = 2.f;  // the close button appears after this long

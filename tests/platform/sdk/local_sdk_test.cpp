@@ -23,8 +23,10 @@ protected:
     }
 };
 
-TEST_F(LocalSdkTest, InitProgressClimbsToOneOverUnscaledTime) {
-    LocalSdk sdk(Options());
+TEST_F(LocalSdkTest, InitProgressClimbsToOneOverASimulatedLatency) {
+    LocalSdkOptions o = Options();
+    o.InitSeconds = 1.2f;
+    LocalSdk sdk(o);
     sdk.Tick(5.f);
     EXPECT_EQ(sdk.InitProgress(), 0.f) << "nothing happens before Initialize";
     sdk.Initialize("key");
@@ -41,6 +43,17 @@ TEST_F(LocalSdkTest, InitProgressClimbsToOneOverUnscaledTime) {
     EXPECT_EQ(sdk.InitProgress(), 1.f);
     sdk.Tick(1.f);
     EXPECT_EQ(sdk.InitProgress(), 1.f);
+}
+
+TEST_F(LocalSdkTest, WithoutLatencyReadyOnceItsFilesAreRead) {
+    LocalSdk sdk(Options());
+    EXPECT_FALSE(sdk.IsReady());
+    EXPECT_EQ(sdk.InitProgress(), 0.f);
+    sdk.Initialize("key");
+    EXPECT_TRUE(sdk.IsReady());
+    EXPECT_EQ(sdk.InitProgress(), 1.f);
+    std::string text;
+    EXPECT_TRUE(sdk.TryGetLocalizedMessage("txt_world", text));
 }
 
 TEST_F(LocalSdkTest, AnalyticsAreOneJsonObjectPerLine) {

@@ -17,7 +17,7 @@ TEST_F(SettingsTest, ShippedSettingsHaveAKeyThatNeverReachesTheLog) {
     LogCapture log;
     Settings s = Settings::LoadDefault();
     ASSERT_TRUE(s.HasApplicationKey());
-    EXPECT_GT(s.InitSeconds, 0.f);
+    EXPECT_EQ(s.InitSeconds, 0.f);  // no simulated start-up latency
 
     LocalSdkOptions o = LocalSdkOptions::FromSettings(s);
     o.DataDir = dir.string();
