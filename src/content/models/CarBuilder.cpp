@@ -5,6 +5,7 @@
 
 #include "content/models/ModelGeo.h"
 #include "content/models/ModelKit.h"
+#include "content/models/SupplyDropModels.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -22,11 +23,15 @@ vec3 LaunchFor(DropType side, bool roof) {
     }
 }
 
-CarBuilder::CarBuilder(GameObject* root, CarType kind, const CarPaint& paint, const Frame& frame) : f(frame) {
+CarBuilder::CarBuilder(GameObject* root, CarType kind, const CarPaint& paint, const Frame& frame,
+                       std::string_view paintMaterial)
+    : f(frame) {
     model.Kind = kind;
     model.Root = root;
     const bool player = kind == CarType::Player;
-    std::string paintName(player ? PlayerPaintMaterialName : BotPaintMaterialName);
+    std::string paintName(!paintMaterial.empty() ? paintMaterial
+                          : player               ? PlayerPaintMaterialName
+                                                 : BotPaintMaterialName);
     mats = {Material::Toon(paintName, paint.Body),
             Material::Toon(paintName + "Stripe", paint.Stripe),
             ModelKit::Shared("CarTrim", ModelKit::Hex(0x2e2f36)),
@@ -276,57 +281,11 @@ Transform* CarBuilder::GunMount(vec3 pos, float height) {
 }
 
 void CarBuilder::GasCan(const std::string& name, vec3 pos, float yaw) {
-    GameObject* can = ModelKit::Anchor(model.PartsRoot, name, pos, vec3(0.f, yaw, 0.f));
-    ModelGeo g("GasCan");
-    g.Box(0, vec3(0.f), vec3(0.24f, 0.56f, 0.42f));
-    g.Box(0, vec3(0.f, 0.f, 0.f), vec3(0.26f, 0.1f, 0.44f));
-    g.Box(1, vec3(0.f, 0.32f, -0.08f), vec3(0.08f, 0.06f, 0.24f));
-    g.Cylinder(2, vec3(0.f, 0.32f, 0.14f), 0.05f, 0.1f, vec3(0.f), 6);
-    ModelKit::MeshObject(can, name + "_Mesh", g.Build(),
-                         {ModelKit::Shared("GasCanRed", ModelKit::Hex(0xd8261c)),
-                          ModelKit::Shared("CarTrim", ModelKit::Hex(0x2e2f36)),
-                          ModelKit::Shared("GasCanCap", ModelKit::Hex(0xf2c230))});
-    GameObject* fx = ModelKit::Anchor(can, name + "_BlowFx", vec3(0.f));
-    fx->SetActive(false);
-    model.SupplyMounts.push_back({SupDropType::GasCan, can, fx, nullptr, nullptr, nullptr, nullptr});
+    model.SupplyMounts.push_back(BuildGasCan(model.PartsRoot, name, pos, yaw));
 }
 
 void CarBuilder::MoneyBox(const std::string& name, vec3 pos, float yaw) {
-    GameObject* box = ModelKit::Anchor(model.PartsRoot, name, pos, vec3(0.f, yaw, 0.f));
-    std::vector<std::shared_ptr<Material>> m = {ModelKit::Shared("CashBoxGreen", ModelKit::Hex(0x2f7d3a)),
-                                                ModelKit::Shared("CashBoxGold", ModelKit::Hex(0xf0c030)),
-                                                ModelKit::Shared("CashNote", ModelKit::Hex(0x8fd16a))};
-    ModelGeo closed("CashBox");
-    closed.Box(0, vec3(0.f), vec3(0.62f, 0.42f, 0.46f));
-    closed.Box(1, vec3(0.f), vec3(0.66f, 0.1f, 0.5f));
-    closed.Box(1, vec3(0.f, 0.f, 0.24f), vec3(0.18f, 0.2f, 0.04f));
-    closed.Box(1, vec3(0.f, 0.24f, 0.f), vec3(0.3f, 0.06f, 0.1f));
-    GameObject* def = ModelKit::MeshObject(box, name + "_DefaultBox", closed.Build(), m);
-    GameObject* bodies = ModelKit::Anchor(box, name + "_Bodies", vec3(0.f));
-    ModelGeo lid("CashBoxLid");
-    lid.Box(0, vec3(0.f), vec3(0.62f, 0.1f, 0.46f)).Box(1, vec3(0.f), vec3(0.66f, 0.11f, 0.1f));
-    ModelKit::MeshObject(bodies, name + "_Lid", lid.Build(), m, vec3(0.f, 0.16f, 0.f));
-    ModelGeo base("CashBoxBase");
-    base.Box(0, vec3(0.f), vec3(0.62f, 0.3f, 0.46f)).Box(1, vec3(0.f, 0.1f, 0.f), vec3(0.66f, 0.06f, 0.5f));
-    ModelKit::MeshObject(bodies, name + "_Base", base.Build(), m, vec3(0.f, -0.06f, 0.f));
-    bodies->SetActive(false);
-    GameObject* cash = ModelKit::Anchor(box, name + "_Cash", vec3(0.f));
-    auto note = ModelKit::Cached("CashBundle", [] {
-        ModelGeo g("CashBundle");
-        g.Box(0, vec3(0.f), vec3(0.3f, 0.08f, 0.16f)).Box(1, vec3(0.f), vec3(0.06f, 0.09f, 0.17f));
-        return g.Build();
-    });
-    for (int i = 0; i < 4; ++i)
-        ModelKit::MeshObject(
-            cash, name + "_Cash" + std::to_string(i), note,
-            {ModelKit::Shared("CashNote", ModelKit::Hex(0x8fd16a)),
-             ModelKit::Shared("CashBand", ModelKit::Hex(0xf5f0d8))},
-            vec3(-0.15f + 0.1f * static_cast<float>(i), 0.05f * static_cast<float>(i % 2), 0.f),
-            vec3(0.f, 25.f * static_cast<float>(i), 0.f));
-    cash->SetActive(false);
-    GameObject* fx = ModelKit::Anchor(box, name + "_CashFx", vec3(0.f, 0.3f, 0.f));
-    fx->SetActive(false);
-    model.SupplyMounts.push_back({SupDropType::MoneyBox, box, nullptr, def, bodies, cash, fx});
+    model.SupplyMounts.push_back(BuildMoneyBox(model.PartsRoot, name, pos, yaw));
 }
 
 void CarBuilder::EffectPoints(vec3 smoke, vec3 sparks) {
@@ -351,6 +310,43 @@ void StandardSides(CarBuilder& b, bool armourDoors) {
         b.Fender(side, false);
         b.Door(side, b.f.CabinBack + 0.05f, b.f.CabinFront - 0.05f, "_Door", armourDoors);
     }
+}
+
+std::vector<GameObject*> CarBuilder::DecorWheels(const std::vector<WheelAxle>& axles,
+                                                 const std::shared_ptr<lf::Mesh>& mesh,
+                                                 const std::vector<std::shared_ptr<Material>>& wheelMats) {
+    std::vector<GameObject*> holders;
+    for (const WheelAxle& a : axles)
+        for (float s : {-1.f, 1.f}) {
+            const std::string name = "Wheel_" + a.Tag + (s < 0.f ? "L" : "R");
+            const float x = s * (f.HalfW() + a.Width * 0.5f - 0.08f);
+            GameObject* wheel = ModelKit::Anchor(model.Body, name, vec3(x, a.Radius, a.Z));
+            GameObject* holder =
+                ModelKit::MeshObject(wheel, name + "_Mesh", mesh, wheelMats, vec3(0.f), vec3(0.f, 0.f, 90.f));
+            holder->GetTransform().SetLocalScale(vec3(a.Radius, a.Width, a.Radius));
+            model.Wheels.push_back(wheel);
+            holders.push_back(holder);
+        }
+    return holders;
+}
+
+void CarBuilder::PlayerGunRig(vec3 pedestal) {
+    ModelGeo g("GunPedestal");
+    g.Box(Trim, vec3(0.f, 0.25f, 0.f), vec3(0.7f, 0.5f, 0.7f));
+    g.Cylinder(Metal, vec3(0.f, 0.54f, 0.f), 0.38f, 0.1f, vec3(0.f), 12);
+    g.Box(Stripe, vec3(0.f, 0.25f, 0.36f), vec3(0.5f, 0.12f, 0.02f));
+    Mesh(model.Body, "GunPedestal", g, pedestal);
+    GameObject* socket = ModelKit::Anchor(model.Body, "GunSocket", pedestal + vec3(0.f, 0.6f, 0.f));
+    GameObject* aim = ModelKit::Anchor(socket, "AimRoot", vec3(0.f));
+    model.GunRoot = &socket->GetTransform();
+    model.GunMount = &socket->GetTransform();
+    model.AimRoot = &aim->GetTransform();
+    model.BulletStart = &ModelKit::Anchor(aim, "BulletStart", vec3(0.f, 0.15f, 1.3f))->GetTransform();
+}
+
+void CarBuilder::PushSparksAt(vec3 pos) {
+    model.PushSparks = ModelKit::Anchor(model.Body, "PushSparks", pos);
+    model.PushSparks->SetActive(false);
 }
 
 }  // namespace lf::carkit

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -10,6 +11,7 @@
 namespace lf {
 
 class Material;
+class Mesh;
 class ModelGeo;
 
 // The pieces every car model is assembled from: shell, wheels, doors, fenders, roof, mounts,
@@ -47,9 +49,20 @@ struct Frame {
 // Where a shot-off piece flies, car-local.
 vec3 LaunchFor(DropType side, bool roof);
 
+// One axle of swappable wheels: "F", "M" or "R" in the wheel names, its depth and wheel size.
+struct WheelAxle {
+    std::string Tag;
+    float Z = 0.f;
+    float Radius = 0.6f;
+    float Width = 0.5f;
+};
+
 class CarBuilder {
 public:
-    CarBuilder(GameObject* root, CarType kind, const CarPaint& paint, const Frame& frame);
+    // The paint material is named after the player or the bot paint unless paintMaterial names
+    // another (a look the game must not repaint).
+    CarBuilder(GameObject* root, CarType kind, const CarPaint& paint, const Frame& frame,
+               std::string_view paintMaterial = {});
 
     GameObject* Mesh(GameObject* parent, const std::string& name, const ModelGeo& geo, vec3 pos,
                      vec3 euler = vec3(0.f));
@@ -96,6 +109,18 @@ public:
     void EffectPoints(vec3 smoke, vec3 sparks);
 
     void Exhausts(GameObject* parent, const std::string& name);
+
+    // Wheels whose look is a swappable mesh: a spinning anchor per wheel ("Wheel_FL" ...) holding
+    // the mesh, built at radius 1 and width 1 along its y, scaled to the wheel. Returns the holders.
+    std::vector<GameObject*> DecorWheels(const std::vector<WheelAxle>& axles,
+                                         const std::shared_ptr<lf::Mesh>& mesh,
+                                         const std::vector<std::shared_ptr<Material>>& wheelMats);
+
+    // The player's gun on a pedestal: guns are made under "GunSocket" facing +z, the aim yaws
+    // "AimRoot", "BulletStart" is the default muzzle.
+    void PlayerGunRig(vec3 pedestal);
+    // Hidden holder of the push sparks, on the side the enemy rams.
+    void PushSparksAt(vec3 pos);
 
     Frame f;
     CarModel model;

@@ -69,25 +69,11 @@ CarModel BuildPlayerCarModel(GameObject* root, const CarPaint& paint) {
     GameObject* wheels = ModelKit::Anchor(b.model.Body, "Decor_Wheels", vec3(0.f));
     b.model.Decor.push_back(wheels);
     // The gun sits on a pedestal behind the cabin; guns face +z of the socket, the game yaws the aim root.
-    {
-        ModelGeo g("GunPedestal");
-        g.Box(Trim, vec3(0.f, 0.25f, 0.f), vec3(0.7f, 0.5f, 0.7f));
-        g.Cylinder(Metal, vec3(0.f, 0.54f, 0.f), 0.38f, 0.1f, vec3(0.f), 12);
-        g.Box(Stripe, vec3(0.f, 0.25f, 0.36f), vec3(0.5f, 0.12f, 0.02f));
-        b.Mesh(b.model.Body, "GunPedestal", g, vec3(0.f, f.BodyTop, -1.6f));
-    }
-    GameObject* socket = ModelKit::Anchor(b.model.Body, "GunSocket", vec3(0.f, f.BodyTop + 0.6f, -1.6f));
-    GameObject* aim = ModelKit::Anchor(socket, "AimRoot", vec3(0.f));
-    b.model.GunRoot = &socket->GetTransform();
-    b.model.GunMount = &socket->GetTransform();
-    b.model.AimRoot = &aim->GetTransform();
-    b.model.BulletStart = &ModelKit::Anchor(aim, "BulletStart", vec3(0.f, 0.15f, 1.3f))->GetTransform();
+    b.PlayerGunRig(vec3(0.f, f.BodyTop, -1.6f));
     b.Slot(AnimationType::CarDriver, "Slot_Driver", vec3(0.45f, f.SeatY, f.SeatZ));
     b.EffectPoints(vec3(0.f, f.BodyTop + 0.2f, 1.6f), vec3(f.HalfW(), f.BodyBottom + 0.2f, 0.f));
     // The side the enemy rams; sparks fly from the door sill.
-    b.model.PushSparks =
-        ModelKit::Anchor(b.model.Body, "PushSparks", vec3(-(f.HalfW() + 0.1f), f.BodyBottom + 0.3f, 0.f));
-    b.model.PushSparks->SetActive(false);
+    b.PushSparksAt(vec3(-(f.HalfW() + 0.1f), f.BodyBottom + 0.3f, 0.f));
     return b.model;
 }
 
