@@ -174,6 +174,140 @@ void Toggle(SpritePainter& p, bool on) {
     p.FillCircle(x, 40, 25, White);
 }
 
+// Level-type badges of the world strip: a round medallion with a symbol.
+void Badge(SpritePainter& p, vec4 back) {
+    p.FillCircle(64, 64, 60, Ink);
+    p.FillCircle(64, 64, 53, back);
+    p.FillCircle(50, 46, 16, vec4(1, 1, 1, 0.25f));
+}
+void BonusBadge(SpritePainter& p) {
+    Badge(p, vec4(0.2f, 0.62f, 0.95f, 1.f));
+    p.FillCircle(64, 66, 30, Ink);
+    p.FillCircle(64, 66, 25, Gold);
+    p.FillRect(60, 50, 8, 32, GoldDark);
+}
+void BossBadge(SpritePainter& p) {
+    Badge(p, Red);
+    Outlined(p, {{30, 86}, {30, 44}, {48, 62}, {64, 34}, {80, 62}, {98, 44}, {98, 86}}, Gold, 5.f);
+    p.FillCircle(64, 70, 6, Red);
+}
+void BoosterBadge(SpritePainter& p) {
+    Badge(p, Green);
+    Outlined(p, {{72, 22}, {40, 72}, {60, 72}, {52, 106}, {88, 54}, {68, 54}}, Gold, 5.f);
+}
+// Skulls of the HUD row: a live enemy, a destroyed one, and the friendly booster driver.
+void BotSkull(SpritePainter& p, bool dead) {
+    p.FillCircle(64, 64, 62, Ink);
+    p.FillCircle(64, 64, 56, dead ? vec4(0.35f, 0.1f, 0.1f, 1.f) : vec4(0.22f, 0.24f, 0.3f, 1.f));
+    p.FillCircle(64, 56, 34, dead ? vec4(0.55f, 0.55f, 0.58f, 1.f) : White);
+    p.FillRoundedRect(44, 68, 40, 28, 8, dead ? vec4(0.55f, 0.55f, 0.58f, 1.f) : White);
+    const vec4 hole = dead ? vec4(0.35f, 0.1f, 0.1f, 1.f) : vec4(0.22f, 0.24f, 0.3f, 1.f);
+    p.FillCircle(51, 58, 9, hole);
+    p.FillCircle(77, 58, 9, hole);
+    p.FillPolygon({{64, 68}, {58, 80}, {70, 80}}, hole);
+    if (dead) {
+        OutlinedLine(p, {28, 28}, {100, 100}, 12, Red);
+        OutlinedLine(p, {100, 28}, {28, 100}, 12, Red);
+        p.Line({28, 28}, {100, 100}, 12, Red);
+    }
+}
+void Emma(SpritePainter& p) {
+    p.FillCircle(64, 64, 62, Ink);
+    p.FillCircle(64, 64, 56, vec4(0.95f, 0.45f, 0.7f, 1.f));
+    p.FillCircle(64, 60, 36, vec4(0.55f, 0.3f, 0.15f, 1.f));  // hair
+    p.FillCircle(64, 68, 27, vec4(1.f, 0.82f, 0.68f, 1.f));
+    p.FillRect(34, 56, 12, 40, vec4(0.55f, 0.3f, 0.15f, 1.f));
+    p.FillRect(82, 56, 12, 40, vec4(0.55f, 0.3f, 0.15f, 1.f));
+    p.FillCircle(54, 66, 4, Ink);
+    p.FillCircle(74, 66, 4, Ink);
+    p.Line({56, 80}, {72, 80}, 4, Red);
+    p.FillCircle(96, 32, 14, Ink);
+    p.FillCircle(96, 32, 10, Red);  // the heart of a friend: a red dot badge
+}
+// A small landscape card per location for the world strip.
+void Landscape(SpritePainter& p, vec4 sky, vec4 far, vec4 ground, vec4 road, int kind) {
+    p.FillRoundedRect(0, 0, 160, 112, 22, Ink);
+    p.FillRoundedRect(6, 6, 148, 100, 17, sky);
+    switch (kind) {
+        case 0:  // canyon mesas
+            p.FillPolygon({{8, 70}, {22, 34}, {48, 34}, {58, 70}}, far);
+            p.FillPolygon({{96, 70}, {108, 40}, {140, 40}, {152, 70}}, far);
+            p.FillCircle(118, 24, 10, vec4(1.f, 0.95f, 0.7f, 1.f));
+            break;
+        case 1:  // wasteland wrecks
+            p.FillRoundedRect(22, 56, 34, 14, 4, far);
+            p.FillCircle(30, 70, 5, Ink);
+            p.FillCircle(50, 70, 5, Ink);
+            p.FillPolygon({{104, 70}, {116, 48}, {126, 70}}, far);
+            break;
+        case 2:  // city at dusk
+            for (int i = 0; i < 6; ++i) {
+                const float x = 14.f + static_cast<float>(i) * 23.f;
+                const float h = 22.f + static_cast<float>((i * 37) % 30);
+                p.FillRect(x, 70 - h, 18, h, far);
+                p.FillRect(x + 5, 74 - h, 4, 4, Gold);
+            }
+            break;
+        case 3:  // snowy pass
+            p.FillPolygon({{6, 72}, {46, 22}, {86, 72}}, far);
+            p.FillPolygon({{34, 38}, {46, 22}, {58, 38}}, White);
+            p.FillPolygon({{70, 72}, {110, 30}, {154, 72}}, far);
+            p.FillPolygon({{98, 43}, {110, 30}, {122, 43}}, White);
+            break;
+        default:  // forest
+            for (int i = 0; i < 6; ++i) {
+                const float x = 20.f + static_cast<float>(i) * 24.f;
+                p.FillPolygon({{x - 12, 72}, {x, 34 + static_cast<float>(i % 2) * 8}, {x + 12, 72}}, far);
+            }
+            break;
+    }
+    p.FillRect(6, 70, 148, 36, ground);
+    p.FillPolygon({{62, 70}, {98, 70}, {126, 106}, {34, 106}}, road);
+    p.FillRect(78, 76, 4, 8, White);
+    p.FillRect(78, 92, 4, 10, White);
+}
+// A pointing hand for the tutorial overlay, finger up.
+void Hand(SpritePainter& p) {
+    const vec4 skin{1.f, 0.86f, 0.72f, 1.f};
+    p.FillRoundedRect(38, 4, 30, 78, 15, Ink);
+    p.FillRoundedRect(24, 52, 84, 72, 26, Ink);
+    p.FillRoundedRect(44, 10, 18, 70, 9, skin);
+    p.FillRoundedRect(30, 58, 72, 60, 20, skin);
+    for (float x : {66.f, 80.f}) p.Line({x, 60}, {x, 74}, 3, vec4(0.8f, 0.6f, 0.5f, 1.f));
+    p.FillRoundedRect(46, 12, 14, 12, 6, vec4(1, 1, 1, 0.6f));
+}
+void Arrow(SpritePainter& p) {
+    Outlined(p, {{8, 64}, {56, 20}, {56, 46}, {120, 46}, {120, 82}, {56, 82}, {56, 108}}, White, 6.f);
+}
+void Check(SpritePainter& p) {
+    p.FillCircle(64, 64, 60, Ink);
+    p.FillCircle(64, 64, 53, Green);
+    OutlinedLine(p, {36, 66}, {56, 86}, 14, White);
+    OutlinedLine(p, {56, 86}, {94, 44}, 14, White);
+    p.Line({36, 66}, {56, 86}, 14, White);
+}
+void Notice(SpritePainter& p) {
+    p.FillCircle(64, 64, 60, Ink);
+    p.FillCircle(64, 64, 52, Red);
+    p.FillRoundedRect(56, 24, 16, 52, 8, White);
+    p.FillCircle(64, 94, 10, White);
+}
+void Paint(SpritePainter& p) {
+    p.FillRoundedRect(16, 20, 80, 44, 14, Ink);
+    p.FillRoundedRect(22, 26, 68, 32, 10, vec4(0.95f, 0.3f, 0.55f, 1.f));
+    OutlinedLine(p, {96, 42}, {108, 42}, 8, Grey);
+    OutlinedLine(p, {108, 42}, {108, 72}, 8, Grey);
+    OutlinedLine(p, {108, 72}, {64, 72}, 8, Grey);
+    p.FillRoundedRect(54, 68, 20, 54, 8, Ink);
+    p.FillRoundedRect(58, 72, 12, 46, 5, vec4(0.45f, 0.3f, 0.2f, 1.f));
+}
+void Pause(SpritePainter& p) {
+    p.FillRoundedRect(24, 16, 30, 96, 10, Ink);
+    p.FillRoundedRect(74, 16, 30, 96, 10, Ink);
+    p.FillRoundedRect(30, 22, 18, 84, 6, White);
+    p.FillRoundedRect(80, 22, 18, 84, 6, White);
+}
+
 struct Entry {
     std::string_view name;
     int w, h;
@@ -198,6 +332,44 @@ const Entry entries[] = {
     {"IconVideo", Icon, Icon, {}, Video},
     {"IconStar", Icon, Icon, {}, [](SpritePainter& p) { Star(p, Gold); }},
     {"IconStarEmpty", Icon, Icon, {}, [](SpritePainter& p) { Star(p, vec4(0.35f, 0.36f, 0.4f, 1.f)); }},
+    {"UiBonusLevel", Icon, Icon, {}, BonusBadge},
+    {"UiBossLevel", Icon, Icon, {}, BossBadge},
+    {"UiBoosterLevel", Icon, Icon, {}, BoosterBadge},
+    {"UiBot", Icon, Icon, {}, [](SpritePainter& p) { BotSkull(p, false); }},
+    {"UiBotDeath", Icon, Icon, {}, [](SpritePainter& p) { BotSkull(p, true); }},
+    {"UiEmma", Icon, Icon, {}, Emma},
+    {"UiHand", Icon, Icon, {}, Hand},
+    {"UiArrow", Icon, Icon, {}, Arrow},
+    {"UiCheck", Icon, Icon, {}, Check},
+    {"UiNotice", Icon, Icon, {}, Notice},
+    {"IconPaint", Icon, Icon, {}, Paint},
+    {"IconPause", Icon, Icon, {}, Pause},
+    {"location_canyon", 160, 112, {},
+     [](SpritePainter& p) {
+         Landscape(p, vec4(0.98f, 0.8f, 0.55f, 1.f), vec4(0.8f, 0.42f, 0.22f, 1.f), vec4(0.9f, 0.62f, 0.35f, 1.f),
+                   vec4(0.35f, 0.3f, 0.3f, 1.f), 0);
+     }},
+    {"location_wasteland", 160, 112, {},
+     [](SpritePainter& p) {
+         Landscape(p, vec4(0.8f, 0.74f, 0.62f, 1.f), vec4(0.45f, 0.38f, 0.32f, 1.f), vec4(0.62f, 0.55f, 0.42f, 1.f),
+                   vec4(0.3f, 0.28f, 0.28f, 1.f), 1);
+     }},
+    {"location_highway", 160, 112, {},
+     [](SpritePainter& p) {
+         Landscape(p, vec4(0.42f, 0.32f, 0.58f, 1.f), vec4(0.2f, 0.17f, 0.3f, 1.f), vec4(0.3f, 0.28f, 0.36f, 1.f),
+                   vec4(0.18f, 0.18f, 0.22f, 1.f), 2);
+     }},
+    {"location_pass", 160, 112, {},
+     [](SpritePainter& p) {
+         Landscape(p, vec4(0.8f, 0.9f, 0.97f, 1.f), vec4(0.45f, 0.55f, 0.68f, 1.f), vec4(0.93f, 0.96f, 1.f, 1.f),
+                   vec4(0.4f, 0.42f, 0.48f, 1.f), 3);
+     }},
+    {"location_forest", 160, 112, {},
+     [](SpritePainter& p) {
+         Landscape(p, vec4(0.68f, 0.86f, 0.65f, 1.f), vec4(0.15f, 0.45f, 0.22f, 1.f), vec4(0.38f, 0.62f, 0.3f, 1.f),
+                   vec4(0.32f, 0.3f, 0.28f, 1.f), 4);
+     }},
+    {"UiStar", Icon, Icon, {}, [](SpritePainter& p) { Star(p, White); }},
     {"UiVs", 168, 128, {}, [](SpritePainter& p) { Versus(p, Red, Gold, false); }},
     {"UiVsBoss", 168, 152, {}, [](SpritePainter& p) { Versus(p, vec4(0.45f, 0.1f, 0.5f, 1.f), Gold, true); }},
     {"UiToggleOn", 160, 80, {}, [](SpritePainter& p) { Toggle(p, true); }},

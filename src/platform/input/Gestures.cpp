@@ -67,6 +67,7 @@ void Gestures::Feed(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetScreenSize(e.window.data1, e.window.data2);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) OnFocusLost.Invoke();
             break;
         default:
             break;

@@ -30,6 +30,7 @@ public:
     Event<glm::vec2, glm::vec2, bool> OnTouchHeld;  // position, movement this frame (pixels), over UI
     Event<glm::vec2, bool> OnTouchUp;               // position, over UI
     Event<> OnBack;                                 // Escape
+    Event<> OnFocusLost;                            // the window lost the keyboard focus
     Event<> OnScreenshotKey;                        // F12
 
     // Window size in pixels, to flip SDL's top-down rows and scale touch coordinates.

@@ -42,6 +42,13 @@ Settings Settings::Load(const std::string& path) {
             ReadFloat(j, "interstitialCloseAfter", s.InterstitialCloseAfter);
             if (auto it = j.find("privacyConsentApplicable"); it != j.end() && it->is_boolean())
                 s.PrivacyConsentApplicable = it->get<bool>();
+            if (auto it = j.find("storePageUrl"); it != j.end()) {
+                const std::string url = it->is_string() ? it->get<std::string>() : std::string();
+                if (url.rfind("https://", 0) == 0 && url.find_first_of(" \t\r\n") == std::string::npos)
+                    s.StorePageUrl = url;
+                else
+                    Log::Warning("Settings: storePageUrl is not an https address; using the default");
+            }
             if (auto it = j.find("unavailablePlacements"); it != j.end() && it->is_array())
                 for (auto& p : *it)
                     if (p.is_string()) s.UnavailablePlacements.push_back(p.get<std::string>());

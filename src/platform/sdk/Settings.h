@@ -23,6 +23,7 @@ public:
     float InterstitialSeconds = 4.f;     // length of a simulated interstitial
     float InterstitialCloseAfter = 2.f;  // the close button appears after this long
     bool PrivacyConsentApplicable = false;
+    std::string StorePageUrl = "https://lanefire.example/store";  // the rating popup's "rate"
     std::vector<std::string> UnavailablePlacements;
 
 private:

@@ -1,0 +1,230 @@
+#include "content/ui/MainScreenLayout.h"
+
+#include <string>
+
+#include "content/ui/UiKit.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/CoinsSetter.h"
+#include "ui/MainScreen.h"
+#include "ui/ShopPanelHost.h"
+#include "ui/TutorialHint.h"
+
+namespace lf {
+
+namespace {
+
+using glm::vec2;
+using glm::vec4;
+
+const vec4 White{1.f};
+
+// The banner texts of every rating; one of each list is picked.
+std::vector<PerfectTexts> Banners() {
+    return {
+        {PerfectType::Countered, {"COUNTERED!", "PAYBACK!"}, "txt_perfect_countered", "KZhit"},
+        {PerfectType::Flawless, {"FLAWLESS!"}, "txt_perfect_flawless", "KZcollect"},
+        {PerfectType::Perfect, {"PERFECT!"}, "txt_perfect_perfect", "KZcollect"},
+        {PerfectType::Excellent, {"EXCELLENT!", "GREAT!"}, "txt_perfect_excellent", "KZcollect"},
+        {PerfectType::Good, {"GOOD!", "NICE!"}, "txt_perfect_good", ""},
+        {PerfectType::Headshot, {"HEADSHOT!"}, "txt_perfect_headshot", "KZheadshot"},
+        {PerfectType::Dodged, {"DODGED!", "MISSED ME!"}, "txt_perfect_dodged", ""},
+    };
+}
+
+void BuildMenu(MainScreen* screen, GameObject* root) {
+    // Logo.
+    RectTransform* logo = UiKit::Rect(root, "Logo", {0.5f, 0.8f}, {0.f, 0.f}, {1000.f, 320.f});
+    GameObject* lg = logo->GetGameObject();
+    UiKit::Panel(lg, "Stripe", {0.5f, 0.5f}, {0.f, -70.f}, {760.f, 70.f}, UiKit::Enemy, "UiPanelOutlined");
+    UiKit::Text(lg, "Title", {0.5f, 0.5f}, {0.f, 50.f}, {1000.f, 200.f}, "LANEFIRE", 180.f, UiKit::Accent);
+    UiKit::Text(lg, "Tagline", {0.5f, 0.5f}, {0.f, -68.f}, {740.f, 60.f}, "ROAD COMBAT", 48.f);
+    screen->logoRoot = logo;
+
+    // World strip: this world's picture, eight level points, the next world's picture.
+    RectTransform* strip = UiKit::Rect(root, "WorldProgress", {0.5f, 0.64f}, {0.f, 0.f}, {1040.f, 200.f});
+    GameObject* st = strip->GetGameObject();
+    UiKit::Panel(st, "Back", {0.5f, 0.5f}, {0.f, 0.f}, {1040.f, 200.f}, UiKit::PanelColor, "UiPanelOutlined");
+    screen->worldProgress.currentWorldImage =
+        UiKit::Icon(st, "CurrentWorld", "location_canyon", {0.f, 0.5f}, {105.f, 0.f}, {160.f, 112.f});
+    screen->worldProgress.nextWorldImage =
+        UiKit::Icon(st, "NextWorld", "location_wasteland", {1.f, 0.5f}, {-105.f, 0.f}, {160.f, 112.f});
+    UiKit::Panel(st, "Track", {0.5f, 0.5f}, {0.f, -20.f}, {600.f, 16.f}, UiKit::PanelRim, "UiBar");
+    for (int i = 0; i < 8; ++i) {
+        const float x = -297.f + static_cast<float>(i) * 85.f;
+        RectTransform* point = UiKit::Rect(st, "Level" + std::to_string(i + 1), {0.5f, 0.5f}, {x, -20.f}, {70.f, 70.f});
+        GameObject* pt = point->GetGameObject();
+        UiKit::Icon(pt, "Dot", "UiCircle", {0.5f, 0.5f}, {0.f, 0.f}, {56.f, 56.f}, UiKit::Grey);
+        LevelPointConfig cfg;
+        cfg.completedImage = UiKit::Icon(pt, "Done", "UiCheck", {0.5f, 0.5f}, {0.f, 0.f}, {62.f, 62.f});
+        cfg.levelTypeImage = UiKit::Icon(pt, "Type", "UiBossLevel", {0.5f, 0.5f}, {0.f, 62.f}, {60.f, 60.f});
+        screen->worldProgress.pointers.push_back(cfg);
+    }
+
+    // The menu hint: shrinks away when the level starts.
+    RectTransform* hint = UiKit::Rect(root, "MenuHint", {0.5f, 0.3f}, {0.f, 0.f}, {900.f, 260.f});
+    UiKit::Text(hint->GetGameObject(), "Tap", {0.5f, 0.5f}, {0.f, 40.f}, {900.f, 120.f}, "TAP TO PLAY", 96.f);
+    UiKit::Icon(hint->GetGameObject(), "Hand", "UiHand", {0.5f, 0.5f}, {0.f, -90.f}, {130.f, 130.f});
+    screen->hintRoot = hint->GetGameObject();
+
+    // Menu buttons and the coin purse: one full-canvas layer that slides off to the left.
+    RectTransform* btns = UiKit::Rect(root, "MenuButtons", {0.5f, 0.5f}, {0.f, 0.f}, {1080.f, 1920.f});
+    GameObject* bt = btns->GetGameObject();
+    screen->btnsRoot = btns;
+    screen->optionsButton =
+        UiKit::IconButton(bt, "OptionsButton", {0.f, 1.f}, {110.f, -110.f}, 150.f, "IconGear", UiKit::PanelRim);
+    screen->optRoot = screen->optionsButton->GetGameObject();
+    // The garage opens from these two; they stay hidden until it exists.
+    screen->carsButton =
+        UiKit::IconButton(bt, "CarsButton", {0.f, 0.5f}, {110.f, 120.f}, 150.f, "IconCar", UiKit::Accent);
+    screen->paintButton =
+        UiKit::IconButton(bt, "PaintButton", {0.f, 0.5f}, {110.f, -60.f}, 150.f, "IconPaint", UiKit::Accent);
+    screen->newDecorNotice =
+        UiKit::Icon(screen->carsButton->GetGameObject(), "NewDecor", "UiNotice", {1.f, 1.f}, {-10.f, -10.f}, {56.f, 56.f})
+            ->GetGameObject();
+    screen->carsButton->GetGameObject()->SetActive(false);
+    screen->paintButton->GetGameObject()->SetActive(false);
+    Image* purse = UiKit::Panel(bt, "Coins", {1.f, 1.f}, {-190.f, -110.f}, {320.f, 110.f}, UiKit::PanelColor,
+                                "UiPanelOutlined");
+    UiKit::Icon(purse->GetGameObject(), "Coin", "IconCoin", {0.f, 0.5f}, {60.f, 0.f}, {80.f, 80.f});
+    Label* coins = UiKit::Text(purse->GetGameObject(), "Amount", {0.5f, 0.5f}, {40.f, 0.f}, {200.f, 90.f}, "0", 64.f,
+                               UiKit::Accent);
+    coins->GetGameObject()->AddComponent<CoinsSetter>()->textField = coins;
+}
+
+void BuildHud(MainScreen* screen, GameObject* view) {
+    // Enemy block: name over bar, the VS badge at its left, the world label at the right.
+    RectTransform* enemy = UiKit::Rect(view, "EnemyBlock", {0.5f, 1.f}, {400.f, -80.f}, {760.f, 130.f});
+    GameObject* en = enemy->GetGameObject();
+    screen->botProgress.moveRoot = enemy;
+    screen->botProgress.nameField =
+        UiKit::Text(en, "Name", {0.5f, 0.5f}, {60.f, 30.f}, {600.f, 60.f}, "", 50.f);
+    screen->botProgress.nameField->Alignment = Label::Align::Left;
+    screen->botProgress.hpProgress =
+        UiKit::Bar(en, "EnemyBar", {0.5f, 0.5f}, {60.f, -30.f}, {600.f, 40.f}, UiKit::Enemy,
+                   &screen->botProgress.hpProgressBack);
+    screen->vsRoot = UiKit::Icon(view, "VsBadge", "UiVs", {0.f, 1.f}, {100.f, -85.f}, {150.f, 114.f});
+    screen->levelText = UiKit::Text(view, "WorldLabel", {1.f, 1.f}, {-95.f, -170.f}, {180.f, 50.f}, "WORLD 1", 40.f,
+                                    UiKit::Accent);
+
+    // Skulls, one per enemy of the level; the collector's coin counter takes their place.
+    RectTransform* skulls = UiKit::Rect(view, "Skulls", {0.5f, 1.f}, {0.f, -170.f}, {600.f, 60.f});
+    screen->skullsRoot = skulls->GetGameObject();
+    for (int i = 0; i < MainScreenLayout::SkullCount; ++i) {
+        const float x = (static_cast<float>(i) - 3.5f) * 64.f;
+        SkullsConfig s;
+        s.skullRoot = UiKit::Rect(screen->skullsRoot, "Skull" + std::to_string(i + 1), {0.5f, 0.5f}, {x, 0.f},
+                                  {56.f, 56.f});
+        s.skullImage = UiKit::Icon(s.skullRoot->GetGameObject(), "Image", "UiBot", {0.5f, 0.5f}, {0.f, 0.f},
+                                   {56.f, 56.f});
+        screen->_skulls.push_back(s);
+    }
+    RectTransform* collector = UiKit::Rect(view, "CollectorCoins", {0.5f, 1.f}, {0.f, -170.f}, {260.f, 70.f});
+    GameObject* cc = collector->GetGameObject();
+    UiKit::Panel(cc, "Back", {0.5f, 0.5f}, {0.f, 0.f}, {260.f, 70.f}, UiKit::PanelColor, "UiPanel");
+    UiKit::Icon(cc, "Coin", "IconCoin", {0.f, 0.5f}, {40.f, 0.f}, {56.f, 56.f});
+    screen->collectorCoins = UiKit::Text(cc, "Amount", {0.5f, 0.5f}, {30.f, 0.f}, {170.f, 60.f}, "0", 48.f, UiKit::Accent);
+    screen->collectorsRoot = cc;
+
+    // Player block at the bottom: labelled health and armor bars.
+    RectTransform* player = UiKit::Rect(view, "PlayerBlock", {0.5f, 0.f}, {-400.f, 90.f}, {900.f, 150.f});
+    GameObject* pl = player->GetGameObject();
+    screen->playerProgress.moveRoot = player;
+    UiKit::Icon(pl, "HeartIcon", "IconHeart", {0.5f, 0.5f}, {-400.f, 22.f}, {70.f, 70.f});
+    screen->playerProgress.hpProgress = UiKit::Bar(pl, "HealthBar", {0.5f, 0.5f}, {40.f, 22.f}, {760.f, 46.f},
+                                                   UiKit::Health, &screen->playerProgress.hpProgressBack);
+    UiKit::Text(pl, "HealthText", {0.5f, 0.5f}, {40.f, 24.f}, {300.f, 44.f}, "HEALTH", 34.f);
+    UiKit::Icon(pl, "ArmorIcon", "IconArmor", {0.5f, 0.5f}, {-400.f, -46.f}, {56.f, 56.f});
+    screen->playerProgress.armorProgress =
+        UiKit::Bar(pl, "ArmorBar", {0.5f, 0.5f}, {40.f, -46.f}, {760.f, 28.f}, UiKit::Armor);
+    UiKit::Text(pl, "ArmorText", {0.5f, 0.5f}, {40.f, -45.f}, {300.f, 30.f}, "ARMOR", 26.f);
+
+    // The active-gun panel's place (its slots arrive with the gun strip).
+    screen->boostersView = UiKit::Rect(view, "ActiveGuns", {1.f, 0.f}, {-120.f, 300.f}, {200.f, 300.f})->GetGameObject();
+
+    // Rating banner: crosses the screen between the two cars.
+    RectTransform* banner = UiKit::Rect(view, "Banner", {0.5f, 0.47f}, {0.f, 0.f}, {900.f, 170.f});
+    Image* plate = UiKit::Panel(banner->GetGameObject(), "Plate", {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 150.f},
+                                vec4(0.1f, 0.1f, 0.14f, 0.75f), "UiPanelOutlined");
+    (void)plate;
+    screen->perfectFields.push_back(UiKit::Text(banner->GetGameObject(), "Text", {0.5f, 0.5f}, {0.f, 0.f},
+                                                {820.f, 130.f}, "", 104.f, UiKit::Accent));
+    screen->perfectRoot = banner;
+    screen->perfectTexts = Banners();
+
+    // First-level hints and the element that pulses while a dodge is possible.
+    RectTransform* shoot = UiKit::Rect(view, "HintShoot", {0.5f, 0.36f}, {0.f, 0.f}, {900.f, 130.f});
+    UiKit::Panel(shoot->GetGameObject(), "Back", {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 120.f}, vec4(0.f, 0.f, 0.f, 0.45f));
+    UiKit::Text(shoot->GetGameObject(), "Text", {0.5f, 0.5f}, {0.f, 0.f}, {820.f, 100.f}, "HOLD AND DRAG TO SHOOT",
+                58.f);
+    screen->hintShoot = shoot->GetGameObject();
+    RectTransform* dodge = UiKit::Rect(view, "HintDodge", {0.5f, 0.36f}, {0.f, 0.f}, {900.f, 130.f});
+    RectTransform* bounce = UiKit::Rect(dodge->GetGameObject(), "Bounce", {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 130.f});
+    UiKit::Panel(bounce->GetGameObject(), "Back", {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 120.f}, vec4(0.7f, 0.1f, 0.1f, 0.7f));
+    UiKit::Text(bounce->GetGameObject(), "Text", {0.5f, 0.5f}, {0.f, 0.f}, {820.f, 100.f}, "RELEASE TO DODGE!", 64.f);
+    screen->hintDodge = dodge->GetGameObject();
+    screen->bounceRoot = bounce->GetGameObject();
+}
+
+ShopPanelHost* ShopHost(GameObject* parent, const std::string& name, const std::string& title, Button** close) {
+    RectTransform* rt = UiKit::Rect(parent, name, {0.5f, 0.5f}, {0.f, -250.f}, {940.f, 520.f});
+    GameObject* go = rt->GetGameObject();
+    auto* host = go->AddComponent<ShopPanelHost>();
+    host->panelName = title;
+    UiKit::Panel(go, "Back", {0.5f, 0.5f}, {0.f, 0.f}, {940.f, 520.f}, UiKit::PanelColor, "UiPanelOutlined", true);
+    UiKit::Text(go, "Title", {0.5f, 1.f}, {0.f, -70.f}, {860.f, 90.f}, title, 70.f, UiKit::Accent);
+    UiKit::Text(go, "Empty", {0.5f, 0.5f}, {0.f, 20.f}, {860.f, 70.f}, "NOTHING ON OFFER YET", 48.f, UiKit::Grey);
+    *close = UiKit::MakeButton(go, "ContinueButton", {0.5f, 0.f}, {0.f, 110.f}, {520.f, 150.f}, "CONTINUE",
+                               UiKit::Green, 64.f);
+    host->continueRoot = (*close)->GetGameObject();
+    go->SetActive(false);
+    return host;
+}
+
+TutorialHint* BuildTutorialHint(GameObject* root) {
+    root->AddComponent<RectTransform>()->Stretch();
+    auto* hint = root->AddComponent<TutorialHint>();
+    RectTransform* stage = UiKit::Rect(root, "Stage", {0.5f, 0.33f}, {0.f, 0.f}, {900.f, 420.f});
+    GameObject* st = stage->GetGameObject();
+    UiKit::Panel(st, "Back", {0.5f, 0.5f}, {0.f, 0.f}, {880.f, 400.f}, vec4(0.f, 0.f, 0.f, 0.35f));
+    Image* ring = UiKit::Icon(st, "Press", "UiRing", {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f}, UiKit::Accent);
+    hint->pressRing = ring;
+    RectTransform* arrows = UiKit::Rect(st, "DodgeArrows", {0.5f, 0.5f}, {0.f, -20.f}, {400.f, 120.f});
+    UiKit::Icon(arrows->GetGameObject(), "Left", "UiArrow", {0.5f, 0.5f}, {-220.f, 0.f}, {120.f, 120.f}, UiKit::Accent);
+    hint->dodgeArrows = arrows->GetGameObject();
+    hint->hand = UiKit::Icon(st, "Hand", "UiHand", {0.5f, 0.5f}, {40.f, -60.f}, {170.f, 170.f})
+                     ->GetGameObject()
+                     ->GetComponent<RectTransform>();
+    hint->caption = UiKit::Text(st, "Caption", {0.5f, 0.f}, {0.f, 55.f}, {860.f, 80.f}, "", 56.f);
+    return hint;
+}
+
+}  // namespace
+
+MainScreen* MainScreenLayout::Build(GameObject* screensRoot) {
+    RectTransform* root = UiKit::Stretched(screensRoot, "MainScreen");
+    GameObject* go = root->GetGameObject();
+    auto* screen = go->AddComponent<MainScreen>();
+    screen->id = ScreenId::Main;
+
+    GameObject* view = UiKit::Stretched(go, "MainView")->GetGameObject();
+    screen->mainView = view;
+    BuildMenu(screen, view);
+    BuildHud(screen, view);
+    screen->boostersShopView = ShopHost(go, "BoosterShop", "BOOSTER SHOP", &screen->boosterShopCloseButton);
+    screen->decorShopView = ShopHost(go, "DecorShop", "DECOR SHOP", &screen->decorShopCloseButton);
+    screen->_tutorHintLink = Template<TutorialHint>("TutorialHint", BuildTutorialHint);
+
+    // The cover that fades out as the menu appears.
+    Image* cover = UiKit::Dim(go, "Cover", 1.f);
+    cover->RaycastTarget = false;
+    cover->Color = {0.05f, 0.05f, 0.07f, 1.f};
+    screen->fakeFade = cover;
+    go->SetActive(false);
+    return screen;
+}
+
+}  // namespace lf
