@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/autoplay/AnalyticsTally.h"
 #include "content/game/LevelCompletePanel.h"
 #include "core/LevelManager.h"
 #include "core/RemoteGameConfig.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Gestures.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "road/FakeDrop.h"
@@ -122,9 +124,25 @@ void AutoplayBot::Step() {
             if (++waitFrames < SettleFrames) return;
             waitFrames = 0;
             GUIScreen* screen = screens->GetScreenById(static_cast<ScreenId>(endScreen));
-            const char* name =
-                endScreen == static_cast<int>(ScreenId::Congrat) ? "ContinueButton" : "RestartButton";
-            GameObject* button = screen ? screen->GetGameObject()->FindInChildren(name) : nullptr;
+            GameObject* root = screen ? screen->GetGameObject() : nullptr;
+            const bool failed = endScreen == static_cast<int>(ScreenId::LevelFailed);
+            GameObject* button = nullptr;
+            if (failed) {
+                // Once per level a player takes the offered video; after that, or without one, restart.
+                GameObject* video = root ? root->FindInChildren("ContinueButton") : nullptr;
+                const Button* b = video ? video->GetComponent<Button>() : nullptr;
+                const bool offered = b && video->ActiveInHierarchy() && b->Interactable;
+                GameObject* restart = root ? root->FindInChildren("RestartButton") : nullptr;
+                // The buttons grow in a second after the screen: wait for them.
+                if (!restart || !restart->ActiveInHierarchy() || restart->GetTransform().LocalScale().x < 0.99f)
+                    return;
+                const bool cont = offered && continuedLevel != report.levels.back().number;
+                if (cont) continuedLevel = report.levels.back().number;
+                report.levels.back().afterFail = cont ? "continue" : "restart";
+                button = cont ? video : restart;
+            } else {
+                button = root ? root->FindInChildren("ContinueButton") : nullptr;
+            }
             Press(button ? button->GetComponent<RectTransform>() : nullptr);
             return;
         }
@@ -158,6 +176,9 @@ void AutoplayBot::BeginLevel() {
     }
     levelStart = clock;
     levelFrameStart = frames;
+    summariesBefore = AnalyticsTally::Count("level_summary");
+    failsBefore = AnalyticsTally::Count("level_failed");
+    stageFailsBefore = AnalyticsTally::Count("stage_failed");
     watched = nullptr;
     liftUntil = 0.0;
 }
@@ -182,6 +203,13 @@ void AutoplayBot::EndLevel(const char* result) {
         current.balance = pm->Coins() + current.coins;
         current.healthLeft = d.MaxHealth > 0.f ? std::max(d.CurrentHealth, 0.f) / d.MaxHealth : 0.f;
     }
+    auto sent = [](const char* event, int before) {
+        const int now = AnalyticsTally::Count(event);
+        return now < 0 || before < 0 ? -1 : now - before;
+    };
+    current.levelSummaryEvents = sent("level_summary", summariesBefore);
+    current.levelFailedEvents = sent("level_failed", failsBefore);
+    current.stageFailedEvents = sent("stage_failed", stageFailsBefore);
     report.levels.push_back(current);
     Log::Info("autoplay: level " + std::to_string(current.number) + " " + current.result + " in " +
               std::to_string(current.frames) + " frames");

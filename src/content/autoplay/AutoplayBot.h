@@ -76,6 +76,10 @@ private:
     double levelStart = 0.0;
     int levelFrameStart = 0;
     int endScreen = 0;  // ScreenId that ended the level
+    // Analytics totals when the level began.
+    int summariesBefore = 0, failsBefore = 0, stageFailsBefore = 0;
+    // The level number already continued once by video; a second loss there restarts.
+    int continuedLevel = 0;
 
     // The push being watched.
     const CarEnemy* watched = nullptr;

@@ -46,6 +46,12 @@ std::string AutoplayReport::ToJson() const {
         j["balance"] = l.balance;
         j["simSeconds"] = Round(l.simSeconds, 2);
         j["frames"] = l.frames;
+        nlohmann::ordered_json events;
+        events["level_summary"] = l.levelSummaryEvents;
+        events["level_failed"] = l.levelFailedEvents;
+        events["stage_failed"] = l.stageFailedEvents;
+        j["events"] = std::move(events);
+        if (!l.afterFail.empty()) j["afterFail"] = l.afterFail;
         list.push_back(std::move(j));
     }
     root["levels"] = std::move(list);
@@ -54,6 +60,9 @@ std::string AutoplayReport::ToJson() const {
     total["won"] = Count("won");
     total["lost"] = Count("lost");
     total["timeout"] = Count("timeout");
+    int continued = 0;
+    for (const Level& l : levels) continued += l.afterFail == "continue";
+    total["continuedByVideo"] = continued;
     total["frames"] = totalFrames;
     total["wallSeconds"] = Round(wallSeconds, 3);
     total["framesPerWallSecond"] = static_cast<long long>(std::llround(FramesPerWallSecond()));

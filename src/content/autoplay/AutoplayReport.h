@@ -23,6 +23,12 @@ struct AutoplayReport {
         int balance = 0;    // the player's coins after the pay-out
         double simSeconds = 0.0;
         int frames = 0;
+        // Analytics events the level sent (-1: the service keeps no record).
+        int levelSummaryEvents = 0;
+        int levelFailedEvents = 0;
+        int stageFailedEvents = 0;
+        // The failed screen's way on: "continue" (a rewarded video), "restart", or empty.
+        std::string afterFail;
     };
 
     std::vector<Level> levels;

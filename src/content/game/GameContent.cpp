@@ -3,7 +3,6 @@
 #include "content/core/CoreContent.h"
 #include "content/core/GameTuning.h"
 #include "content/feedback/SoundContent.h"
-#include "content/game/BattleHud.h"
 #include "content/game/CameraRig.h"
 #include "content/game/CarContent.h"
 #include "content/game/GameUi.h"
@@ -38,7 +37,7 @@ void GameContent::BuildMain(Scene& scene) {
 
     const GameTuning& tuning = GameTuning::Get();
     GameUi::Built ui = GameUi::Build(scene, managers);
-    hooks->hud = ui.hud;
+    hooks->hud = ui.main;
     CarContent::AddPartDropManager(managers);
     WeaponsContent::AddGunsManager(managers);
     SceneWeaponHooks& weaponHooks = WeaponsContent::Hooks();

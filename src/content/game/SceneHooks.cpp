@@ -1,6 +1,7 @@
 #include "content/game/SceneHooks.h"
 
-#include "content/game/BattleHud.h"
+#include "ui/GemsCollect.h"
+#include "ui/MainScreen.h"
 #include "ui/GUIScreenManager.h"
 #include "vehicles/CameraController.h"
 #include "vehicles/CarPlayer.h"
@@ -33,6 +34,18 @@ void SceneHooks::HideCurrentScreen() {
 
 void SceneHooks::SetBotName(const std::string& name, bool onFinish) {
     if (hud) hud->SetBotName(name, onFinish);
+}
+
+void SceneHooks::ShowDodgeHint(bool show) {
+    if (!hud) return;
+    if (show)
+        hud->ShowDodgeHint();
+    else
+        hud->HideDodgeHint();
+}
+
+void SceneHooks::SpawnTextInWorld(glm::vec3 position, float value) {
+    if (GemsCollect* gems = GemsCollect::Instance()) gems->SpawnTextInWorld(position, value);
 }
 
 Subscription SceneHooks::SubscribePlayerDead(std::function<void()> handler) {

@@ -10,7 +10,7 @@
 
 namespace lf {
 
-class BattleHud;
+class MainScreen;
 
 // Connects the game's hook interfaces to the "Main" scene's screens and camera: the screen
 // manager and the battle HUD, the camera's view for flying pieces, the player car's death for
@@ -24,14 +24,17 @@ class SceneHooks : public BaseBehaviour,
                    public FakeDropHooks {
 public:
     // Set by the builder.
-    BattleHud* hud = nullptr;
+    MainScreen* hud = nullptr;
 
     // ScreenHooks.
     bool IsMainScreenCurrent() const override;
     void HideCurrentScreen() override;
     void SetBotName(const std::string& name, bool onFinish) override;
+    // VehicleHooks.
+    void ShowDodgeHint(bool show) override;
     // CrewHooks.
     [[nodiscard]] Subscription SubscribePlayerDead(std::function<void()> handler) override;
+    void SpawnTextInWorld(glm::vec3 position, float value) override;
     // FakeDropHooks.
     bool IsVisibleToCamera(glm::vec3 worldPos) const override;
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MainSceneFixture.h"
-#include "content/game/BattleHud.h"
+#include "ui/MainScreen.h"
 #include "core/PlayerData.h"
 #include "crews/CarViewEnemy.h"
 #include "crews/CarViewPlayer.h"
@@ -13,6 +13,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/road/TrackGenerator.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "vehicles/CarEnemy.h"
 #include "vehicles/CarPlayer.h"
@@ -56,13 +57,18 @@ TEST_F(MainSceneTest, BuildsTheFirstLevelWithRealCarsAndRoad) {
 
 TEST_F(MainSceneTest, ATapStartsTheLevelAndShowsTheBattleHud) {
     ASSERT_GE(FramesUntil([&] { return LevelReady(); }, 300), 0);
-    auto* hud = dynamic_cast<BattleHud*>(GUIScreenManager::Instance()->CurrentScreen());
+    auto* hud = dynamic_cast<MainScreen*>(GUIScreenManager::Instance()->CurrentScreen());
     ASSERT_NE(hud, nullptr);
-    EXPECT_TRUE(hud->menuFace->ActiveInHierarchy());
+    EXPECT_TRUE(hud->logoRoot->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(hud->botProgress.moveRoot->GetGameObject()->ActiveInHierarchy());
     Tap({270.f, 300.f});
     EXPECT_TRUE(LevelManager::Instance()->IsLevelStarted);
-    EXPECT_TRUE(hud->battleFace->ActiveInHierarchy());
-    EXPECT_FALSE(hud->menuFace->ActiveInHierarchy());
+    EXPECT_TRUE(hud->botProgress.moveRoot->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(hud->playerProgress.moveRoot->GetGameObject()->ActiveInHierarchy());
+    // The logo flies off and the VS badge comes in.
+    FramesUntil([&] { return !hud->logoRoot->GetGameObject()->ActiveInHierarchy(); }, 60);
+    EXPECT_FALSE(hud->logoRoot->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(hud->vsRoot->GetGameObject()->ActiveInHierarchy());
 }
 
 }  // namespace
@@ -171,11 +177,15 @@ TEST_F(MainSceneTest, ContinueByVideoOnTheFailedScreen) {
                       },
                       300),
                   0);
-        for (int i = 0; i < 30; ++i) Frame();  // the panel has slid in
         auto* button = screens->GetScreenById(ScreenId::LevelFailed)
                            ->GetGameObject()
                            ->FindInChildren("ContinueButton")
                            ->GetComponent<RectTransform>();
+        // The buttons grow in a second after the screen.
+        EXPECT_FALSE(button->GetGameObject()->ActiveInHierarchy());
+        ASSERT_GE(FramesUntil([&] { return button->LocalScale().x >= 0.999f && button->GetGameObject()->ActiveInHierarchy(); },
+                              120),
+                  55);
         Tap(button->GetCanvas()->CanvasToScreen(button->CanvasRect().Center()));
         const bool back = FramesUntil([&] { return LevelReady(); }, 600) >= 0;
         EXPECT_EQ(back, c.continues);
