@@ -13,6 +13,7 @@
 #include "content/LevelPlanner.h"
 #include "content/autoplay/AutoplayBot.h"
 #include "content/scenes/GameScenes.h"
+#include "content/ui/UiShowcase.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameLoop.h"
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
     if (!o.remoteConfig.empty() && !std::ifstream(o.remoteConfig)) {
         return Fail("cannot read the remote config file: " + o.remoteConfig);
     }
-    if (o.autoplay || !o.screenshot.empty()) o.instantAds = true;
+    // The ad showcase is there to see the simulated video itself.
+    if ((o.autoplay || !o.screenshot.empty()) && o.uiShowcase != "ad") o.instantAds = true;
     if (o.planFirst > 0) {
         // A plan touches no stored progress and sends no analytics: an in-memory service.
         lf::ScriptedSdk planSdk;
@@ -106,8 +108,14 @@ int main(int argc, char** argv) {
         if (!framesGiven) o.frames = std::numeric_limits<int>::max();
     }
     lf::GameLoop loop(o);
+    std::unique_ptr<lf::UiShowcase> showcase;
+    if (!o.uiShowcase.empty()) showcase = std::make_unique<lf::UiShowcase>(o.uiShowcase);
+    if (showcase) loop.AfterFrame = [&showcase] { showcase->Step(); };
     if (bot) {
-        loop.AfterFrame = [&bot] { bot->Step(); };
+        loop.AfterFrame = [&bot, &showcase] {
+            bot->Step();
+            if (showcase) showcase->Step();
+        };
         loop.ShouldStop = [&bot, framesGiven] { return !framesGiven && bot->Done(); };
     }
     lf::Scene* menuScene = nullptr;

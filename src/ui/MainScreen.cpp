@@ -125,7 +125,7 @@ void MainScreen::Show(bool immediately, std::function<void()> action) {
         cover->SetActive(true);
         UiMotion::Cancel(cover);
         Ref<GameObject> ref(cover);
-        UiMotion::Alpha(fakeFade, 1.f, 0.f, fadeTime).SetEase(fadeCurve).OnComplete([ref] {
+        UiMotion::Alpha(fakeFade, 1.f, 0.f, fadeTime).SetEase(fadeCurve).SetUpdate(true).OnComplete([ref] {
             if (ref) ref->SetActive(false);
         });
     }

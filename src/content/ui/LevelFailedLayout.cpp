@@ -35,6 +35,12 @@ LevelFailedScreen* LevelFailedLayout::Build(GameObject* screensRoot) {
     screen->continueRoot = co;
     Button* contButton =
         UiKit::MakeButton(co, "ContinueButton", {0.5f, 0.5f}, {0.f, 20.f}, {700.f, 170.f}, "CONTINUE", UiKit::Green, 76.f);
+    // The label leaves room for the video icon at the button's left.
+    if (auto* text = contButton->GetGameObject()->FindInChildren("Text")) {
+        auto* rt = text->GetComponent<RectTransform>();
+        rt->SetAnchoredPosition({60.f, 6.f});
+        rt->SizeDelta = {500.f, 140.f};
+    }
     GameObject* cb = contButton->GetGameObject();
     auto* wait = cb->AddComponent<VideoWait>();
     wait->mainButton = contButton;
@@ -42,10 +48,10 @@ LevelFailedScreen* LevelFailedLayout::Build(GameObject* screensRoot) {
     wait->loadingImage = UiKit::Icon(cb, "Loading", "UiRing", {0.f, 0.5f}, {95.f, 8.f}, {90.f, 90.f}, UiKit::Grey)
                              ->GetGameObject();
     screen->skipBtn = wait;
-    Image* gift = UiKit::Panel(co, "Gift", {0.5f, 0.f}, {0.f, 0.f}, {330.f, 64.f}, UiKit::Armor, "UiPanelOutlined");
+    Image* gift = UiKit::Panel(co, "Gift", {0.5f, 0.f}, {0.f, 0.f}, {400.f, 70.f}, UiKit::Armor, "UiPanelOutlined");
     UiKit::Icon(gift->GetGameObject(), "Shield", "IconArmor", {0.f, 0.5f}, {36.f, 0.f}, {52.f, 52.f});
     screen->continueArmor =
-        UiKit::Text(gift->GetGameObject(), "Armor", {0.5f, 0.5f}, {22.f, 0.f}, {260.f, 56.f}, "+20 ARMOR", 40.f);
+        UiKit::Text(gift->GetGameObject(), "Armor", {0.5f, 0.5f}, {26.f, 0.f}, {300.f, 60.f}, "+20 ARMOR", 40.f);
 
     screen->restartButton = UiKit::MakeButton(p, "RestartButton", {0.5f, 0.f}, {0.f, 130.f}, {600.f, 150.f}, "RESTART",
                                               UiKit::Grey, 68.f);

@@ -5,6 +5,7 @@
 #include "content/ui/UiKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -47,6 +48,7 @@ void BuildMenu(MainScreen* screen, GameObject* root) {
     // World strip: this world's picture, eight level points, the next world's picture.
     RectTransform* strip = UiKit::Rect(root, "WorldProgress", {0.5f, 0.64f}, {0.f, 0.f}, {1040.f, 200.f});
     GameObject* st = strip->GetGameObject();
+    screen->worldProgressRoot = st;
     UiKit::Panel(st, "Back", {0.5f, 0.5f}, {0.f, 0.f}, {1040.f, 200.f}, UiKit::PanelColor, "UiPanelOutlined");
     screen->worldProgress.currentWorldImage =
         UiKit::Icon(st, "CurrentWorld", "location_canyon", {0.f, 0.5f}, {105.f, 0.f}, {160.f, 112.f});
@@ -107,12 +109,15 @@ void BuildHud(MainScreen* screen, GameObject* view) {
         UiKit::Bar(en, "EnemyBar", {0.5f, 0.5f}, {60.f, -30.f}, {600.f, 40.f}, UiKit::Enemy,
                    &screen->botProgress.hpProgressBack);
     screen->vsRoot = UiKit::Icon(view, "VsBadge", "UiVs", {0.f, 1.f}, {100.f, -85.f}, {150.f, 114.f});
-    screen->levelText = UiKit::Text(view, "WorldLabel", {1.f, 1.f}, {-95.f, -170.f}, {180.f, 50.f}, "WORLD 1", 40.f,
+    screen->levelText = UiKit::Text(view, "WorldLabel", {1.f, 1.f}, {-140.f, -170.f}, {240.f, 50.f}, "WORLD 1", 40.f,
                                     UiKit::Accent);
 
     // Skulls, one per enemy of the level; the collector's coin counter takes their place.
     RectTransform* skulls = UiKit::Rect(view, "Skulls", {0.5f, 1.f}, {0.f, -170.f}, {600.f, 60.f});
     screen->skullsRoot = skulls->GetGameObject();
+    auto* row = screen->skullsRoot->AddComponent<HorizontalLayoutGroup>();
+    row->Spacing = 8.f;
+    row->ChildAlignment = HorizontalLayoutGroup::Alignment::MiddleCenter;
     for (int i = 0; i < MainScreenLayout::SkullCount; ++i) {
         const float x = (static_cast<float>(i) - 3.5f) * 64.f;
         SkullsConfig s;
@@ -147,9 +152,8 @@ void BuildHud(MainScreen* screen, GameObject* view) {
 
     // Rating banner: crosses the screen between the two cars.
     RectTransform* banner = UiKit::Rect(view, "Banner", {0.5f, 0.47f}, {0.f, 0.f}, {900.f, 170.f});
-    Image* plate = UiKit::Panel(banner->GetGameObject(), "Plate", {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 150.f},
+    UiKit::Panel(banner->GetGameObject(), "Plate", {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 150.f},
                                 vec4(0.1f, 0.1f, 0.14f, 0.75f), "UiPanelOutlined");
-    (void)plate;
     screen->perfectFields.push_back(UiKit::Text(banner->GetGameObject(), "Text", {0.5f, 0.5f}, {0.f, 0.f},
                                                 {820.f, 130.f}, "", 104.f, UiKit::Accent));
     screen->perfectRoot = banner;

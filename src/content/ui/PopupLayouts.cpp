@@ -30,7 +30,7 @@ void ToggleRow(GameObject* parent, const char* name, const char* text, const cha
     GameObject* r = row->GetGameObject();
     UiKit::Panel(r, "Back", {0.5f, 0.5f}, {0.f, 0.f}, {800.f, 120.f}, UiKit::PanelRim);
     UiKit::Icon(r, "Icon", icon, {0.f, 0.5f}, {70.f, 0.f}, {80.f, 80.f});
-    Label* label = UiKit::Text(r, "Text", {0.f, 0.5f}, {330.f, 0.f}, {420.f, 80.f}, text, 48.f);
+    Label* label = UiKit::Text(r, "Text", {0.f, 0.5f}, {320.f, 0.f}, {400.f, 80.f}, text, 44.f);
     label->Alignment = Label::Align::Left;
     Image* img = UiKit::Panel(r, "Toggle", {1.f, 0.5f}, {-110.f, 0.f}, {160.f, 80.f}, vec4(1.f), "UiToggleOn", true);
     img->ImageType = Image::Type::Simple;
@@ -55,9 +55,9 @@ SettingsPopup* PopupLayouts::Settings(GameObject* popupsRoot) {
     GameObject* p = panel->GetGameObject();
     UiKit::Text(p, "Title", {0.5f, 1.f}, {0.f, -100.f}, {700.f, 110.f}, "SETTINGS", 90.f, UiKit::Accent);
     popup->closeButton = UiKit::IconButton(p, "CloseButton", {1.f, 1.f}, {-20.f, -20.f}, 130.f, "IconClose", UiKit::Enemy);
-    ToggleRow<SoundsController>(p, "Sound", "SOUND", "IconPlay", -250.f);
-    ToggleRow<MusicController>(p, "Music", "MUSIC", "IconStar", -390.f);
-    ToggleRow<VibroToggle>(p, "Vibration", "VIBRATION", "IconShield", -530.f);
+    ToggleRow<SoundsController>(p, "Sound", "SOUND", "IconSound", -250.f);
+    ToggleRow<MusicController>(p, "Music", "MUSIC", "IconMusic", -390.f);
+    ToggleRow<VibroToggle>(p, "Vibration", "VIBRATION", "IconVibro", -530.f);
     ToggleRow<ActionCameraController>(p, "ActionCamera", "ACTION CAMERA", "IconCar", -670.f);
     ToggleRow<FloatingTextController>(p, "DamageNumbers", "DAMAGE NUMBERS", "IconSkull", -810.f);
     popup->gdprButton = UiKit::MakeButton(p, "PrivacyButton", {0.5f, 0.f}, {0.f, 150.f}, {560.f, 140.f}, "PRIVACY",

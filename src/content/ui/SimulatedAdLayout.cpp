@@ -1,5 +1,6 @@
 #include "content/ui/SimulatedAdLayout.h"
 
+#include "content/scenes/UiBuild.h"
 #include "content/ui/UiKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/sdk/AdOverlay.h"
@@ -18,20 +19,17 @@ SimulatedAdView* SimulatedAdLayout::Build(GameObject* canvasRoot) {
     // A system-looking sheet: grey, square, nothing of the game's style.
     GameObject* overlay = UiKit::Stretched(holder, "AdOverlay")->GetGameObject();
     Image* sheet = overlay->AddComponent<Image>();
-    sheet->Color = {0.13f, 0.13f, 0.14f, 0.97f};
+    sheet->Color = {0.13f, 0.13f, 0.14f, 1.f};
     sheet->RaycastTarget = true;
-    UiKit::Text(overlay, "Simulated", {0.5f, 1.f}, {0.f, -160.f}, {1000.f, 80.f}, AdOverlay::Label, 56.f,
+    UiKit::Text(overlay, "Simulated", {0.5f, 1.f}, {0.f, -260.f}, {1000.f, 80.f}, AdOverlay::Label, 56.f,
                 {1.f, 0.85f, 0.3f, 1.f});
-    view->kindLabel = UiKit::Text(overlay, "Kind", {0.5f, 1.f}, {0.f, -250.f}, {1000.f, 70.f}, "", 50.f);
-    Image* ring = UiKit::Icon(overlay, "Ring", "UiRing", {0.5f, 0.5f}, {0.f, 120.f}, {360.f, 360.f},
+    view->kindLabel = UiKit::Text(overlay, "Kind", {0.5f, 1.f}, {0.f, -350.f}, {1000.f, 70.f}, "", 50.f);
+    UiKit::Icon(overlay, "Ring", "UiRing", {0.5f, 0.5f}, {0.f, 120.f}, {360.f, 360.f},
                               {0.6f, 0.6f, 0.65f, 1.f});
-    (void)ring;
     view->countdownLabel = UiKit::Text(overlay, "Countdown", {0.5f, 0.5f}, {0.f, 120.f}, {300.f, 220.f}, "", 180.f);
-    Image* barBack = UiKit::Icon(overlay, "BarBack", "UiBar", {0.5f, 0.5f}, {0.f, -170.f}, {760.f, 30.f},
-                                 {0.3f, 0.3f, 0.32f, 1.f});
-    (void)barBack;
-    Image* fill = UiKit::Icon(overlay, "Bar", "UiBar", {0.5f, 0.5f}, {0.f, -170.f}, {760.f, 30.f},
-                              {0.85f, 0.85f, 0.9f, 1.f});
+    UiKit::Panel(overlay, "BarBack", {0.5f, 0.5f}, {0.f, -170.f}, {776.f, 46.f}, {0.3f, 0.3f, 0.32f, 1.f}, "UiBar");
+    Image* fill = UiBuild::MakePanel(overlay, "Bar", {0.5f, 0.5f}, {0.f, -170.f}, {760.f, 30.f},
+                                     {0.85f, 0.85f, 0.9f, 1.f});
     fill->ImageType = Image::Type::Filled;
     fill->FillAmount = 0.f;
     view->progressFill = fill;

@@ -308,6 +308,36 @@ void Pause(SpritePainter& p) {
     p.FillRoundedRect(80, 22, 18, 84, 6, White);
 }
 
+void Speaker(SpritePainter& p) {
+    p.Ring(70, 64, 28, 12, Ink);
+    p.Ring(70, 64, 48, 12, Ink);
+    p.Ring(70, 64, 28, 5, White);
+    p.Ring(70, 64, 48, 5, White);
+    p.SetErase(true);
+    p.FillRect(0, 0, 76, 128, White);  // only the right halves of the waves
+    p.SetErase(false);
+    Outlined(p, {{14, 48}, {38, 48}, {70, 18}, {70, 110}, {38, 80}, {14, 80}}, White, 6.f);
+}
+void Note(SpritePainter& p) {
+    OutlinedLine(p, {52, 92}, {52, 24}, 10, White);
+    OutlinedLine(p, {96, 80}, {96, 16}, 10, White);
+    OutlinedLine(p, {52, 24}, {96, 16}, 14, White);
+    p.FillCircle(40, 96, 20, Ink);
+    p.FillCircle(84, 84, 20, Ink);
+    p.FillCircle(40, 96, 14, White);
+    p.FillCircle(84, 84, 14, White);
+    p.Line({52, 24}, {96, 16}, 14, White);
+}
+void Phone(SpritePainter& p) {
+    p.FillRoundedRect(38, 12, 52, 104, 12, Ink);
+    p.FillRoundedRect(44, 18, 40, 92, 8, White);
+    p.FillRoundedRect(48, 26, 32, 66, 4, Blue);
+    for (float x : {22.f, 106.f}) {
+        OutlinedLine(p, {x, 40}, {x, 56}, 6, White);
+        OutlinedLine(p, {x, 72}, {x, 88}, 6, White);
+    }
+}
+
 struct Entry {
     std::string_view name;
     int w, h;
@@ -343,6 +373,9 @@ const Entry entries[] = {
     {"UiCheck", Icon, Icon, {}, Check},
     {"UiNotice", Icon, Icon, {}, Notice},
     {"IconPaint", Icon, Icon, {}, Paint},
+    {"IconSound", Icon, Icon, {}, Speaker},
+    {"IconMusic", Icon, Icon, {}, Note},
+    {"IconVibro", Icon, Icon, {}, Phone},
     {"IconPause", Icon, Icon, {}, Pause},
     {"location_canyon", 160, 112, {},
      [](SpritePainter& p) {

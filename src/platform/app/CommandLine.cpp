@@ -93,6 +93,14 @@ const std::vector<Option>& Options() {
          [](AppOptions& o, auto&) { return o.instantAds = true; }},
         {"--quit-after-first-menu-frame", nullptr, "print the start-up time and exit once the menu is drawn",
          [](AppOptions& o, auto&) { return o.quitAfterFirstMenuFrame = true; }},
+        {"--ui-showcase", "NAME",
+         "for screenshots: settings, rate, pause, banner, damage, coins, failed or ad (the failed screen's video)",
+         [](AppOptions& o, const std::string& v) {
+             static const char* const names[] = {"settings", "rate", "pause", "banner", "damage", "coins", "failed", "ad"};
+             for (const char* n : names)
+                 if (v == n) return !(o.uiShowcase = v).empty();
+             return false;
+         }},
     };
     return options;
 }

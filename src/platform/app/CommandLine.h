@@ -29,6 +29,7 @@ struct AppOptions {
     std::string report;
     bool instantAds = false;
     bool quitAfterFirstMenuFrame = false;  // start-up timing
+    std::string uiShowcase;  // a screen state forced for a screenshot; empty: none
 };
 
 struct ParseResult {

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+namespace lf {
+
+// Puts the "Main" scene into a state worth a screenshot, through the same calls the game makes:
+// a popup, the pause overlay, banners, damage numbers, a coin flight, the failed screen, or the
+// failed screen's video. Stepped once per frame after the scene, like the autoplay bot, which
+// plays the level meanwhile where a state needs a fight.
+class UiShowcase {
+public:
+    explicit UiShowcase(std::string name) : name(std::move(name)) {}
+    void Step();
+
+private:
+    bool MenuReady() const;
+    std::string name;
+    int frames = 0;
+    int fightFrames = 0;
+    bool done = false;
+    int next = 0;
+};
+
+}  // namespace lf
