@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/models/BaseModels.h"
 #include "content/models/BossModels.h"
 #include "content/models/CarModels.h"
 #include "content/models/CharacterModels.h"
@@ -15,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -322,6 +324,68 @@ bool Bosses(GalleryStage& st) {
     return ok;
 }
 
+void BaseCrew(const BaseModel& m, int seed) {
+    for (const BaseCrewSlotModel& s : m.CrewSlots) {
+        CharacterModel c = BuildCharacterModel(s.Slot->GetGameObject(), SampleOutfit(seed++));
+        SetPose(c, PoseForKind(s.Kind));
+        if (s.Kind == AnimationType::BigBoss) BuildBossGun(c.HandR->GetGameObject());
+    }
+}
+
+GameObject* Ground(Scene& scene, RoadTheme theme, vec3 at, vec3 size) {
+    const RoadPalette pal = DefaultRoadPalette(theme);
+    return ModelKit::MeshObject(
+        scene.Root(), "Ground", Mesh::Box(size),
+        ModelKit::Shared("GalleryGround" + std::to_string(static_cast<int>(theme)), pal.Ground),
+        at - vec3(0.f, size.y * 0.5f, 0.f));
+}
+
+// Each family's templates from the road side, then one in the battle framing of its location.
+bool Bases(GalleryStage& st) {
+    bool ok = true;
+    for (LocationType family : BaseFamilies()) {
+        const RoadTheme theme = ThemeOf(family);
+        Scene& scene = st.NewScene(DefaultRoadPalette(theme).Sky);
+        std::string familyName;
+        for (int v = 0; v < BaseTemplateCount(family); ++v) {
+            const std::string name(BaseTemplateName(family, v));
+            familyName = name.substr(0, name.find('_'));
+            GameObject* root = scene.CreateObject(name);
+            const vec3 at(0.f, 16.f - 12.f * static_cast<float>(v), 0.f);
+            root->GetTransform().SetPosition(at);
+            Ground(scene, theme, at + vec3(-5.f, 0.f, 0.f), vec3(14.f, 0.2f, 32.f));
+            BaseCrew(BuildBaseModel(family, v, root), v * 3);
+        }
+        st.Cam({30.f, 24.f, 24.f}, {-4.f, 4.f, 0.f}, true, 19.f);
+        ok = st.Shoot("bases_" + familyName) && ok;
+
+        RoadPalette pal = DefaultRoadPalette(theme);
+        Scene& battle = st.NewScene(pal.Sky);
+        ApplyRoadAtmosphere(battle, pal);
+        GameObject* road = battle.CreateObject("Road");
+        for (int s = 0; s < 3; ++s) {
+            GameObject* seg = road->CreateChild("Seg");
+            seg->GetTransform().SetLocalPosition({0.f, 0.f, -30.f + 50.f * static_cast<float>(s)});
+            RoadLayout layout = DefaultRoadLayout(theme);
+            layout.FarProps = 3;
+            BuildRoadSegment(seg, theme, pal, layout, static_cast<uint32_t>(s + 5));
+        }
+        GameObject* player = battle.CreateObject("Player");
+        player->GetTransform().SetPosition({4.5f, 0.f, 0.f});
+        PlayerCarModel pm =
+            BuildPlayerCar(PlayerCarType::Car_3, player, DefaultPlayerCarPaint(PlayerCarType::Car_3));
+        Crew(pm.Car, 2);
+        BuildGunModel(GunType::MachineGun, pm.Car.AimRoot->GetGameObject());
+        pm.Car.AimRoot->SetLocalEulerAngles({0.f, -90.f, 0.f});
+        GameObject* base = battle.CreateObject("Base");
+        base->GetTransform().SetPosition({-10.f, 0.f, 4.f});
+        BaseCrew(BuildBaseModel(family, 2, base), 1);
+        st.Cam({14.f, 8.5f, -1.f}, {-2.5f, 0.f, 3.f}, false, 5.f);
+        ok = st.Shoot("base_battle_" + familyName) && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 const std::vector<GallerySheet>& GallerySheets() {
@@ -336,6 +400,8 @@ const std::vector<GallerySheet>& GallerySheets() {
         {"player_cars_dressed", "the nine player cars wearing other decor parts", PlayerDecor},
         {"decor_parts", "every decor part: wheels, pipes, engines, bumpers", DecorParts},
         {"bosses", "the five bosses with crews, then each in its home location's battle framing", Bosses},
+        {"bases", "each location's base templates with crews (bases_*), and one in battle (base_battle_*)",
+         Bases},
     };
     return all;
 }
