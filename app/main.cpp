@@ -12,6 +12,7 @@
 
 #include "content/LevelPlanner.h"
 #include "content/autoplay/AutoplayBot.h"
+#include "content/feedback/SoundContent.h"
 #include "content/scenes/GameScenes.h"
 #include "content/ui/UiShowcase.h"
 #include "platform/app/AppServices.h"
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
         haptics = std::make_unique<lf::ControllerHaptics>();
     }
     lf::AppServices::Set(audio.get(), haptics.get());
+    // The sound device starts making the clips now, on its own thread, while the window opens.
+    lf::SoundContent::Bank();
     lf::Gestures gestures;
 
     lf::SceneManager scenes;

@@ -3,33 +3,34 @@
 #include <cmath>
 #include <vector>
 
+#include "content/audio/MusicSynth.h"
 #include "content/audio/SoundSynth.h"
 #include "platform/audio/MusicFilter.h"
 
 namespace {
 
-// Start-up cost of making every clip the game plays, music included.
-void BM_SynthesiseAllClips(benchmark::State& state) {
+// Making every effect at a 48 kHz device: what the sound device's loader does at start-up.
+void BM_SynthesiseEffects(benchmark::State& state) {
     size_t samples = 0;
     for (auto _ : state) {
         samples = 0;
         for (const std::string& key : lf::SoundSynth::Keys()) {
-            for (const lf::SynthClip& clip : lf::SoundSynth::Render(key)) samples += clip.samples.size();
+            for (const lf::SynthClip& clip : lf::SoundSynth::Clips(key)) {
+                if (!clip.music) samples += lf::SoundSynth::Render(clip.name, 48000).size();
+            }
         }
         benchmark::DoNotOptimize(samples);
     }
     state.counters["samples"] = static_cast<double>(samples);
 }
-BENCHMARK(BM_SynthesiseAllClips)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynthesiseEffects)->Unit(benchmark::kMillisecond);
 
-void BM_SynthesiseMusicOnly(benchmark::State& state) {
-    for (auto _ : state) {
-        for (const std::string& key : lf::SoundSynth::Keys()) {
-            if (lf::SoundSynth::IsMusicKey(key)) benchmark::DoNotOptimize(lf::SoundSynth::Render(key));
-        }
-    }
+// One music track, made when a level first asks for it.
+void BM_SynthesiseOneTrack(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lf::SoundSynth::Render("KZmusic3", lf::MusicSynth::SampleRate));
 }
-BENCHMARK(BM_SynthesiseMusicOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynthesiseOneTrack)->Unit(benchmark::kMillisecond);
 
 // One device block of music on the audio thread: resample at slow-motion pitch plus low-pass.
 void BM_MusicFilterBlock(benchmark::State& state) {

@@ -20,8 +20,9 @@ protected:
         static std::map<std::string, int> ids;
         auto it = ids.find(name);
         if (it != ids.end()) return it->second;
-        const std::vector<float> samples(500, 0.1f);
-        return ids[name] = Audio().LoadClip(name, samples, 1000);
+        return ids[name] = Audio().AddClip({name, 0.5f, false, 0, [](int rate) {
+                                                return std::vector<float>(static_cast<size_t>(rate / 2), 0.1f);
+                                            }});
     }
     static SoundWithKey Entry(const std::string& key, std::vector<std::string> clips, float vMin = 1.f,
                               float vMax = 1.f) {

@@ -14,7 +14,9 @@ class SoundPanTest : public SoundFixture {
 protected:
     void SetUp() override {
         SoundFixture::SetUp();
-        clip = Audio().LoadClip("KZpan", std::vector<float>(500, 0.1f), 1000);
+        clip = Audio().AddClip({"KZpan", 0.5f, false, 0, [](int rate) {
+                                    return std::vector<float>(static_cast<size_t>(rate / 2), 0.1f);
+                                }});
     }
     Camera* MakeCamera() {
         GameObject* go = scene->CreateObject("Camera");

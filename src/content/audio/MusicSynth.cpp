@@ -9,8 +9,6 @@ namespace lf {
 
 namespace {
 
-constexpr int R = MusicSynth::SampleRate;
-
 // One bar is 16 steps; pattern strings are read a bar at a time and repeat.
 struct Style {
     const char* key;
@@ -74,25 +72,37 @@ int ChordTone(const Style& s, int degree, int k) {
     return DegreeSemitones(s, degree + 2 * k);
 }
 
-SynthBuffer Kick() {
-    SynthBuffer b(0.35f, R, false, 7);
+SynthBuffer Kick(int rate) {
+    SynthBuffer b(0.35f, rate, false, 7);
     b.AddTone(
         {.wave = SynthWave::Sine, .attack = 0.001f, .decay = 0.3f, .hz = 150.f, .hzEnd = 42.f, .gain = 1.f});
     b.AddNoise({.decay = 0.006f, .gain = 0.3f, .lowPassHz = 4000.f});
     return b;
 }
 
-SynthBuffer Snare() {
-    SynthBuffer b(0.22f, R, false, 8);
+SynthBuffer Snare(int rate) {
+    SynthBuffer b(0.22f, rate, false, 8);
     b.AddNoise({.decay = 0.18f, .gain = 0.6f, .lowPassHz = 8000.f, .highPassHz = 800.f});
     b.AddTone({.wave = SynthWave::Triangle, .decay = 0.08f, .hz = 190.f, .hzEnd = 150.f, .gain = 0.5f});
     return b;
 }
 
-SynthBuffer Hat() {
-    SynthBuffer b(0.05f, R, false, 9);
+SynthBuffer Hat(int rate) {
+    SynthBuffer b(0.05f, rate, false, 9);
     b.AddNoise({.decay = 0.04f, .gain = 0.4f, .highPassHz = 7000.f});
     return b;
+}
+
+const Style* StyleOf(std::string_view key) {
+    for (const Style& s : styles) {
+        if (key == s.key) return &s;
+    }
+    return nullptr;
+}
+
+// A sixteenth note.
+float StepSeconds(const Style& s) {
+    return 60.f / s.bpm / 4.f;
 }
 
 }  // namespace
@@ -111,22 +121,20 @@ std::string MusicSynth::LocationKey(int location) {
     return "KZmusic" + std::to_string(location);
 }
 
-SynthClip MusicSynth::Render(std::string_view key) {
-    const Style* found = nullptr;
-    for (const Style& s : styles) {
-        if (key == s.key) found = &s;
-    }
-    SynthClip clip;
-    clip.name = std::string(key);
-    clip.sampleRate = R;
-    clip.loop = true;
-    if (found == nullptr) return clip;
+float MusicSynth::Seconds(std::string_view key) {
+    const Style* s = StyleOf(key);
+    return s ? StepSeconds(*s) * 16.f * static_cast<float>(s->bars) : 0.f;
+}
+
+std::vector<float> MusicSynth::Render(std::string_view key, int sampleRate) {
+    const Style* found = StyleOf(key);
+    if (found == nullptr || sampleRate <= 0) return {};
     const Style& s = *found;
 
-    const float stepSeconds = 60.f / s.bpm / 4.f;
+    const float stepSeconds = StepSeconds(s);
     const float barSeconds = stepSeconds * 16.f;
-    SynthBuffer track(barSeconds * static_cast<float>(s.bars), R, true, s.seed);
-    const SynthBuffer kick = Kick(), snare = Snare(), hat = Hat();
+    SynthBuffer track(barSeconds * static_cast<float>(s.bars), sampleRate, true, s.seed);
+    const SynthBuffer kick = Kick(sampleRate), snare = Snare(sampleRate), hat = Hat(sampleRate);
     unsigned rng = s.seed;
     auto nextRandom = [&rng](int n) {
         rng = rng * 1664525u + 1013904223u;
@@ -191,8 +199,7 @@ SynthClip MusicSynth::Render(std::string_view key) {
         }
     }
     track.Normalize(0.8f);
-    clip.samples = std::move(track.Samples());
-    return clip;
+    return std::move(track.Samples());
 }
 
 }  // namespace lf

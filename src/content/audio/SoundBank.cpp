@@ -1,5 +1,6 @@
 #include "content/audio/SoundBank.h"
 
+#include "content/audio/MusicSynth.h"
 #include "content/audio/SoundSynth.h"
 #include "platform/audio/AudioBackend.h"
 
@@ -9,8 +10,16 @@ int SoundBank::Load(AudioBackend& audio) {
     int loaded = 0;
     for (const std::string& key : SoundSynth::Keys()) {
         Entry& entry = entries[key];
-        for (const SynthClip& clip : SoundSynth::Render(key)) {
-            const int id = audio.LoadClip(clip.name, clip.samples, clip.sampleRate);
+        for (const SynthClip& clip : SoundSynth::Clips(key)) {
+            ClipSource source;
+            source.name = clip.name;
+            source.seconds = clip.seconds;
+            source.music = clip.music;
+            source.musicRate = clip.music ? MusicSynth::SampleRate : 0;
+            source.render = [name = clip.name](int sampleRate) {
+                return SoundSynth::Render(name, sampleRate);
+            };
+            const int id = audio.AddClip(std::move(source));
             if (id < 0) continue;
             entry.clips.push_back(id);
             entry.loop = clip.loop;

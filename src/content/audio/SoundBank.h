@@ -9,11 +9,12 @@ namespace lf {
 
 class AudioBackend;
 
-// The game's clips by key, loaded once into an audio back end at start-up.
+// The game's clips by key, added once to an audio back end. Adding makes no sample: the back end
+// makes the clips it is going to play (the null back end of headless runs makes none).
 class SoundBank {
 public:
-    // Synthesises every key of SoundSynth and loads its clips. Returns the number of clips loaded;
-    // clips the back end refuses are left out of their key.
+    // Adds every clip of every key of SoundSynth. Returns the number of clips added; clips the back
+    // end refuses are left out of their key.
     int Load(AudioBackend& audio);
 
     // Clip ids of a key in order (one per combo step for the combo key); empty when unknown.

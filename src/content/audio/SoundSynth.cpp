@@ -1,6 +1,8 @@
 #include "content/audio/SoundSynth.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "content/audio/MusicSynth.h"
@@ -16,7 +18,6 @@ constexpr SynthWave Sine = SynthWave::Sine;
 constexpr SynthWave Triangle = SynthWave::Triangle;
 constexpr SynthWave Saw = SynthWave::Saw;
 constexpr SynthWave Square = SynthWave::Square;
-constexpr int R = SoundSynth::EffectRate;
 
 // Struck metal: inharmonic partials with the high ones dying first.
 void AddClank(SynthBuffer& b, float start, float baseHz, float gain, float decay) {
@@ -43,8 +44,7 @@ void AddShot(SynthBuffer& b, float bodyLowPass, float bodyDecay, float thumpHz, 
     b.AddNoise({.decay = 0.015f, .gain = crackGain, .highPassHz = 4000.f});
 }
 
-SynthBuffer Click() {
-    SynthBuffer b(0.06f, R, false, 11);
+void Click(SynthBuffer& b) {
     b.AddTone({.wave = Sine, .attack = 0.001f, .decay = 0.045f, .hz = 1900.f, .hzEnd = 1100.f, .gain = 0.6f});
     b.AddTone({.wave = Square,
                .attack = 0.0005f,
@@ -53,38 +53,28 @@ SynthBuffer Click() {
                .gain = 0.15f,
                .lowPassHz = 6000.f});
     b.AddNoise({.attack = 0.0005f, .decay = 0.008f, .gain = 0.25f, .highPassHz = 3000.f});
-    return b;
 }
 
-SynthBuffer PartHit() {
-    SynthBuffer b(0.35f, R, false, 12);
+void PartHit(SynthBuffer& b) {
     AddClank(b, 0.f, 523.f, 0.35f, 0.3f);
     b.AddNoise({.decay = 0.012f, .gain = 0.5f, .highPassHz = 2000.f});
-    return b;
 }
 
-SynthBuffer EnemyGun() {
-    SynthBuffer b(0.2f, R, false, 13);
+void EnemyGun(SynthBuffer& b) {
     AddShot(b, 2500.f, 0.12f, 110.f, 0.1f, 0.25f);
-    return b;
 }
 
-SynthBuffer MachineGun() {
-    SynthBuffer b(0.15f, R, false, 14);
+void MachineGun(SynthBuffer& b) {
     AddShot(b, 6000.f, 0.09f, 160.f, 0.07f, 0.45f);
-    return b;
 }
 
-SynthBuffer ModelG() {
-    SynthBuffer b(0.3f, R, false, 15);
+void ModelG(SynthBuffer& b) {
     AddShot(b, 5000.f, 0.2f, 120.f, 0.15f, 0.5f);
     b.AddTone({.wave = Square, .decay = 0.05f, .hz = 80.f, .gain = 0.3f, .lowPassHz = 900.f});
     b.Drive(1.5f);
-    return b;
 }
 
-SynthBuffer RedBlaster() {
-    SynthBuffer b(0.25f, R, false, 16);
+void RedBlaster(SynthBuffer& b) {
     b.AddTone({.wave = Saw,
                .attack = 0.001f,
                .decay = 0.18f,
@@ -94,19 +84,15 @@ SynthBuffer RedBlaster() {
                .lowPassHz = 3000.f});
     b.AddNoise({.decay = 0.06f, .gain = 0.5f, .lowPassHz = 3000.f});
     b.AddTone({.wave = Sine, .decay = 0.12f, .hz = 90.f, .hzEnd = 50.f, .gain = 0.6f});
-    return b;
 }
 
-SynthBuffer Minigun() {
-    SynthBuffer b(0.09f, R, false, 17);
+void Minigun(SynthBuffer& b) {
     b.AddNoise({.decay = 0.05f, .gain = 0.8f, .lowPassHz = 7000.f, .highPassHz = 500.f});
     b.AddTone(
         {.wave = Square, .decay = 0.03f, .hz = 240.f, .hzEnd = 120.f, .gain = 0.3f, .lowPassHz = 2000.f});
-    return b;
 }
 
-SynthBuffer Plasma() {
-    SynthBuffer b(0.32f, R, false, 18);
+void Plasma(SynthBuffer& b) {
     b.AddTone({.wave = Square,
                .attack = 0.002f,
                .decay = 0.26f,
@@ -118,19 +104,15 @@ SynthBuffer Plasma() {
                .lowPassHz = 5000.f});
     b.AddTone({.wave = Sine, .decay = 0.2f, .hz = 700.f, .hzEnd = 90.f, .gain = 0.4f});
     b.AddNoise({.decay = 0.03f, .gain = 0.2f, .highPassHz = 3000.f});
-    return b;
 }
 
-SynthBuffer Pulse() {
-    SynthBuffer b(0.2f, R, false, 19);
+void Pulse(SynthBuffer& b) {
     b.AddTone({.wave = Sine, .attack = 0.001f, .decay = 0.16f, .hz = 2600.f, .hzEnd = 500.f, .gain = 0.6f});
     b.AddTone({.wave = Triangle, .decay = 0.1f, .hz = 5200.f, .hzEnd = 1000.f, .gain = 0.25f});
     b.AddTone({.wave = Sine, .start = 0.02f, .decay = 0.12f, .hz = 1300.f, .hzEnd = 250.f, .gain = 0.3f});
-    return b;
 }
 
-SynthBuffer RocketLaunch() {
-    SynthBuffer b(0.8f, R, false, 20);
+void RocketLaunch(SynthBuffer& b) {
     b.AddTone({.wave = Sine, .decay = 0.25f, .hz = 90.f, .hzEnd = 40.f, .gain = 0.7f});
     b.AddNoise({.attack = 0.05f,
                 .hold = 0.1f,
@@ -140,11 +122,9 @@ SynthBuffer RocketLaunch() {
                 .lowPassHzEnd = 4000.f,
                 .highPassHz = 150.f});
     b.AddNoise({.decay = 0.02f, .gain = 0.4f, .highPassHz = 2000.f});
-    return b;
 }
 
-SynthBuffer RocketCharge() {
-    SynthBuffer b(0.55f, R, false, 21);
+void RocketCharge(SynthBuffer& b) {
     b.AddTone({.wave = Sine,
                .attack = 0.02f,
                .hold = 0.35f,
@@ -162,11 +142,9 @@ SynthBuffer RocketCharge() {
                .hzEnd = 700.f,
                .gain = 0.2f,
                .lowPassHz = 2500.f});
-    return b;
 }
 
-SynthBuffer FlameWhoosh() {
-    SynthBuffer b(0.55f, R, false, 22);
+void FlameWhoosh(SynthBuffer& b) {
     b.AddNoise({.attack = 0.06f,
                 .hold = 0.2f,
                 .decay = 0.25f,
@@ -188,11 +166,9 @@ SynthBuffer FlameWhoosh() {
                .gain = 0.2f,
                .vibratoHz = 9.f,
                .vibratoDepth = 0.2f});
-    return b;
 }
 
-SynthBuffer LightningCrackle() {
-    SynthBuffer b(0.4f, R, false, 23);
+void LightningCrackle(SynthBuffer& b) {
     b.AddNoise({.hold = 0.2f, .decay = 0.15f, .gain = 1.f, .highPassHz = 1500.f, .crackle = 1.f});
     b.AddTone({.wave = Saw,
                .hold = 0.1f,
@@ -203,11 +179,9 @@ SynthBuffer LightningCrackle() {
                .vibratoDepth = 0.3f,
                .lowPassHz = 1800.f});
     b.AddTone({.wave = Sine, .decay = 0.05f, .hz = 3000.f, .hzEnd = 800.f, .gain = 0.3f});
-    return b;
 }
 
-SynthBuffer Beam() {
-    SynthBuffer b(0.45f, R, false, 24);
+void Beam(SynthBuffer& b) {
     b.AddTone({.wave = Saw,
                .attack = 0.01f,
                .hold = 0.25f,
@@ -239,11 +213,9 @@ SynthBuffer Beam() {
                 .gain = 0.08f,
                 .lowPassHz = 4000.f,
                 .highPassHz = 2000.f});
-    return b;
 }
 
-SynthBuffer Explosion() {
-    SynthBuffer b(1.3f, R, false, 25);
+void Explosion(SynthBuffer& b) {
     b.AddNoise({.attack = 0.002f,
                 .hold = 0.05f,
                 .decay = 1.2f,
@@ -254,11 +226,9 @@ SynthBuffer Explosion() {
     b.AddNoise({.decay = 0.05f, .gain = 0.4f, .highPassHz = 3000.f});
     b.AddNoise({.start = 0.1f, .decay = 1.f, .gain = 0.3f, .lowPassHz = 800.f, .crackle = 0.3f});
     b.Drive(2.f);
-    return b;
 }
 
-SynthBuffer Crush() {
-    SynthBuffer b(1.f, R, false, 26);
+void Crush(SynthBuffer& b) {
     b.AddNoise({.attack = 0.002f, .decay = 0.9f, .gain = 0.8f, .lowPassHz = 2500.f, .lowPassHzEnd = 200.f});
     b.AddTone({.wave = Sine, .decay = 0.6f, .hz = 70.f, .hzEnd = 30.f, .gain = 0.8f});
     AddClank(b, 0.f, 310.f, 0.25f, 0.4f);
@@ -266,16 +236,13 @@ SynthBuffer Crush() {
     AddClank(b, 0.07f, 611.f, 0.15f, 0.3f);
     b.AddNoise({.start = 0.05f, .decay = 0.7f, .gain = 0.3f, .lowPassHz = 2000.f, .crackle = 0.5f});
     b.Drive(1.5f);
-    return b;
 }
 
-SynthBuffer RamHit() {
-    SynthBuffer b(0.35f, R, false, 27);
+void RamHit(SynthBuffer& b) {
     b.AddTone({.wave = Sine, .decay = 0.25f, .hz = 95.f, .hzEnd = 40.f, .gain = 0.9f});
     b.AddNoise({.decay = 0.15f, .gain = 0.6f, .lowPassHz = 1800.f});
     AddClank(b, 0.f, 420.f, 0.15f, 0.2f);
     b.Drive(1.f);
-    return b;
 }
 
 void AddEngineRev(SynthBuffer& b, float gain) {
@@ -300,14 +267,11 @@ void AddEngineRev(SynthBuffer& b, float gain) {
     b.AddNoise({.attack = 0.05f, .hold = 0.25f, .decay = 0.3f, .gain = 0.2f * gain, .lowPassHz = 500.f});
 }
 
-SynthBuffer EnginePush() {
-    SynthBuffer b(0.65f, R, false, 28);
+void EnginePush(SynthBuffer& b) {
     AddEngineRev(b, 1.f);
-    return b;
 }
 
-SynthBuffer PolicePush() {
-    SynthBuffer b(0.9f, R, false, 29);
+void PolicePush(SynthBuffer& b) {
     AddEngineRev(b, 0.6f);
     for (int i = 0; i < 4; ++i) {
         b.AddTone({.wave = Square,
@@ -319,32 +283,25 @@ SynthBuffer PolicePush() {
                    .gain = 0.3f,
                    .lowPassHz = 2500.f});
     }
-    return b;
 }
 
-SynthBuffer GunChange() {
-    SynthBuffer b(0.14f, R, false, 30);
+void GunChange(SynthBuffer& b) {
     b.AddNoise({.decay = 0.012f, .gain = 0.6f, .highPassHz = 2500.f});
     b.AddTone({.wave = Square, .decay = 0.02f, .hz = 1000.f, .gain = 0.3f, .lowPassHz = 3000.f});
     b.AddNoise({.start = 0.07f, .decay = 0.03f, .gain = 0.7f, .lowPassHz = 3000.f, .highPassHz = 800.f});
     b.AddTone({.wave = Sine, .start = 0.07f, .decay = 0.04f, .hz = 600.f, .hzEnd = 400.f, .gain = 0.3f});
-    return b;
 }
 
-SynthBuffer Headshot() {
-    SynthBuffer b(0.4f, R, false, 31);
+void Headshot(SynthBuffer& b) {
     b.AddTone({.wave = Sine, .decay = 0.35f, .hz = 1500.f, .gain = 0.5f});
     b.AddTone({.wave = Sine, .decay = 0.2f, .hz = 3760.f, .gain = 0.2f});
     b.AddTone({.wave = Sine, .decay = 0.15f, .hz = 140.f, .hzEnd = 60.f, .gain = 0.7f});
     b.AddNoise({.decay = 0.04f, .gain = 0.4f, .lowPassHz = 2000.f});
-    return b;
 }
 
-SynthBuffer BodyHit() {
-    SynthBuffer b(0.18f, R, false, 32);
+void BodyHit(SynthBuffer& b) {
     b.AddTone({.wave = Sine, .decay = 0.12f, .hz = 160.f, .hzEnd = 70.f, .gain = 0.8f});
     b.AddNoise({.decay = 0.08f, .gain = 0.6f, .lowPassHz = 1200.f});
-    return b;
 }
 
 void AddCoin(SynthBuffer& b, float start, float hz, float gain) {
@@ -357,23 +314,18 @@ void AddCoin(SynthBuffer& b, float start, float hz, float gain) {
                .gain = gain * 0.5f});
 }
 
-SynthBuffer CoinSpill() {
-    SynthBuffer b(0.65f, R, false, 33);
+void CoinSpill(SynthBuffer& b) {
     const float pitches[] = {2093.f, 2637.f, 2349.f, 3136.f, 2637.f, 2093.f, 3136.f, 2349.f};
     for (int i = 0; i < 8; ++i) AddCoin(b, 0.055f * i + 0.012f * (i % 3), pitches[i], 0.3f);
-    return b;
 }
 
-SynthBuffer Collect() {
-    SynthBuffer b(0.55f, R, false, 34);
+void Collect(SynthBuffer& b) {
     AddCoin(b, 0.f, 1318.5f, 0.4f);
     AddCoin(b, 0.08f, 1975.5f, 0.45f);
     b.AddNoise({.attack = 0.02f, .decay = 0.2f, .gain = 0.05f, .highPassHz = 6000.f});
-    return b;
 }
 
-SynthBuffer Chest() {
-    SynthBuffer b(1.f, R, false, 35);
+void Chest(SynthBuffer& b) {
     b.AddTone({.wave = Saw,
                .attack = 0.02f,
                .hold = 0.15f,
@@ -395,11 +347,9 @@ SynthBuffer Chest() {
         b.AddTone(
             {.wave = Triangle, .start = 0.3f + 0.06f * i, .decay = 0.2f, .hz = notes[i] * 2.f, .gain = 0.1f});
     }
-    return b;
 }
 
-SynthBuffer FadeWhoosh() {
-    SynthBuffer b(0.7f, R, false, 36);
+void FadeWhoosh(SynthBuffer& b) {
     b.AddNoise({.attack = 0.25f,
                 .hold = 0.05f,
                 .decay = 0.35f,
@@ -407,11 +357,9 @@ SynthBuffer FadeWhoosh() {
                 .lowPassHz = 300.f,
                 .lowPassHzEnd = 4000.f,
                 .highPassHz = 100.f});
-    return b;
 }
 
-SynthBuffer Spray() {
-    SynthBuffer b(0.5f, R, false, 37);
+void Spray(SynthBuffer& b) {
     b.AddNoise({.attack = 0.03f,
                 .hold = 0.3f,
                 .decay = 0.15f,
@@ -419,12 +367,10 @@ SynthBuffer Spray() {
                 .lowPassHz = 9000.f,
                 .highPassHz = 3500.f});
     b.AddNoise({.decay = 0.02f, .gain = 0.3f, .highPassHz = 1500.f});
-    return b;
 }
 
 // One second holding whole cycles of every partial, so it loops without a seam.
-SynthBuffer EngineLoop() {
-    SynthBuffer b(1.f, R, true, 38);
+void EngineLoop(SynthBuffer& b) {
     b.AddTone({.wave = Saw,
                .attack = 0.f,
                .hold = 1.f,
@@ -447,11 +393,9 @@ SynthBuffer EngineLoop() {
                .gain = 0.35f,
                .lowPassHz = 300.f});
     b.AddNoise({.attack = 0.f, .hold = 1.f, .decay = 0.f, .gain = 0.12f, .lowPassHz = 400.f});
-    return b;
 }
 
-SynthBuffer RatingStinger() {
-    SynthBuffer b(0.9f, R, false, 39);
+void RatingStinger(SynthBuffer& b) {
     const float notes[] = {783.99f, 1046.5f, 1318.5f, 1568.f};
     for (int i = 0; i < 4; ++i) {
         b.AddTone({.wave = Square,
@@ -470,63 +414,64 @@ SynthBuffer RatingStinger() {
                .gain = 0.3f,
                .vibratoHz = 7.f,
                .vibratoDepth = 0.01f});
-    return b;
 }
 
-SynthBuffer ComboStep(int step) {
-    SynthBuffer b(0.22f, R, false, 40 + step);
+void ComboStep(SynthBuffer& b, int step) {
     const float hz = 880.f * std::pow(2.f, 3.f * static_cast<float>(step) / 12.f);
     b.AddTone(
         {.wave = Square, .decay = 0.15f, .hz = hz, .gain = 0.3f, .lowPassHz = 4000.f, .pulseWidth = 0.3f});
     b.AddTone({.wave = Sine, .decay = 0.1f, .hz = hz * 2.f, .gain = 0.2f});
-    return b;
 }
 
 struct Recipe {
     const char* key;
-    SynthBuffer (*make)();
+    void (*fill)(SynthBuffer&);
+    float seconds;
+    uint32_t seed;
     bool slowVariant;  // also the key with a trailing S, for slow motion
     bool loop = false;
 };
 
-// The keys the game plays. "KZminigun" is the plain machine gun's key, "KZGunMinigun" the minigun's.
+// The keys the game plays: key, recipe, length in seconds, noise seed, slow variant, loop.
+// "KZminigun" is the plain machine gun's key, "KZGunMinigun" the minigun's.
 // The red gun's key spells its M as the Cyrillic capital em (U+041C, bytes D0 9C), as the game does.
 const Recipe recipes[] = {
-    {"KZclick", Click, false},
-    {"KZappart", PartHit, false},
-    {"KZenemygun", EnemyGun, true},
-    {"KZexplosion", Explosion, true},
-    {"KZminigun", MachineGun, true},
-    {"KZGunModelG", ModelG, true},
-    {"KZGun\xD0\x9CrRed", RedBlaster, true},
-    {"KZGunMinigun", Minigun, true},
-    {"KZGunPlasmagun", Plasma, true},
-    {"KZGunPulse", Pulse, true},
-    {"KZGunRocketLauncher", RocketLaunch, true},
-    {"KZGunRocketDelay", RocketCharge, true},
-    {"KZGunFlameThrower", FlameWhoosh, true},
-    {"KZGunLightning", LightningCrackle, true},
-    {"KZGunZBeam", Beam, true},
-    {"KZchange", GunChange, false},
-    {"KZheadshot", Headshot, false},
-    {"KZcrush", Crush, false},
-    {"KZhit", RamHit, false},
-    {"KZattack", EnginePush, false},
-    {"KZattack2", PolicePush, false},
-    {"KZcash", CoinSpill, false},
-    {"KZcollect", Collect, false},
-    {"KZchest", Chest, false},
-    {"KZflame", FadeWhoosh, false},
-    {"KZpaint", Spray, false},
-    {"KZbodyhit", BodyHit, false},
-    {"KZengine", EngineLoop, false, true},
-    {"KZrating", RatingStinger, false},
+    {"KZclick", Click, 0.06f, 11, false},
+    {"KZappart", PartHit, 0.35f, 12, false},
+    {"KZenemygun", EnemyGun, 0.2f, 13, true},
+    {"KZexplosion", Explosion, 1.3f, 25, true},
+    {"KZminigun", MachineGun, 0.15f, 14, true},
+    {"KZGunModelG", ModelG, 0.3f, 15, true},
+    {"KZGun\xD0\x9CrRed", RedBlaster, 0.25f, 16, true},
+    {"KZGunMinigun", Minigun, 0.09f, 17, true},
+    {"KZGunPlasmagun", Plasma, 0.32f, 18, true},
+    {"KZGunPulse", Pulse, 0.2f, 19, true},
+    {"KZGunRocketLauncher", RocketLaunch, 0.8f, 20, true},
+    {"KZGunRocketDelay", RocketCharge, 0.55f, 21, true},
+    {"KZGunFlameThrower", FlameWhoosh, 0.55f, 22, true},
+    {"KZGunLightning", LightningCrackle, 0.4f, 23, true},
+    {"KZGunZBeam", Beam, 0.45f, 24, true},
+    {"KZchange", GunChange, 0.14f, 30, false},
+    {"KZheadshot", Headshot, 0.4f, 31, false},
+    {"KZcrush", Crush, 1.f, 26, false},
+    {"KZhit", RamHit, 0.35f, 27, false},
+    {"KZattack", EnginePush, 0.65f, 28, false},
+    {"KZattack2", PolicePush, 0.9f, 29, false},
+    {"KZcash", CoinSpill, 0.65f, 33, false},
+    {"KZcollect", Collect, 0.55f, 34, false},
+    {"KZchest", Chest, 1.f, 35, false},
+    {"KZflame", FadeWhoosh, 0.7f, 36, false},
+    {"KZpaint", Spray, 0.5f, 37, false},
+    {"KZbodyhit", BodyHit, 0.18f, 32, false},
+    {"KZengine", EngineLoop, 1.f, 38, false, true},
+    {"KZrating", RatingStinger, 0.9f, 39, false},
 };
 
-SynthClip Finish(std::string name, SynthBuffer buffer, bool loop) {
+// Peak and loudness: peaks alone would make held sounds (a charge, a beam, the engine) far louder
+// than shots.
+std::vector<float> Finish(SynthBuffer buffer, bool loop) {
     if (!loop) buffer.FadeEdges(0.f, 0.004f);
     buffer.Normalize(0.89f);
-    // Peaks alone would make held sounds (a charge, a beam, the engine) far louder than shots.
     double sum = 0.0;
     for (float x : buffer.Samples()) sum += double(x) * x;
     const float rms = static_cast<float>(std::sqrt(sum / double(buffer.Samples().size())));
@@ -534,12 +479,32 @@ SynthClip Finish(std::string name, SynthBuffer buffer, bool loop) {
     if (rms > loudestRms) {
         for (float& x : buffer.Samples()) x *= loudestRms / rms;
     }
-    SynthClip clip;
-    clip.name = std::move(name);
-    clip.samples = std::move(buffer.Samples());
-    clip.sampleRate = buffer.SampleRate();
-    clip.loop = loop;
-    return clip;
+    return std::move(buffer.Samples());
+}
+
+SynthBuffer Make(const Recipe& r, int sampleRate) {
+    SynthBuffer b(r.seconds, sampleRate, r.loop, r.seed);
+    r.fill(b);
+    return b;
+}
+
+// The recipe of a key, and whether the key is its slow-motion variant; null for an unknown key.
+const Recipe* RecipeOf(std::string_view key, bool& slow) {
+    for (const Recipe& r : recipes) {
+        slow = false;
+        if (key == r.key) return &r;
+        slow = r.slowVariant && key.size() == std::char_traits<char>::length(r.key) + 1 && key.back() == 'S' &&
+               key.starts_with(r.key);
+        if (slow) return &r;
+    }
+    return nullptr;
+}
+
+// Combo steps are named after the combo key, 1-based.
+int ComboStepOf(std::string_view name) {
+    if (!name.starts_with(SoundSynth::ComboKey) || name.size() != std::strlen(SoundSynth::ComboKey) + 1) return -1;
+    const int step = name.back() - '1';
+    return step >= 0 && step < SoundSynth::ComboSteps ? step : -1;
 }
 
 }  // namespace
@@ -565,30 +530,38 @@ bool SoundSynth::IsMusicKey(std::string_view key) {
     return false;
 }
 
-std::vector<SynthClip> SoundSynth::Render(std::string_view key) {
+std::vector<SynthClip> SoundSynth::Clips(std::string_view key) {
     std::vector<SynthClip> clips;
     if (key == ComboKey) {
         for (int step = 0; step < ComboSteps; ++step) {
-            clips.push_back(Finish(std::string(key) + std::to_string(step + 1), ComboStep(step), false));
+            clips.push_back({std::string(key) + std::to_string(step + 1), ComboSeconds, false, false});
         }
         return clips;
     }
     if (IsMusicKey(key)) {
-        clips.push_back(MusicSynth::Render(key));
+        clips.push_back({std::string(key), MusicSynth::Seconds(key), true, true});
         return clips;
     }
-    for (const Recipe& r : recipes) {
-        if (key == r.key) {
-            clips.push_back(Finish(std::string(key), r.make(), r.loop));
-            return clips;
-        }
-        if (r.slowVariant && key.size() == std::char_traits<char>::length(r.key) + 1 && key.back() == 'S' &&
-            key.starts_with(r.key)) {
-            clips.push_back(Finish(std::string(key), r.make().Slowed(SlowMotionSpeed), false));
-            return clips;
-        }
+    bool slow = false;
+    if (const Recipe* r = RecipeOf(key, slow)) {
+        clips.push_back({std::string(key), slow ? r->seconds / SlowMotionSpeed : r->seconds, r->loop, false});
     }
     return clips;
+}
+
+std::vector<float> SoundSynth::Render(std::string_view name, int sampleRate) {
+    if (sampleRate <= 0) return {};
+    if (IsMusicKey(name)) return MusicSynth::Render(name, sampleRate);
+    if (const int step = ComboStepOf(name); step >= 0) {
+        SynthBuffer b(ComboSeconds, sampleRate, false, 40 + static_cast<uint32_t>(step));
+        ComboStep(b, step);
+        return Finish(std::move(b), false);
+    }
+    bool slow = false;
+    const Recipe* r = RecipeOf(name, slow);
+    if (!r) return {};
+    if (slow) return Finish(Make(*r, sampleRate).Slowed(SlowMotionSpeed), false);
+    return Finish(Make(*r, sampleRate), r->loop);
 }
 
 }  // namespace lf

@@ -1,15 +1,14 @@
 #pragma once
 #include <string>
-#include <vector>
 
 namespace lf {
 
-// One synthesised clip: mono float samples ready for AudioBackend::LoadClip.
+// One clip the game plays, described before any sample of it is made.
 struct SynthClip {
-    std::string name;
-    std::vector<float> samples;
-    int sampleRate = 44100;
+    std::string name;  // the key, or the combo key with its step
+    float seconds = 0.f;
     bool loop = false;
+    bool music = false;
 };
 
 }  // namespace lf

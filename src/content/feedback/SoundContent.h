@@ -13,11 +13,12 @@ class SoundContent {
 public:
     // An object "SoundManager" under `parent` with the game's sound table (every effect key of the
     // bank), the location and boss music, and the adapters that carry the game's sound, music and
-    // haptic hooks to it. The bank is loaded into AppServices::Audio() the first time.
+    // haptic hooks to it. The bank is added to AppServices::Audio() the first time.
     static SoundManager* AddSoundManager(GameObject* parent);
 
-    // The game's clips, loaded into the app's audio back end once per back end (one per process
-    // in the app); a later back end gets the clips loaded afresh.
+    // The game's clips, added to the app's audio back end once per back end (one per process in
+    // the app); a later back end gets them added afresh. Adding makes no sample: a sound device
+    // makes its clips on its own thread, so the app asks for the bank as soon as the device is open.
     static const SoundBank& Bank();
     // The table entry of one effect key: its clips and the range its volume is drawn from.
     static SoundWithKey EntryOf(std::string_view key, const SoundBank& bank);

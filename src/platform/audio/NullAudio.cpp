@@ -7,12 +7,12 @@
 
 namespace lf {
 
-int NullAudio::LoadClip(std::string_view name, std::span<const float> samples, int sampleRate) {
-    if (samples.empty() || sampleRate <= 0) {
-        Log::Error("Audio: clip \"" + std::string(name) + "\" has no samples");
+int NullAudio::AddClip(ClipSource source) {
+    if (!(source.seconds > 0.f) || !source.render) {
+        Log::Error("Audio: clip \"" + source.name + "\" has no length or no samples");
         return -1;
     }
-    clips.push_back({std::string(name), static_cast<double>(samples.size()) / sampleRate});
+    clips.push_back({std::move(source.name), static_cast<double>(source.seconds)});
     return ClipCount() - 1;
 }
 

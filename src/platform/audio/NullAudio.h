@@ -2,14 +2,16 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
 
 namespace lf {
 
-// Silent back end for headless runs and tests: plays nothing, records what would have played.
-// Voices stay busy for their clip's length of simulated time, moved on by Advance().
+// Silent back end for headless runs and tests: plays nothing, records what would have played, and
+// never makes a sample. Voices stay busy for their clip's length of simulated time, moved on by
+// Advance().
 class NullAudio final : public AudioBackend {
 public:
     struct PlayRecord {
@@ -33,7 +35,7 @@ public:
         int starts = 0;  // PlayMusic calls so far: tells a restart from a track that kept playing
     };
 
-    int LoadClip(std::string_view name, std::span<const float> samples, int sampleRate) override;
+    int AddClip(ClipSource source) override;
     int ClipCount() const override { return static_cast<int>(clips.size()); }
     std::string_view ClipName(int clipId) const override;
     float ClipSeconds(int clipId) const;

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <numbers>
 #include <thread>
 #include <vector>
 
+#include "ToneClips.h"
 #include "platform/audio/MixerAudio.h"
 
 namespace lf {
@@ -39,6 +41,7 @@ protected:
         rate = audio.DeviceRate();
         const int channels = audio.DeviceChannels();
         setup(audio);
+        EXPECT_TRUE(audio.WaitForClips(5.0));
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         audio.Close();
 
@@ -56,12 +59,6 @@ protected:
         return std::vector<float>(all.begin() + skip, all.end());
     }
 
-    static std::vector<float> Sine(float hz, int sampleRate, float seconds) {
-        std::vector<float> s(static_cast<size_t>(sampleRate * seconds));
-        for (size_t i = 0; i < s.size(); ++i)
-            s[i] = 0.5f * std::sin(2.f * std::numbers::pi_v<float> * hz * i / sampleRate);
-        return s;
-    }
     static float Rms(const std::vector<float>& s) {
         double sum = 0.0;
         for (float x : s) sum += double(x) * x;
@@ -94,10 +91,9 @@ protected:
 };
 
 TEST_F(MixerOutputTest, MusicFollowsPitchLowPassAndVolume) {
-    const std::vector<float> tone = Sine(1000.f, 22050, 2.f);
     auto music = [&](float pitch, float cutoff, float volume) {
         return Capture([&](MixerAudio& audio) {
-            const int track = audio.LoadClip("KZtone", tone, 22050);
+            const int track = audio.AddClip(ToneTrack("KZtone", 2.f, 22050, 1000.f));
             audio.SetMusicPitch(pitch);
             audio.SetMusicLowPass(cutoff);
             audio.SetMusicVolume(volume);
@@ -120,20 +116,47 @@ TEST_F(MixerOutputTest, MusicFollowsPitchLowPassAndVolume) {
     EXPECT_LT(Rms(music(1.f, 22000.f, 0.f)), 1e-4f);
 }
 
-TEST_F(MixerOutputTest, VoicesAreMixedAtTheirVolume) {
-    const std::vector<float> tone = Sine(1000.f, 22050, 2.f);
+// Plays an effect as soon as the loader has made it.
+int PlayWhenMade(MixerAudio& audio, ClipSource source, int voice, float volume, float pan = 0.f) {
+    const int clip = audio.AddClip(std::move(source));
+    EXPECT_TRUE(audio.WaitForClips(5.0));
+    return audio.Play(clip, voice, volume, pan);
+}
+
+TEST_F(MixerOutputTest, VoicesAreMixedAtTheirVolumeWithHeadroom) {
     auto voice = [&](float volume) {
-        return Capture(
-            [&](MixerAudio& audio) { audio.Play(audio.LoadClip("KZtone", tone, 22050), 4, volume); });
+        return Capture([&](MixerAudio& audio) {
+            PlayWhenMade(audio, ToneEffect("KZtone", 2.f, 1000.f, 0.5f), 4, volume);
+        });
     };
     const float full = Rms(Sounding(voice(1.f)));
     const float quiet = Rms(Sounding(voice(0.25f)));
-    EXPECT_GT(full, 0.2f);
+    // A full-volume voice comes out at the voice gain: room for others on top.
+    EXPECT_NEAR(full, MixerAudio::Settings{}.voiceGain * 0.5f / std::sqrt(2.f), 0.02f);
     EXPECT_NEAR(quiet / full, 0.25f, 0.03f);
 }
 
+TEST_F(MixerOutputTest, LoudVoicesTogetherAreLimitedNotClipped) {
+    // A steady level adds up the same whichever sample each voice starts on.
+    const ClipSource steady{"KZloud", 2.f, false, 0,
+                            [](int rate) { return std::vector<float>(2 * rate, 0.95f); }};
+    const std::vector<float> stack = Sounding(Capture([&](MixerAudio& audio) {
+        const int clip = audio.AddClip(steady);
+        ASSERT_TRUE(audio.WaitForClips(5.0));
+        for (int v = 0; v < AudioBackend::VoiceCount; ++v) audio.Play(clip, v, 1.f);
+    }));
+    ASSERT_GT(stack.size(), size_t(rate / 10));
+    float peak = 0.f, peakRight = 0.f;
+    for (float x : stack) peak = std::max(peak, std::fabs(x));
+    for (float x : right) peakRight = std::max(peakRight, std::fabs(x));
+    // Ten voices would reach almost 5 at the voice gain; the limiter holds them at its ceiling.
+    EXPECT_LE(peak, MasterLimiter::DefaultCeiling + 1e-4f);
+    EXPECT_GT(peak, 0.8f * MasterLimiter::DefaultCeiling);
+    EXPECT_GT(Rms(stack), 0.5f);
+    EXPECT_LE(peakRight, MasterLimiter::DefaultCeiling + 1e-4f);
+}
+
 TEST_F(MixerOutputTest, VoicesArePannedWithFullLevelInTheMiddle) {
-    const std::vector<float> tone = Sine(1000.f, 22050, 2.f);
     struct Case {
         float pan;
         float left;  // expected share of the centred level on each side
@@ -142,11 +165,12 @@ TEST_F(MixerOutputTest, VoicesArePannedWithFullLevelInTheMiddle) {
     const Case cases[] = {{0.f, 1.f, 1.f}, {-1.f, 1.f, 0.f}, {1.f, 0.f, 1.f}, {0.5f, 0.541f, 1.f}};
     float centre = 0.f;
     for (const Case& c : cases) {
-        const std::vector<float> left = Capture(
-            [&](MixerAudio& audio) { audio.Play(audio.LoadClip("KZtone", tone, 22050), 4, 1.f, c.pan); });
+        const std::vector<float> left = Capture([&](MixerAudio& audio) {
+            PlayWhenMade(audio, ToneEffect("KZtone", 2.f, 1000.f), 4, 1.f, c.pan);
+        });
         const float l = Rms(left), r = Rms(right);
         if (c.pan == 0.f) centre = l;
-        ASSERT_GT(centre, 0.2f);
+        ASSERT_GT(centre, 0.1f);
         EXPECT_NEAR(l / centre, c.left, 0.03f) << c.pan;
         EXPECT_NEAR(r / centre, c.right, 0.03f) << c.pan;
     }

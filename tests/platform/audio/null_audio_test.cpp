@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/audio/NullAudio.h"
@@ -11,10 +12,18 @@ namespace {
 class NullAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shortClip = audio.LoadClip("KZshort", std::vector<float>(4800, 0.1f), 48000);  // 0.1 s
-        longClip = audio.LoadClip("KZlong", std::vector<float>(48000, 0.1f), 48000);   // 1 s
+        shortClip = audio.AddClip(Source("KZshort", 0.1f));
+        longClip = audio.AddClip(Source("KZlong", 1.f));
+    }
+    // A clip whose samples are never needed: the render counts the times it is asked.
+    ClipSource Source(std::string name, float seconds) {
+        return {std::move(name), seconds, false, 0, [this](int rate) {
+                    ++renders;
+                    return std::vector<float>(static_cast<size_t>(rate), 0.1f);
+                }};
     }
     NullAudio audio;
+    int renders = 0;
     int shortClip = -1;
     int longClip = -1;
 };
@@ -60,9 +69,10 @@ TEST_F(NullAudioTest, LoopingVoiceStaysBusyUntilStoppedOrTaken) {
 
 TEST_F(NullAudioTest, RejectsBadClipsAndVoices) {
     LogCapture log;
-    EXPECT_EQ(audio.LoadClip("KZempty", {}, 48000), -1);
-    EXPECT_EQ(audio.LoadClip("KZnorate", std::vector<float>(10, 0.f), 0), -1);
+    EXPECT_EQ(audio.AddClip(Source("KZempty", 0.f)), -1);
+    EXPECT_EQ(audio.AddClip({"KZnorender", 1.f, false, 0, {}}), -1);
     EXPECT_EQ(log.Count("KZempty"), 1);
+    EXPECT_EQ(log.Count("KZnorender"), 1);
     EXPECT_EQ(audio.ClipCount(), 2);
 
     EXPECT_EQ(audio.Play(99, 0, 1.f), -1);
@@ -100,6 +110,8 @@ TEST_F(NullAudioTest, RecordsWhatWouldPlay) {
     EXPECT_EQ(audio.PlayCount(), int(NullAudio::MaxRecords) + 2);
     audio.ClearPlays();
     EXPECT_EQ(audio.PlayCount(), 0);
+    // Playing silently needs lengths only: no sample was ever made.
+    EXPECT_EQ(renders, 0);
 }
 
 TEST_F(NullAudioTest, MusicStateFollowsCalls) {
