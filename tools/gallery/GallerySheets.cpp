@@ -1,5 +1,6 @@
 #include "gallery/GallerySheets.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/models/BaseModels.h"
@@ -12,6 +13,7 @@
 #include "content/models/ModelKit.h"
 #include "content/models/PlayerCarModels.h"
 #include "content/models/RoadProps.h"
+#include "content/models/RoadsideProps.h"
 #include "gallery/GalleryStage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -386,6 +388,87 @@ bool Bases(GalleryStage& st) {
     return ok;
 }
 
+const char* ThemeTitle(RoadTheme t) {
+    switch (t) {
+        case RoadTheme::DesertCanyon:
+            return "Desert";
+        case RoadTheme::Wasteland:
+            return "Wasteland";
+        case RoadTheme::CityHighway:
+            return "City";
+        case RoadTheme::SnowyPass:
+            return "Snow";
+        case RoadTheme::Forest:
+            return "Forest";
+    }
+    return "Theme";
+}
+
+// Every prop kind of a location in a grid, then that location's road lined with them on both
+// sides (low ones only on the camera's side) in the battle framing.
+bool Props(GalleryStage& st) {
+    const RoadTheme themes[] = {RoadTheme::DesertCanyon, RoadTheme::Wasteland, RoadTheme::CityHighway,
+                                RoadTheme::SnowyPass, RoadTheme::Forest};
+    bool ok = true;
+    for (RoadTheme theme : themes) {
+        const RoadPalette pal = DefaultRoadPalette(theme);
+        Scene& scene = st.NewScene(pal.Sky);
+        const auto& kinds = RoadsidePropKinds(theme);
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            const float col = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
+            const vec3 at(0.f, 18.f - 9.f * row, -6.f + 12.f * col);
+            Ground(scene, theme, at, vec3(9.f, 0.2f, 11.f));
+            BuildRoadsideProp(scene.Root(), theme, kinds[i], pal)->GetTransform().SetLocalPosition(at);
+        }
+        st.Cam({30.f, 14.f, 10.f}, {0.f, 6.f, 0.f}, true, 21.f);
+        ok = st.Shoot(std::string("props_") + ThemeTitle(theme)) && ok;
+
+        Scene& road = st.NewScene(pal.Sky);
+        ApplyRoadAtmosphere(road, pal);
+        RoadLayout bare = DefaultRoadLayout(theme);
+        bare.FarProps = 0;
+        bare.NearProps = 0;
+        for (int s = 0; s < 3; ++s) {
+            GameObject* seg = road.CreateObject("Seg");
+            seg->GetTransform().SetLocalPosition({0.f, 0.f, -30.f + 50.f * static_cast<float>(s)});
+            BuildRoadSegment(seg, theme, pal, bare, static_cast<uint32_t>(s + 1));
+        }
+        uint32_t seed = 7u;
+        auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<float>((seed >> 8) & 0xffff) / 65535.f;
+        };
+        const float edge = bare.RoadWidth * 0.5f + bare.ShoulderWidth + 1.5f;
+        for (float z = -28.f; z < 110.f; z += 4.5f)
+            for (float side : {-1.f, 1.f}) {
+                PropKind k =
+                    kinds[static_cast<size_t>(next() * static_cast<float>(kinds.size())) % kinds.size()];
+                for (size_t tries = 0; side > 0.f && RoadsidePropIsTall(k) && tries < kinds.size(); ++tries)
+                    k = kinds[(static_cast<size_t>(k) + tries) % kinds.size()];
+                if (side > 0.f && RoadsidePropIsTall(k)) continue;
+                GameObject* prop = BuildRoadsideProp(road.Root(), theme, k, pal);
+                const float x =
+                    side * (edge + next() * (side > 0.f ? 2.f : 14.f) + (RoadsidePropIsTall(k) ? 3.f : 0.f));
+                prop->GetTransform().SetLocalPosition({x, 0.f, z + next() * 3.f});
+                // Signs and lamps face the road.
+                prop->GetTransform().SetLocalEulerAngles({0.f, side < 0.f ? 0.f : 180.f, 0.f});
+            }
+        GameObject* player = road.CreateObject("Player");
+        player->GetTransform().SetPosition({4.5f, 0.f, 0.f});
+        PlayerCarModel pm =
+            BuildPlayerCar(PlayerCarType::Car_5, player, DefaultPlayerCarPaint(PlayerCarType::Car_5));
+        Crew(pm.Car, 3);
+        BuildGunModel(GunType::Plasmagun, pm.Car.AimRoot->GetGameObject());
+        pm.Car.AimRoot->SetLocalEulerAngles({0.f, -90.f, 0.f});
+        GameObject* enemy = road.CreateObject("Enemy");
+        enemy->GetTransform().SetPosition({-4.5f, 0.f, 4.f});
+        Crew(BuildCarModel(CarType::CarOne, enemy, DefaultCarPaint(CarType::CarOne)), 4);
+        st.Cam({14.f, 8.5f, -1.f}, {-2.5f, 0.f, 3.f}, false, 5.f);
+        ok = st.Shoot(std::string("roadside_") + ThemeTitle(theme)) && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 const std::vector<GallerySheet>& GallerySheets() {
@@ -402,6 +485,8 @@ const std::vector<GallerySheet>& GallerySheets() {
         {"bosses", "the five bosses with crews, then each in its home location's battle framing", Bosses},
         {"bases", "each location's base templates with crews (bases_*), and one in battle (base_battle_*)",
          Bases},
+        {"props", "each location's roadside prop kinds (props_*) and its road lined with them (roadside_*)",
+         Props},
     };
     return all;
 }
