@@ -8,6 +8,8 @@
 #include "content/models/CarModels.h"
 #include "content/models/CharacterModels.h"
 #include "content/models/DecorPartModels.h"
+#include "content/models/DecorShopModels.h"
+#include "content/models/GarageModels.h"
 #include "content/models/EffectTemplates.h"
 #include "content/models/GunModels.h"
 #include "content/models/ModelKit.h"
@@ -241,15 +243,7 @@ bool PlayerDecor(GalleryStage& st) {
 // Every decor part, two rows per type, on neutral paint.
 bool DecorParts(GalleryStage& st) {
     st.NewScene({0.82f, 0.86f, 0.9f, 1.f});
-    const std::vector<std::shared_ptr<Material>> car = {
-        ModelKit::Shared("GalleryPaint", ModelKit::Hex(0x2f8fe0)),
-        ModelKit::Shared("GalleryStripe", ModelKit::Hex(0xf4f4f4)),
-        ModelKit::Shared("CarTrim", ModelKit::Hex(0x2e2f36)),
-        ModelKit::Shared("CarMetal", ModelKit::Hex(0x9aa0a8)),
-        ModelKit::SharedFlat("CarLamp", ModelKit::Hex(0xfff2b0)),
-        ModelKit::SharedFlat("CarTailLamp", ModelKit::Hex(0xff3a22)),
-        ModelKit::Shared("CarSeat", ModelKit::Hex(0x5a4332))};
-    const auto mats = DecorMaterials(car);
+    const auto mats = DecorMaterials("GalleryPaint", DefaultPlayerCarPaint(PlayerCarType::Car_1));
     int row = 0;
     for (CarDecorType type : DecorTypesInSlotOrder()) {
         int col = 0;
@@ -469,6 +463,61 @@ bool Props(GalleryStage& st) {
     return ok;
 }
 
+void Keepers(const DecorShopModel& m, int seed) {
+    for (const ShopKeeperSlotModel& k : m.Keepers) {
+        CharacterModel c = BuildCharacterModel(k.Slot->GetGameObject(), SampleOutfit(seed++));
+        SetPose(c, PoseForKind(k.Kind));
+    }
+}
+
+// The five decor shops with their keepers, a shop stop on the road, and the garage room with a
+// car on its stand.
+bool ShopAndGarage(GalleryStage& st) {
+    const RoadTheme themes[] = {RoadTheme::DesertCanyon, RoadTheme::Wasteland, RoadTheme::CityHighway,
+                                RoadTheme::SnowyPass, RoadTheme::Forest};
+    Scene& scene = st.NewScene(Sand);
+    for (int i = 0; i < 5; ++i) {
+        GameObject* root = scene.CreateObject(std::string("Shop_") + ThemeTitle(themes[i]));
+        const vec3 at(0.f, 26.f - 8.5f * static_cast<float>(i), 0.f);
+        root->GetTransform().SetPosition(at);
+        Ground(scene, themes[i], at + vec3(-1.f, 0.f, 0.f), vec3(10.f, 0.2f, 12.f));
+        Keepers(BuildDecorShopModel(themes[i], root), i);
+    }
+    st.Cam({30.f, 16.f, 16.f}, {-2.f, 10.f, 0.f}, true, 21.f);
+    bool ok = st.Shoot("decor_shops");
+
+    const RoadPalette pal = DefaultRoadPalette(RoadTheme::Forest);
+    Scene& road = st.NewScene(pal.Sky);
+    ApplyRoadAtmosphere(road, pal);
+    for (int s = 0; s < 3; ++s) {
+        GameObject* seg = road.CreateObject("Seg");
+        seg->GetTransform().SetLocalPosition({0.f, 0.f, -30.f + 50.f * static_cast<float>(s)});
+        RoadLayout layout = DefaultRoadLayout(RoadTheme::Forest);
+        layout.FarProps = 4;
+        BuildRoadSegment(seg, RoadTheme::Forest, pal, layout, static_cast<uint32_t>(s + 9));
+    }
+    GameObject* shop = road.CreateObject("Shop");
+    shop->GetTransform().SetPosition({-11.f, 0.f, 3.f});
+    Keepers(BuildDecorShopModel(RoadTheme::Forest, shop), 2);
+    GameObject* player = road.CreateObject("Player");
+    player->GetTransform().SetPosition({4.5f, 0.f, 0.f});
+    PlayerCarModel pm =
+        BuildPlayerCar(PlayerCarType::Car_6, player, DefaultPlayerCarPaint(PlayerCarType::Car_6));
+    Crew(pm.Car, 5);
+    st.Cam({14.f, 8.5f, -1.f}, {-2.5f, 0.f, 3.f}, false, 5.f);
+    ok = st.Shoot("decor_shop_stop") && ok;
+
+    Scene& garage = st.NewScene({0.12f, 0.12f, 0.16f, 1.f});
+    GarageModel g = BuildGarageModel(garage.CreateObject("Garage"));
+    PlayerCarModel car = BuildPlayerCar(PlayerCarType::Car_8, g.CarRoot->GetGameObject(),
+                                        DefaultPlayerCarPaint(PlayerCarType::Car_8));
+    for (const DecorSlotModel& s : car.Decor)
+        ShowDecorPart(s, DecorPartMesh(s.Type, DecorPages(s.Type).back().back()));
+    g.Stand->SetLocalEulerAngles({0.f, -35.f, 0.f});
+    st.Cam(g.CameraPosition, g.CameraTarget, false, 5.f, 40.f);
+    return st.Shoot("garage") && ok;
+}
+
 }  // namespace
 
 const std::vector<GallerySheet>& GallerySheets() {
@@ -487,6 +536,7 @@ const std::vector<GallerySheet>& GallerySheets() {
          Bases},
         {"props", "each location's roadside prop kinds (props_*) and its road lined with them (roadside_*)",
          Props},
+        {"shops", "the decor shop of each location, a shop stop on the road, the garage room", ShopAndGarage},
     };
     return all;
 }

@@ -32,13 +32,7 @@ CarBuilder::CarBuilder(GameObject* root, CarType kind, const CarPaint& paint, co
     std::string paintName(!paintMaterial.empty() ? paintMaterial
                           : player               ? PlayerPaintMaterialName
                                                  : BotPaintMaterialName);
-    mats = {Material::Toon(paintName, paint.Body),
-            Material::Toon(paintName + "Stripe", paint.Stripe),
-            ModelKit::Shared("CarTrim", ModelKit::Hex(0x2e2f36)),
-            ModelKit::Shared("CarMetal", ModelKit::Hex(0x9aa0a8)),
-            ModelKit::SharedFlat("CarLamp", ModelKit::Hex(0xfff2b0)),
-            ModelKit::SharedFlat("CarTailLamp", ModelKit::Hex(0xff3a22)),
-            ModelKit::Shared("CarSeat", ModelKit::Hex(0x5a4332))};
+    mats = CarMaterials(paintName, paint);
     model.Body = root->CreateChild("Body");
     model.PartsRoot = root->CreateChild("Parts");
     model.ColliderCenter = vec3(0.f, (f.BodyBottom + f.RoofY) * 0.5f, 0.f);
@@ -310,6 +304,16 @@ void StandardSides(CarBuilder& b, bool armourDoors) {
         b.Fender(side, false);
         b.Door(side, b.f.CabinBack + 0.05f, b.f.CabinFront - 0.05f, "_Door", armourDoors);
     }
+}
+
+std::vector<std::shared_ptr<Material>> CarMaterials(const std::string& paintName, const CarPaint& paint) {
+    return {Material::Toon(paintName, paint.Body),
+            Material::Toon(paintName + "Stripe", paint.Stripe),
+            ModelKit::Shared("CarTrim", ModelKit::Hex(0x2e2f36)),
+            ModelKit::Shared("CarMetal", ModelKit::Hex(0x9aa0a8)),
+            ModelKit::SharedFlat("CarLamp", ModelKit::Hex(0xfff2b0)),
+            ModelKit::SharedFlat("CarTailLamp", ModelKit::Hex(0xff3a22)),
+            ModelKit::Shared("CarSeat", ModelKit::Hex(0x5a4332))};
 }
 
 std::vector<GameObject*> CarBuilder::DecorWheels(const std::vector<WheelAxle>& axles,

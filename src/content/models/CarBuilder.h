@@ -46,6 +46,10 @@ struct Frame {
     float CabinLen() const { return CabinFront - CabinBack; }
 };
 
+// The car's materials by slot: its own paint and stripe (named paintName, paintName + "Stripe"),
+// then the shared trim, metal, lamps and seat.
+std::vector<std::shared_ptr<Material>> CarMaterials(const std::string& paintName, const CarPaint& paint);
+
 // Where a shot-off piece flies, car-local.
 vec3 LaunchFor(DropType side, bool roof);
 

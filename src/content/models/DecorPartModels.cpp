@@ -298,4 +298,8 @@ std::vector<std::shared_ptr<Material>> DecorMaterials(const std::vector<std::sha
     return m;
 }
 
+std::vector<std::shared_ptr<Material>> DecorMaterials(const std::string& paintName, const CarPaint& paint) {
+    return DecorMaterials(CarMaterials(paintName, paint));
+}
+
 }  // namespace lf

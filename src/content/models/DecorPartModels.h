@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/models/CarModels.h"
 #include "core/GameEnums.h"
 
 namespace lf {
@@ -42,5 +44,7 @@ std::shared_ptr<Mesh> DecorPartMesh(CarDecorType type, std::string_view name);
 // lamp, tail lamp, seat): every holder carries all of them, so any part fits any holder.
 enum DecorSub { DecorTyre = 7, DecorRim = 8, DecorHub = 9, DecorGold = 10, DecorHeat = 11 };
 std::vector<std::shared_ptr<Material>> DecorMaterials(const std::vector<std::shared_ptr<Material>>& carMats);
+// For parts shown off a car (shop racks, the garage floor): a paint of their own.
+std::vector<std::shared_ptr<Material>> DecorMaterials(const std::string& paintName, const CarPaint& paint);
 
 }  // namespace lf
