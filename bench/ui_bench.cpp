@@ -17,8 +17,8 @@
 namespace lf {
 namespace {
 
-// One glyph atlas of DejaVu Sans Bold (ASCII, Latin-1, Latin Extended-A, basic Cyrillic).
-void BM_GlyphAtlasBuild(benchmark::State& state) {
+// One glyph atlas of DejaVu Sans Bold opened and filled with the glyphs of a menu's texts.
+void BM_GlyphAtlasMenuTexts(benchmark::State& state) {
     const int px = static_cast<int>(state.range(0));
     const std::string path = FontAtlas::DefaultFontPath();
     for (auto _ : state) {
@@ -27,10 +27,27 @@ void BM_GlyphAtlasBuild(benchmark::State& state) {
             state.SkipWithError("font not found");
             return;
         }
-        benchmark::DoNotOptimize(atlas.get());
+        benchmark::DoNotOptimize(atlas->MeasureLine("LANEFIRE TAP TO PLAY LEVEL 1234567890"));
     }
 }
-BENCHMARK(BM_GlyphAtlasBuild)->Arg(24)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlyphAtlasMenuTexts)->Arg(24)->Arg(48)->Arg(88)->Unit(benchmark::kMillisecond);
+
+// Every glyph the atlas covers, as the atlases were built before glyphs were rendered on first use.
+void BM_GlyphAtlasEveryGlyph(benchmark::State& state) {
+    const int px = static_cast<int>(state.range(0));
+    const std::string path = FontAtlas::DefaultFontPath();
+    for (auto _ : state) {
+        auto atlas = FontAtlas::Build(path, px);
+        if (!atlas) {
+            state.SkipWithError("font not found");
+            return;
+        }
+        for (uint32_t c = 32; c < 0x500; ++c) benchmark::DoNotOptimize(atlas->Find(c));
+        state.counters["glyphs"] = static_cast<double>(atlas->GlyphCount());
+        state.counters["texture MB"] = static_cast<double>(atlas->Texture().rgba.size()) / 1e6;
+    }
+}
+BENCHMARK(BM_GlyphAtlasEveryGlyph)->Arg(24)->Arg(48)->Arg(88)->Unit(benchmark::kMillisecond);
 
 void BM_UiSpriteAtlasBuild(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(UiSprites::BuildAtlas());

@@ -24,6 +24,11 @@ bool& FailedOnce() {
     static bool failed = false;
     return failed;
 }
+uint64_t& LayoutGeneration() {
+    static uint64_t generation = 0;
+    return generation;
+}
+constexpr int Pad = 1;
 }  // namespace
 
 std::string FontAtlas::DefaultFontPath() {
@@ -56,6 +61,14 @@ void FontAtlas::ClearShared() {
     FailedOnce() = false;
 }
 
+FontAtlas::~FontAtlas() {
+    if (font) TTF_CloseFont(font);
+}
+
+uint64_t FontAtlas::LayoutVersion() {
+    return LayoutGeneration();
+}
+
 std::unique_ptr<FontAtlas> FontAtlas::Build(const std::string& fontPath, int pixelSize) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Error(std::string("Font library failed to start: ") + TTF_GetError());
@@ -67,80 +80,90 @@ std::unique_ptr<FontAtlas> FontAtlas::Build(const std::string& fontPath, int pix
         return nullptr;
     }
     auto atlas = std::make_unique<FontAtlas>();
+    atlas->font = font;
     atlas->pixelSize = pixelSize;
     atlas->lineHeight = static_cast<float>(TTF_FontLineSkip(font));
     atlas->ascent = static_cast<float>(TTF_FontAscent(font));
     atlas->low.resize(CodepointLimit);
-
-    struct Cell {
-        uint32_t code;
-        SDL_Surface* surface;
-        int advance;
-    };
-    std::vector<Cell> cells;
-    const SDL_Color white{255, 255, 255, 255};
-    for (uint32_t c = 32; c < CodepointLimit; ++c) {
-        if (!InCoverage(c) || !TTF_GlyphIsProvided32(font, c)) continue;
-        int minx, maxx, miny, maxy, advance;
-        if (TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
-        SDL_Surface* s = c == ' ' ? nullptr : TTF_RenderGlyph32_Blended(font, c, white);
-        if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-            SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(s);
-            s = conv;
-        }
-        cells.push_back({c, s, advance});
-    }
-    TTF_CloseFont(font);
-
-    // Shelf packing in a 1024-wide texture; all cells share the font height.
-    constexpr int width = 1024, pad = 1;
-    int x = pad, y = pad, shelf = 0;
-    std::vector<glm::ivec2> at(cells.size());
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (!cells[i].surface) continue;
-        int w = cells[i].surface->w, h = cells[i].surface->h;
-        if (x + w + pad > width) {
-            x = pad;
-            y += shelf + pad;
-            shelf = 0;
-        }
-        at[i] = {x, y};
-        x += w + pad;
-        shelf = std::max(shelf, h);
-    }
-    const int height = (y + shelf + pad + 3) / 4 * 4;
-    atlas->texture.Resize(width, height);
-    for (size_t i = 0; i < cells.size(); ++i) {
-        Glyph& g = atlas->low[cells[i].code];
-        g.present = true;
-        g.advance = static_cast<float>(cells[i].advance);
-        ++atlas->glyphCount;
-        SDL_Surface* s = cells[i].surface;
-        if (!s) continue;
-        SDL_LockSurface(s);
-        for (int row = 0; row < s->h; ++row) {
-            const auto* src =
-                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
-            for (int col = 0; col < s->w; ++col) {
-                uint8_t* dst = atlas->texture.Pixel(at[i].x + col, at[i].y + row);
-                dst[0] = dst[1] = dst[2] = 255;
-                dst[3] = static_cast<uint8_t>(src[col] >> 24);
-            }
-        }
-        SDL_UnlockSurface(s);
-        g.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
-        g.uv = {static_cast<float>(at[i].x) / width, static_cast<float>(at[i].y) / height,
-                static_cast<float>(at[i].x + s->w) / width, static_cast<float>(at[i].y + s->h) / height};
-        SDL_FreeSurface(s);
-    }
+    atlas->tried.assign(CodepointLimit, 0);
+    atlas->cells.resize(CodepointLimit);
+    // Room for a shelf or two of glyphs to begin with; it doubles when full.
+    const int width = pixelSize > 48 ? 1024 : 512;
+    atlas->texture.Resize(width, (2 * (TTF_FontHeight(font) + Pad) + 3) / 4 * 4);
     return atlas;
 }
 
+const FontAtlas::Glyph* FontAtlas::Load(uint32_t c) const {
+    if (c >= CodepointLimit || !InCoverage(c)) return nullptr;
+    Glyph& g = low[c];
+    if (!tried[c]) {
+        tried[c] = 1;
+        if (font && TTF_GlyphIsProvided32(font, c)) Render(c, g);
+    }
+    return g.present ? &g : nullptr;
+}
+
+void FontAtlas::Render(uint32_t c, Glyph& g) const {
+    int minx, maxx, miny, maxy, advance;
+    if (TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) != 0) return;
+    g.present = true;
+    g.advance = static_cast<float>(advance);
+    ++glyphCount;
+    // Spaces and glyphs without ink take no cell.
+    SDL_Surface* s = c == ' ' ? nullptr : TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = conv;
+    }
+    if (!s) return;
+    // Shelf packing: all cells share the font height, so a shelf is one row of glyphs.
+    const int w = std::min(s->w, texture.width - 2 * Pad), h = s->h;
+    if (pen.x + w + Pad > texture.width) {
+        pen = {Pad, pen.y + shelf + Pad};
+        shelf = 0;
+    }
+    if (pen.y + h + Pad > texture.height) Grow(pen.y + h + Pad);
+    cells[c] = {pen.x, pen.y, w, h};
+    SDL_LockSurface(s);
+    for (int row = 0; row < h; ++row) {
+        const auto* src =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
+        for (int col = 0; col < w; ++col) {
+            uint8_t* dst = texture.Pixel(pen.x + col, pen.y + row);
+            dst[0] = dst[1] = dst[2] = 255;
+            dst[3] = static_cast<uint8_t>(src[col] >> 24);
+        }
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    g.size = {static_cast<float>(w), static_cast<float>(h)};
+    g.uv = {static_cast<float>(pen.x) / texture.width, static_cast<float>(pen.y) / texture.height,
+            static_cast<float>(pen.x + w) / texture.width, static_cast<float>(pen.y + h) / texture.height};
+    pen.x += w + Pad;
+    shelf = std::max(shelf, h);
+    texture.Touch();
+}
+
+// Taller, with the rows drawn so far kept; every glyph's v coordinates change with the height.
+void FontAtlas::Grow(int minHeight) const {
+    int height = texture.height;
+    while (height < minHeight) height *= 2;
+    texture.height = height;
+    texture.rgba.resize(static_cast<size_t>(texture.width) * height * 4, 0);
+    texture.Touch();
+    for (size_t c = 0; c < low.size(); ++c) {
+        const glm::ivec4 r = cells[c];
+        if (!low[c].present || r.z == 0) continue;
+        low[c].uv.y = static_cast<float>(r.y) / height;
+        low[c].uv.w = static_cast<float>(r.y + r.w) / height;
+    }
+    ++LayoutGeneration();
+}
+
 const FontAtlas::Glyph* FontAtlas::Find(uint32_t c) const {
-    if (c < low.size() && low[c].present) return &low[c];
-    if (c != '?' && '?' < low.size() && low['?'].present) return &low['?'];
-    return nullptr;
+    if (const Glyph* g = Load(c)) return g;
+    return c != '?' ? Load('?') : nullptr;
 }
 
 uint32_t FontAtlas::NextCodepoint(std::string_view s, size_t& i) {

@@ -90,9 +90,15 @@ void UIRenderer::Quad(const UiTexture* tex, const UiFrame& f, glm::vec2 lo, glm:
 }
 
 void UIRenderer::BuildGeometry(const Canvas& canvas) {
-    vertices.clear();
-    batches.clear();
-    Walk(canvas.GetGameObject(), Canvas::RootFrame(), 1.f, canvas.ScaleFactor());
+    // A glyph shown for the first time may grow its atlas, which moves the glyphs emitted before it:
+    // then the tree is walked once more (with every glyph in place, nothing grows again).
+    for (int pass = 0; pass < 2; ++pass) {
+        const uint64_t layout = FontAtlas::LayoutVersion();
+        vertices.clear();
+        batches.clear();
+        Walk(canvas.GetGameObject(), Canvas::RootFrame(), 1.f, canvas.ScaleFactor());
+        if (FontAtlas::LayoutVersion() == layout) break;
+    }
 }
 
 void UIRenderer::Walk(const GameObject* go, const UiFrame& parent, float alpha, float canvasScale) {
