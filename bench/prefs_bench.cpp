@@ -71,4 +71,23 @@ void BM_PrefsOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsOpen)->Unit(benchmark::kMicrosecond);
 
+// Opening a store of N int keys: the time per key stays flat as N grows.
+void BM_PrefsOpenKeys(benchmark::State& state) {
+    const fs::path dir = BenchDir();
+    const auto n = static_cast<int>(state.range(0));
+    {
+        lf::PrefsStore store;
+        store.Open(dir);
+        for (int i = 0; i < n; ++i) store.SetInt("KEY_" + std::to_string(i), i);
+        store.Save();
+    }
+    for (auto _ : state) {
+        lf::PrefsStore store;
+        benchmark::DoNotOptimize(store.Open(dir));
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_PrefsOpenKeys)->Arg(25000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -5,34 +5,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/Utf8.h"
+
 namespace lf {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// Length of the valid UTF-8 sequence starting at s[i], or 0 when it is not one.
-std::size_t Utf8Length(std::string_view s, std::size_t i) {
-    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const auto cont = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xbf) {
-        return k < s.size() && at(k) >= lo && at(k) <= hi;
-    };
-    const unsigned c = at(i);
-    if (c >= 0xc2 && c <= 0xdf) return cont(i + 1) ? 2 : 0;
-    if (c == 0xe0) return cont(i + 1, 0xa0) && cont(i + 2) ? 3 : 0;
-    if (c == 0xed) return cont(i + 1, 0x80, 0x9f) && cont(i + 2) ? 3 : 0;  // no surrogates
-    if (c >= 0xe1 && c <= 0xef) return cont(i + 1) && cont(i + 2) ? 3 : 0;
-    if (c == 0xf0) return cont(i + 1, 0x90) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-    if (c >= 0xf1 && c <= 0xf3) return cont(i + 1) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-    if (c == 0xf4) return cont(i + 1, 0x80, 0x8f) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-    return 0;
-}
 
 void AppendString(std::string& out, std::string_view s) {
     out += '"';
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (c >= 0x80) {
-            const std::size_t n = Utf8Length(s, i);
+            const std::size_t n = Utf8SequenceLength(s, i);
             if (n == 0) {
                 out += "\xef\xbf\xbd";
                 ++i;

@@ -28,8 +28,6 @@ using Json = nlohmann::ordered_json;
 constexpr const char* FileName = "prefs.json";
 constexpr const char* TempName = "prefs.json.tmp";
 constexpr const char* Sections[] = {"ints", "floats", "strings"};
-// Halfway between FLT_MAX and the next power of two: a larger double would narrow to infinity.
-constexpr double FloatLimit = 0x1.ffffffp+127;
 
 const char* StepName(PrefsStore::FileStep step) {
     switch (step) {
@@ -59,13 +57,13 @@ double ShortestDouble(float v) {
     return d;
 }
 
-// errno on failure.
-int ReadWholeFile(const fs::path& path, std::string& out) {
+// errno on failure. Reads at most `limit` + 1 bytes, so a caller can tell a file over the limit.
+int ReadWholeFile(const fs::path& path, std::string& out, std::size_t limit) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno;
     char buf[65536];
     int err = 0;
-    for (;;) {
+    while (out.size() <= limit) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -91,26 +89,6 @@ int WriteAll(int fd, std::string_view data) {
         done += static_cast<std::size_t>(n);
     }
     return 0;
-}
-
-bool ToInt(const Json& v, int& out) {
-    std::int64_t n = 0;
-    if (v.is_number_unsigned()) {
-        if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)) return false;
-        n = static_cast<std::int64_t>(v.get<std::uint64_t>());
-    } else if (v.is_number_integer()) {
-        n = v.get<std::int64_t>();
-    } else if (v.is_number_float()) {
-        // Whole values only (3.0): a fraction in an int section is a broken file, not a rounding.
-        const double d = v.get<double>();
-        if (d != std::trunc(d) || std::fabs(d) > 4294967296.0) return false;
-        n = static_cast<std::int64_t>(d);
-    } else {
-        return false;
-    }
-    if (!std::in_range<int>(n)) return false;
-    out = static_cast<int>(n);
-    return true;
 }
 
 }  // namespace
@@ -144,6 +122,10 @@ bool PrefsStore::Open(const fs::path& folder) {
     index.clear();
     dirty = false;
     pendingAside = Aside::None;
+    original.clear();
+    hadFile = false;
+    keptAs.clear();
+    saveState = SaveState::Unknown;
     open = false;
     dataDir = folder;
 
@@ -163,31 +145,25 @@ bool PrefsStore::Open(const fs::path& folder) {
 
 void PrefsStore::Load() {
     const fs::path file = FilePath();
-    std::string text;
     std::string problem;
-    if (const int err = ReadWholeFile(file, text)) {
+    if (const int err = ReadWholeFile(file, original, MaxFileBytes)) {
+        original.clear();
         if (err == ENOENT) return;
         problem = std::string("cannot be read (") + std::strerror(err) + ")";
     }
+    hadFile = problem.empty();
 
-    Json root;
-    if (problem.empty()) {
-        root = Json::parse(text, nullptr, false);
-        if (root.is_discarded()) {
-            problem = "is not valid JSON";
-        } else if (!root.is_object()) {
-            problem = "is not a JSON object";
-        } else {
-            for (const char* name : Sections) {
-                const auto it = root.find(name);
-                if (it != root.end() && !it->is_object()) {
-                    problem = std::string("has a \"") + name + "\" that is not an object";
-                    break;
-                }
-            }
-        }
+    PrefsFileReader::Result read;
+    if (problem.empty() && original.size() > MaxFileBytes) {
+        problem = "is larger than " + std::to_string(MaxFileBytes >> 20) + " MB";
+    } else if (problem.empty()) {
+        read = PrefsFileReader::Read(original);
+        problem = std::move(read.problem);
     }
     if (!problem.empty()) {
+        // Nothing of it is kept in memory: the file itself goes aside.
+        original.clear();
+        hadFile = false;
         std::string aside;
         if (SetAside(Aside::Move, aside)) {
             Log::Warning("prefs: " + file.string() + " " + problem + "; moved it to " + aside +
@@ -200,53 +176,40 @@ void PrefsStore::Load() {
         return;
     }
 
-    int skipped = 0;
-    std::string firstSkipped;
-    const auto skip = [&](const char* section, const std::string& key) {
-        if (skipped++ == 0) firstSkipped = std::string(section) + ".\"" + key + "\"";
-    };
-    if (const auto s = root.find("ints"); s != root.end()) {
-        for (auto it = s->begin(); it != s->end(); ++it) {
-            int n = 0;
-            if (ToInt(it.value(), n)) {
-                Put(it.key(), n);
-            } else {
-                skip("ints", it.key());
-            }
-        }
-    }
-    if (const auto s = root.find("floats"); s != root.end()) {
-        for (auto it = s->begin(); it != s->end(); ++it) {
-            const Json& v = it.value();
-            if (v.is_number() && std::fabs(v.get<double>()) < FloatLimit) {
-                Put(it.key(), static_cast<float>(v.get<double>()));
-            } else {
-                skip("floats", it.key());
-            }
-        }
-    }
-    if (const auto s = root.find("strings"); s != root.end()) {
-        for (auto it = s->begin(); it != s->end(); ++it) {
-            if (it->is_string()) {
-                Put(it.key(), it->get<std::string>());
-            } else {
-                skip("strings", it.key());
-            }
-        }
-    }
+    entries.reserve(read.entries.size());
+    index.reserve(read.entries.size());
+    for (PrefsFileReader::Entry& e : read.entries) Put(e.key, std::move(e.value));
     dirty = false;
-    if (skipped == 0) return;
+    if (read.dropped == 0) return;
 
     // Keep what was readable, but leave the whole original beside the store so nothing is lost.
     dirty = true;
     std::string aside;
-    const bool copied = SetAside(Aside::Copy, aside);
-    if (!copied) pendingAside = Aside::Copy;
-    Log::Warning("prefs: skipped " + std::to_string(skipped) + " entr" + (skipped == 1 ? "y" : "ies") +
-                 " of the wrong type in " + file.string() + " (first: " + firstSkipped + ")" +
+    const bool copied = KeepOriginal(aside);
+    Log::Warning("prefs: dropped " + std::to_string(read.dropped) + " unreadable entr" +
+                 (read.dropped == 1 ? "y" : "ies") + " of " + file.string() + " (first: " + read.firstDropped +
+                 ")" +
                  (copied
                       ? "; the original is copied to " + aside
                       : "; could not copy the original aside (" + aside + "), it will not be written over"));
+}
+
+bool PrefsStore::KeepOriginal(std::string& where) {
+    if (!keptAs.empty()) {
+        where = keptAs;
+        return true;
+    }
+    if (!hadFile) {
+        where = "there was no file";
+        return false;
+    }
+    if (!SetAside(Aside::Copy, where)) {
+        pendingAside = Aside::Copy;
+        return false;
+    }
+    keptAs = where;
+    if (pendingAside == Aside::Copy) pendingAside = Aside::None;
+    return true;
 }
 
 bool PrefsStore::SetAside(Aside how, std::string& result) {
@@ -260,10 +223,18 @@ bool PrefsStore::SetAside(Aside how, std::string& result) {
     // Never over an earlier bad file.
     for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n)
         target = dataDir / (base + "-" + std::to_string(n));
+    ec.clear();
     if (how == Aside::Move) {
         fs::rename(FilePath(), target, ec);
     } else {
-        fs::copy_file(FilePath(), target, fs::copy_options::none, ec);
+        // The text Open read: the file itself may have been saved over since.
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        int err = fd < 0 ? errno : WriteAll(fd, original);
+        if (fd >= 0 && ::close(fd) != 0 && !err) err = errno;
+        if (err) {
+            if (fd >= 0) ::unlink(target.c_str());
+            ec = std::error_code(err, std::generic_category());
+        }
     }
     if (ec) {
         result = ec.message();
@@ -271,6 +242,11 @@ bool PrefsStore::SetAside(Aside how, std::string& result) {
     }
     result = target.string();
     return true;
+}
+
+void PrefsStore::SaveFailed(const std::string& line) {
+    if (saveState != SaveState::Failing) Log::Error(line + " (said once until a save works again)");
+    saveState = SaveState::Failing;
 }
 
 PrefsStore::Value* PrefsStore::Find(std::string_view key) {
@@ -386,17 +362,24 @@ bool PrefsStore::Save() {
     if (!dirty) return true;
     const fs::path file = FilePath();
     if (!open) {
-        Log::Error("prefs: not saved: no data folder is open");
+        SaveFailed("prefs: not saved: no data folder is open");
         return false;
     }
-    if (pendingAside != Aside::None) {
+    if (pendingAside == Aside::Move) {
         std::string aside;
         if (!SetAside(pendingAside, aside)) {
-            Log::Error("prefs: not saved: " + file.string() +
-                       " could not be read and still cannot be set aside (" + aside + ")");
+            SaveFailed("prefs: not saved: " + file.string() + " could not be read and still cannot be set aside (" +
+                       aside + ")");
             return false;
         }
         pendingAside = Aside::None;
+    } else if (pendingAside == Aside::Copy) {
+        std::string aside;
+        if (!KeepOriginal(aside)) {
+            SaveFailed("prefs: not saved: the original " + file.string() + " still cannot be copied aside (" +
+                       aside + ")");
+            return false;
+        }
     }
 
     const std::string text = Serialise();
@@ -427,8 +410,8 @@ bool PrefsStore::Save() {
     if (err) {
         // Only our temporary name goes; the previous file was never touched.
         ::unlink(temp.c_str());
-        Log::Error("prefs: could not save " + file.string() + " (" + StepName(step) + ": " +
-                   std::strerror(err) + "); the previous file is kept");
+        SaveFailed("prefs: could not save " + file.string() + " (" + StepName(step) + ": " + std::strerror(err) +
+                   "); the previous file is kept");
         return false;
     }
 
@@ -445,10 +428,12 @@ bool PrefsStore::Save() {
         }
     }
     if (err) {
-        Log::Error("prefs: wrote " + file.string() + " but could not flush its folder (" +
-                   std::strerror(err) + "); will write again on the next save");
+        SaveFailed("prefs: wrote " + file.string() + " but could not flush its folder (" + std::strerror(err) +
+                   "); will write again on the next save");
         return false;
     }
+    if (saveState == SaveState::Failing) Log::Info("prefs: saved " + file.string() + " again");
+    saveState = SaveState::Working;
     dirty = false;
     return true;
 }

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/prefs/PrefsFileReader.h"
+
 namespace lf {
 
 // The game's persistent preferences: int, float and string keys, kept in memory and flushed to
@@ -17,14 +19,16 @@ namespace lf {
 // File: {"ints":{...},"floats":{...},"strings":{...}}, each section in the keys' insertion order.
 // Floats are written so they read back bit-identical.
 //
-// Loading (Open):
+// Loading (Open) reads the file in time linear in its size (PrefsFileReader):
 //  - no file: empty store, nothing logged (first launch). A prefs.json.tmp left by a crash mid-save
 //    is removed; the file it was meant to replace is still whole.
-//  - the file can't be read, isn't JSON, isn't an object, or a section isn't an object: it is
-//    renamed to prefs.json.bad-<unix time> and the store starts empty, with one warning.
-//  - a valid file with entries of the wrong type (a string in "ints", an int beyond 32 bits...):
-//    those entries are skipped and the rest kept, with one warning; the file is copied to
-//    prefs.json.bad-<unix time> first, and the next Save writes it back without them.
+//  - the file can't be read, is larger than MaxFileBytes, isn't JSON, isn't an object, nests deeper
+//    than PrefsFileReader::MaxDepth, or a section isn't an object: it is renamed to
+//    prefs.json.bad-<unix time> and the store starts empty, with one warning.
+//  - a valid file with entries the store can't hold (a string in "ints", an int beyond 32 bits, a
+//    number like 1e400, a string that is not UTF-8...): those entries are dropped and the rest kept,
+//    with one warning; the original is copied to prefs.json.bad-<unix time> first, and the next Save
+//    writes the store back without them.
 //  Other top-level members are ignored.
 //
 // A key holds one value of one type: setting another type replaces it, and a getter of another type
@@ -66,17 +70,28 @@ public:
     void DeleteAll();
 
     // Writes the store when it changed since the last successful save; true when the file is up to
-    // date. A failure logs one error line, leaves the previous file whole and keeps the store dirty so
-    // the next Save tries again. Saving a store that is not open fails. A bad file that Open could
-    // not set aside is set aside here first; while that fails, nothing is written over it.
+    // date. A failure leaves the previous file whole and keeps the store dirty so the next Save tries
+    // again; the first failure logs one error line, later ones stay quiet until a save works, which
+    // logs one line too. Saving a store that is not open fails. A bad file that Open could not set
+    // aside (or copy, see KeepOriginal) is dealt with here first; while that fails, nothing is written
+    // over it.
     bool Save();
     bool IsDirty() const { return dirty; }
     // Makes the next Save write even though nothing changed.
     void MarkDirty() { dirty = true; }
     void SetFaultHook(FaultHook hook) { faultHook = std::move(hook); }
 
+    // For a caller that mends a value it read (a level number out of range): writes the file as Open
+    // read it to prefs.json.bad-<unix time>, once per Open, so the damaged original can still be
+    // looked at after the next save. `where` gets the copy's path, or why there is none. While the
+    // copy can't be made, Save writes nothing over the file.
+    bool KeepOriginal(std::string& where);
+
+    // Larger stores are set aside unread.
+    static constexpr std::size_t MaxFileBytes = 8u << 20;
+
 private:
-    using Value = std::variant<int, float, std::string>;
+    using Value = PrefsValue;
     struct Entry {
         std::string key;
         Value value;
@@ -87,13 +102,17 @@ private:
     };
 
     enum class Aside { None, Move, Copy };
+    enum class SaveState { Unknown, Working, Failing };
 
     Value* Find(std::string_view key);
     const Value* Find(std::string_view key) const;
     void Put(std::string_view key, Value value);
     void Load();
-    // Moves or copies prefs.json to prefs.json.bad-<unix time>; returns the new name, or an error text.
+    // Moves prefs.json, or writes the text Open read, to prefs.json.bad-<unix time>; `result` gets the
+    // new name, or an error text.
     bool SetAside(Aside how, std::string& result);
+    // One error line per run of failures.
+    void SaveFailed(const std::string& line);
     std::string Serialise() const;
     int Fault(FileStep step) const { return faultHook ? faultHook(step) : 0; }
 
@@ -101,6 +120,10 @@ private:
     bool open = false;
     bool dirty = false;
     Aside pendingAside = Aside::None;  // a bad file still to be set aside before the next write
+    std::string original;              // the file's text as Open read it
+    bool hadFile = false;
+    std::string keptAs;                // where KeepOriginal put it
+    SaveState saveState = SaveState::Unknown;
     std::vector<Entry> entries;        // insertion order
     std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index;
     FaultHook faultHook;

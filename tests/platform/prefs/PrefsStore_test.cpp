@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/PrefsFileReader.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ std::string ReadFile(const fs::path& p) {
 void WriteFile(const fs::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << text;
+}
+
+constexpr int PrefsFileReaderDepth() {
+    return lf::PrefsFileReader::MaxDepth;
 }
 
 std::uint32_t Bits(float f) {
@@ -376,6 +381,15 @@ TEST_F(PrefsStoreTest, AnUnreadableFileIsSetAsideAndTheStoreStartsFresh) {
         R"({"ints":{"a":1},"floats":[1.5]})",
         R"({"strings":null})",
         std::string("\x00\xff\xfe", 3),
+        // The grammar is JSON's, no looser.
+        R"({"ints":{"a":1,}})",
+        R"({"ints":{"a":01}})",
+        R"({"ints":{"a":1.}})",
+        R"({"ints":{"a":-}})",
+        R"({"strings":{"a":"never closed}})",
+        R"({"ints":{"a":1}} trailing)",
+        R"({"ints":{"a" 1}})",
+        R"({"ints":{"a":tru}})",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -443,7 +457,7 @@ TEST_F(PrefsStoreTest, EntriesOfTheWrongTypeAreSkippedAndTheRestKept) {
     EXPECT_EQ(ReadFile(bad[0]), text);
     EXPECT_EQ(ReadFile(File()), text) << "the original stays in place until the next save";
     EXPECT_TRUE(store.IsDirty());
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Save()) << AllLines();
     PrefsStore back;
     ASSERT_TRUE(back.Open(dir));
     EXPECT_EQ(lines.size(), 1u) << "the rewritten file is clean: " << AllLines();
@@ -493,6 +507,235 @@ TEST_F(PrefsStoreTest, OpenMakesTheFolderAndRefusesAFile) {
     EXPECT_FALSE(store.Open(dir / "plain-file"));
     EXPECT_FALSE(store.IsOpen());
     EXPECT_EQ(Count(LogLevel::Error), 2) << AllLines();
+}
+
+TEST_F(PrefsStoreTest, OneUnreadableEntryDropsOnlyThatEntry) {
+    struct Case {
+        const char* name;
+        std::string section, value;
+        std::string key = "bad";
+    };
+    const Case cases[] = {
+        {"float beyond double", "floats", "1e400"},
+        {"negative float beyond double", "floats", "-1e400"},
+        {"float beyond float", "floats", "3.5e38"},
+        {"int beyond double", "ints", "1e400"},
+        {"int beyond 32 bits", "ints", "2147483648"},
+        {"int beyond 64 bits", "ints", "99999999999999999999"},
+        {"fraction in ints", "ints", "2.5"},
+        {"string in ints", "ints", "\"7\""},
+        {"object in floats", "floats", "{\"x\":[1,{}]}"},
+        {"invalid UTF-8 byte", "strings", "\"caf\xe9\""},
+        {"truncated UTF-8", "strings", "\"\xe2\x82\""},
+        {"overlong UTF-8", "strings", "\"\xc0\xaf\""},
+        {"lone high surrogate", "strings", "\"x\\ud800y\""},
+        {"lone low surrogate", "strings", "\"\\udc00\""},
+        {"bad escape", "strings", "\"a\\qb\""},
+        {"short unicode escape", "strings", "\"\\u12\""},
+        {"raw control character", "strings", "\"a\tb\""},
+        {"number in strings", "strings", "5"},
+        {"invalid UTF-8 in a key", "ints", "3", "k\xff"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string text = R"({"ints":{"level":7)" + std::string(c.section == "ints" ? ",\"" + c.key + "\":" + c.value : "") +
+                                 R"(,"coins":40},"floats":{"volume":0.5)" +
+                                 (c.section == "floats" ? ",\"" + c.key + "\":" + c.value : "") +
+                                 R"(},"strings":{"CURRENT_PLAYER_DATA":"{\"MaxHealth\":300.0}")" +
+                                 (c.section == "strings" ? ",\"" + c.key + "\":" + c.value : "") + "}}";
+        WriteFile(File(), text);
+        lines.clear();
+
+        PrefsStore store;
+        ASSERT_TRUE(store.Open(dir));
+        EXPECT_EQ(store.GetInt("level"), 7);
+        EXPECT_EQ(store.GetInt("coins"), 40);
+        EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+        EXPECT_EQ(store.GetString("CURRENT_PLAYER_DATA"), R"({"MaxHealth":300.0})");
+        EXPECT_FALSE(store.HasKey(c.key));
+        ASSERT_EQ(lines.size(), 1u) << AllLines();
+        EXPECT_EQ(lines[0].first, LogLevel::Warning);
+        EXPECT_NE(lines[0].second.find("dropped 1 unreadable entry"), std::string::npos) << lines[0].second;
+        EXPECT_NE(lines[0].second.find(c.section + ".\""), std::string::npos) << lines[0].second;
+        const auto bad = BadFiles();
+        ASSERT_EQ(bad.size(), 1u);
+        EXPECT_EQ(ReadFile(bad[0]), text);
+
+        ASSERT_TRUE(store.Save());
+        PrefsStore back;
+        ASSERT_TRUE(back.Open(dir));
+        EXPECT_EQ(lines.size(), 1u) << "the rewritten file reads cleanly: " << AllLines();
+        EXPECT_EQ(back.GetInt("level"), 7);
+    }
+}
+
+TEST_F(PrefsStoreTest, EscapesAndUnicodeInTheFileAreRead) {
+    ASSERT_TRUE(fs::create_directories(dir));
+    WriteFile(File(), "{\"strings\":{\"k\\u00e9y\":\"\\\"q\\\" \\\\ \\/ \\b\\f\\n\\r\\t \\u20ac \\ud83d\\ude00 \xc3\xa9\"},"
+                      "\"ints\":{\"n\":-0,\"e\":1E2,\"z\":-2147483648},\"floats\":{\"f\":-1.5e-3,\"tiny\":1e-50}}");
+    PrefsStore store;
+    ASSERT_TRUE(store.Open(dir));
+    EXPECT_TRUE(lines.empty()) << AllLines();
+    EXPECT_EQ(store.GetString("k\xc3\xa9y"), "\"q\" \\ / \b\f\n\r\t \xe2\x82\xac \xf0\x9f\x98\x80 \xc3\xa9");
+    EXPECT_EQ(store.GetInt("n", 5), 0);
+    EXPECT_EQ(store.GetInt("e"), 100);
+    EXPECT_EQ(store.GetInt("z"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store.GetFloat("f"), -1.5e-3f);
+    EXPECT_EQ(store.GetFloat("tiny", 1.f), 0.f);
+}
+
+// Nesting {"x":[[[...]]]} to `depth` levels, the outer object counting as one, then a section.
+std::string NestedFile(int depth, bool inSection) {
+    const std::size_t arrays = static_cast<std::size_t>(depth - (inSection ? 2 : 1));
+    const std::string open(arrays, '['), close(arrays, ']');
+    if (inSection) return R"({"ints":{"a":1,"deep":)" + open + close + R"(,"b":2}})";
+    return R"({"x":)" + open + close + R"(,"ints":{"a":1,"b":2}})";
+}
+
+TEST_F(PrefsStoreTest, NestingBeyondTheLimitSetsTheFileAsideWithoutRecursion) {
+    struct Case {
+        int depth;
+        bool inSection, readable;
+    };
+    const Case cases[] = {
+        {PrefsFileReaderDepth(), false, true},
+        {PrefsFileReaderDepth() + 1, false, false},
+        {PrefsFileReaderDepth(), true, true},
+        {PrefsFileReaderDepth() + 1, true, false},
+        // Deep enough to overflow the stack of a recursive reader, followed by another member.
+        {200000, false, false},
+        {200000, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.depth) + (c.inSection ? " in a section" : " beside the sections"));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string text = NestedFile(c.depth, c.inSection);
+        WriteFile(File(), text);
+        lines.clear();
+
+        PrefsStore store;
+        ASSERT_TRUE(store.Open(dir));
+        ASSERT_EQ(lines.size(), c.readable && !c.inSection ? 0u : 1u) << AllLines();
+        EXPECT_EQ(store.GetInt("a"), c.readable ? 1 : 0);
+        EXPECT_EQ(store.GetInt("b"), c.readable ? 2 : 0);
+        if (!c.readable) {
+            EXPECT_NE(lines[0].second.find("nests deeper than 512 levels"), std::string::npos) << lines[0].second;
+            EXPECT_FALSE(fs::exists(File()));
+            const auto bad = BadFiles();
+            ASSERT_EQ(bad.size(), 1u);
+            EXPECT_EQ(ReadFile(bad[0]), text);
+        }
+    }
+}
+
+TEST_F(PrefsStoreTest, AFileOverTheSizeLimitIsSetAsideUnread) {
+    ASSERT_TRUE(fs::create_directories(dir));
+    const std::string padding(PrefsStore::MaxFileBytes, ' ');
+    for (const auto& [text, readable] : {std::pair{R"({"ints":{"a":1}})" + padding.substr(16), true},
+                                         std::pair{R"({"ints":{"a":1}})" + padding.substr(15), false}}) {
+        SCOPED_TRACE(text.size());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        WriteFile(File(), text);
+        lines.clear();
+        PrefsStore store;
+        ASSERT_TRUE(store.Open(dir));
+        EXPECT_EQ(store.GetInt("a"), readable ? 1 : 0);
+        EXPECT_EQ(lines.size(), readable ? 0u : 1u) << AllLines();
+        EXPECT_EQ(BadFiles().size(), readable ? 0u : 1u);
+        if (!readable) EXPECT_NE(lines[0].second.find("larger than 8 MB"), std::string::npos) << lines[0].second;
+    }
+}
+
+TEST_F(PrefsStoreTest, ManyKeysLoadInFileOrder) {
+    // 200,000 keys took the old reader most of a minute (its objects search their members on every
+    // insert); prefs_bench times the load, this checks what it reads.
+    constexpr int n = 200000;
+    std::string text = R"({"ints":{)";
+    for (int i = 0; i < n; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    text += "}}";
+    ASSERT_TRUE(fs::create_directories(dir));
+    WriteFile(File(), text);
+    PrefsStore store;
+    ASSERT_TRUE(store.Open(dir));
+    EXPECT_TRUE(lines.empty()) << AllLines();
+    for (int i : {0, 1, n / 2, n - 1}) EXPECT_EQ(store.GetInt("k" + std::to_string(i), -1), i) << i;
+    store.MarkDirty();
+    ASSERT_TRUE(store.Save());
+    const std::string saved = ReadFile(File());
+    EXPECT_LT(saved.find("\"k0\""), saved.find("\"k1\""));
+    EXPECT_LT(saved.find("\"k1\""), saved.find("\"k199999\""));
+}
+
+TEST_F(PrefsStoreTest, ASaveErrorIsSaidOnceAndOnceMoreWhenSavingWorksAgain) {
+    PrefsStore store;
+    ASSERT_TRUE(store.Open(dir));
+    bool broken = true;
+    store.SetFaultHook([&](Step s) { return broken && s == Step::OpenTemp ? EACCES : 0; });
+    for (int i = 1; i <= 60; ++i) {
+        store.SetInt("coins", i);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(Count(LogLevel::Error), 1) << AllLines();
+    EXPECT_EQ(lines.size(), 1u) << AllLines();
+
+    broken = false;
+    EXPECT_TRUE(store.Save());
+    store.SetInt("coins", 61);
+    EXPECT_TRUE(store.Save());
+    ASSERT_EQ(lines.size(), 2u) << AllLines();
+    EXPECT_EQ(lines[1].first, LogLevel::Info);
+    EXPECT_NE(lines[1].second.find("saved"), std::string::npos) << lines[1].second;
+
+    // A new failure after that is news again.
+    broken = true;
+    store.SetInt("coins", 62);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(Count(LogLevel::Error), 2) << AllLines();
+}
+
+TEST_F(PrefsStoreTest, KeepOriginalCopiesTheFileAsOpenReadItOncePerOpen) {
+    ASSERT_TRUE(fs::create_directories(dir));
+    const std::string text = R"({"ints":{"CURRENT_PLAYER_LEVEL":-5}})";
+    WriteFile(File(), text);
+    PrefsStore store;
+    bool asideFails = true;
+    store.SetFaultHook([&](Step s) { return s == Step::SetAside && asideFails ? EIO : 0; });
+    ASSERT_TRUE(store.Open(dir));
+
+    std::string where;
+    EXPECT_FALSE(store.KeepOriginal(where));
+    store.SetInt("CURRENT_PLAYER_LEVEL", 1);
+    EXPECT_FALSE(store.Save()) << "nothing is written over an original that could not be kept";
+    EXPECT_EQ(ReadFile(File()), text);
+
+    asideFails = false;
+    ASSERT_TRUE(store.Save()) << AllLines();
+    EXPECT_NE(ReadFile(File()), text);
+    ASSERT_EQ(BadFiles().size(), 1u);
+    EXPECT_EQ(ReadFile(BadFiles()[0]), text);
+    EXPECT_TRUE(store.KeepOriginal(where));
+    EXPECT_EQ(fs::path(where), BadFiles()[0]);
+    EXPECT_EQ(BadFiles().size(), 1u) << "once per open";
+
+    // Kept from memory even after the file was saved over.
+    PrefsStore later;
+    ASSERT_TRUE(later.Open(dir));
+    const std::string saved = ReadFile(File());
+    later.SetInt("x", 1);
+    ASSERT_TRUE(later.Save());
+    ASSERT_TRUE(later.KeepOriginal(where));
+    EXPECT_EQ(ReadFile(where), saved);
+
+    PrefsStore firstLaunch;
+    ASSERT_TRUE(firstLaunch.Open(dir / "empty"));
+    EXPECT_FALSE(firstLaunch.KeepOriginal(where)) << "no file, nothing to keep";
+    firstLaunch.SetInt("x", 1);
+    EXPECT_TRUE(firstLaunch.Save());
 }
 
 TEST(PrefsStoreDataDir, FollowsXdgDataHomeThenHome) {
