@@ -1,5 +1,6 @@
 #include "platform/json/JsonDocument.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -157,13 +158,42 @@ JsonDocument::~JsonDocument() = default;
 JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
 JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 
-bool JsonDocument::Parse(std::string_view text) {
+bool JsonDocument::Parse(std::string_view text, std::string* problem) {
+    if (NestingDepth(text) > MaxDepth) {
+        *value = nullptr;
+        if (problem) *problem = "nests deeper than " + std::to_string(MaxDepth) + " levels";
+        return false;
+    }
     *value = Json::parse(text.begin(), text.end(), nullptr, false);
     if (value->is_discarded()) {
         *value = nullptr;
+        if (problem) *problem = "is not valid JSON";
         return false;
     }
     return true;
+}
+
+int JsonDocument::NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 std::string JsonDocument::Dump(int indent) const {

@@ -17,8 +17,16 @@ public:
     JsonDocument(JsonDocument&&) noexcept;
     JsonDocument& operator=(JsonDocument&&) noexcept;
 
-    // Never throws. False when the text is not JSON; the document then holds null.
-    bool Parse(std::string_view text);
+    // Deeper texts are refused before the library sees them: its dump and copies recurse.
+    static constexpr int MaxDepth = 512;
+
+    // Never throws. False when the text is not JSON or nests deeper than MaxDepth; the document then
+    // holds null and `problem`, when given, says which ("is not valid JSON", "nests deeper than 512
+    // levels").
+    bool Parse(std::string_view text, std::string* problem = nullptr);
+    // The deepest nesting of arrays and objects in the text (0 for a scalar), counted without
+    // recursion; stops counting once it passes `limit`. Brackets inside strings don't count.
+    static int NestingDepth(std::string_view text, int limit = MaxDepth);
     // Compact when indent < 0, else laid out as nlohmann's dump(indent) would. Never throws.
     std::string Dump(int indent = -1) const;
     // The same text for any value. Unlike nlohmann's dump(), whose number printer sometimes gives a

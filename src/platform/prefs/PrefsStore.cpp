@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <utility>
 
 #include <fcntl.h>
@@ -17,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FileAside.h"
 #include "platform/core/Log.h"
 
 namespace lf {
@@ -217,27 +217,15 @@ bool PrefsStore::SetAside(Aside how, std::string& result) {
         result = std::strerror(err);
         return false;
     }
-    const std::string base = std::string(FileName) + ".bad-" + std::to_string(std::time(nullptr));
-    fs::path target = dataDir / base;
-    std::error_code ec;
-    // Never over an earlier bad file.
-    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n)
-        target = dataDir / (base + "-" + std::to_string(n));
-    ec.clear();
-    if (how == Aside::Move) {
-        fs::rename(FilePath(), target, ec);
-    } else {
-        // The text Open read: the file itself may have been saved over since.
-        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        int err = fd < 0 ? errno : WriteAll(fd, original);
-        if (fd >= 0 && ::close(fd) != 0 && !err) err = errno;
-        if (err) {
-            if (fd >= 0) ::unlink(target.c_str());
-            ec = std::error_code(err, std::generic_category());
-        }
-    }
-    if (ec) {
-        result = ec.message();
+    if (how == Aside::Move) return FileAside::Move(FilePath(), result);
+    // The text Open read: the file itself may have been saved over since.
+    const fs::path target = FileAside::FreeName(FilePath());
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int err = fd < 0 ? errno : WriteAll(fd, original);
+    if (fd >= 0 && ::close(fd) != 0 && !err) err = errno;
+    if (err) {
+        if (fd >= 0) ::unlink(target.c_str());
+        result = std::strerror(err);
         return false;
     }
     result = target.string();

@@ -1,37 +1,53 @@
 #include "platform/sdk/RemoteConfigLoader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/core/FileAside.h"
 #include "platform/core/Log.h"
+#include "platform/json/JsonDocument.h"
 
 namespace lf {
 
 std::string RemoteConfigLoader::FromFile(const std::string& path, bool required) {
+    std::error_code ec;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // A folder opens as a stream but reads nothing.
+    if (!in || std::filesystem::is_directory(path, ec)) {
         if (required) Log::Error("Remote config: cannot read " + path + "; using defaults");
         return "{}";
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    return FromText(ss.str(), path);
+    std::string out;
+    std::string problem = Check(ss.str(), out);
+    if (problem.empty()) return out;
+    if (!required) {
+        std::string aside;
+        problem += FileAside::Move(path, aside) ? "; moved it to " + aside
+                                                : "; could not move it aside (" + aside + ")";
+    }
+    Log::Error("Remote config: " + path + " " + problem + "; using defaults");
+    return "{}";
 }
 
 std::string RemoteConfigLoader::FromText(const std::string& text, const std::string& source) {
-    // ordered_json keeps the publisher's member order in the text handed on.
-    auto j = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        Log::Error("Remote config: " + source + " is not valid JSON; using defaults");
-        return "{}";
-    }
-    if (!j.is_object()) {
-        Log::Error("Remote config: " + source + " is not a JSON object; using defaults");
-        return "{}";
-    }
-    return j.dump();
+    std::string out;
+    const std::string problem = Check(text, out);
+    if (problem.empty()) return out;
+    Log::Error("Remote config: " + source + " " + problem + "; using defaults");
+    return "{}";
+}
+
+std::string RemoteConfigLoader::Check(const std::string& text, std::string& out) {
+    JsonDocument doc;
+    std::string problem;
+    if (!doc.Parse(text, &problem)) return problem;
+    if (!doc.Root().IsObject()) return "is not a JSON object";
+    // Member order stays the publisher's.
+    out = doc.Dump();
+    return {};
 }
 
 }  // namespace lf
