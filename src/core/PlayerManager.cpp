@@ -1,6 +1,8 @@
 #include "core/PlayerManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/LevelManager.h"
@@ -14,31 +16,56 @@
 namespace lf {
 
 namespace {
+
+constexpr int IntMax = std::numeric_limits<int>::max();
+
 PrefsStore& Prefs() {
     return PrefsStore::Instance();
 }
+
+// The file as it was read goes aside before the mended store is next written.
+std::string KeptOriginal() {
+    std::string where;
+    if (Prefs().KeepOriginal(where)) return "; the original file is kept as " + where;
+    return "; the original file could not be kept (" + where + ")";
+}
+
+// A stored number outside [lo, hi] is mended where it is read: one line, the file kept aside and
+// the clamped value stored, so later reads are clean.
+int ReadInt(const char* key, int def, int lo, int hi) {
+    const int v = Prefs().GetInt(key, def);
+    if (v >= lo && v <= hi) return v;
+    const int fixed = std::clamp(v, lo, hi);
+    Log::Error(std::string("stored ") + key + " " + std::to_string(v) + " is outside " + std::to_string(lo) + ".." +
+               std::to_string(hi) + "; using " + std::to_string(fixed) + KeptOriginal());
+    Prefs().SetInt(key, fixed);
+    return fixed;
+}
+
 }  // namespace
 
 int PlayerManager::PlayerLevel() {
-    return Prefs().GetInt(LevelKey, 1);
+    return ReadInt(LevelKey, 1, 1, MaxLevel);
 }
 
 void PlayerManager::SetPlayerLevel(int level) {
-    if (level <= 0 || level == PlayerLevel()) return;
+    if (level <= 0) return;
+    level = std::min(level, MaxLevel);
+    if (level == PlayerLevel()) return;
     Prefs().SetInt(LevelKey, level);
     OnLevelChanged.Invoke();
 }
 
 int PlayerManager::DifficultyLevelsComplete() {
-    return Prefs().GetInt(DifficultyKey, 0);
+    return ReadInt(DifficultyKey, 0, 0, MaxLevel);
 }
 
 void PlayerManager::SetDifficultyLevelsComplete(int count) {
-    Prefs().SetInt(DifficultyKey, count);
+    Prefs().SetInt(DifficultyKey, std::clamp(count, 0, MaxLevel));
 }
 
 int PlayerManager::BestScore() {
-    return Prefs().GetInt(BestScoreKey, 0);
+    return ReadInt(BestScoreKey, 0, 0, IntMax);
 }
 
 void PlayerManager::SetBestScore(int score) {
@@ -49,7 +76,7 @@ void PlayerManager::SetBestScore(int score) {
 }
 
 int PlayerManager::TotalKeys() const {
-    return Prefs().GetInt(KeysKey, 0);
+    return ReadInt(KeysKey, 0, 0, IntMax);
 }
 
 void PlayerManager::SetTotalKeys(int keys) {
@@ -60,7 +87,7 @@ void PlayerManager::SetTotalKeys(int keys) {
 }
 
 int PlayerManager::Coins() const {
-    return Prefs().GetInt(CoinsKey, 0);
+    return ReadInt(CoinsKey, 0, 0, IntMax);
 }
 
 void PlayerManager::SetCoins(int coins) {
@@ -78,7 +105,12 @@ void PlayerManager::AddCoins(int amount, const std::string& place) {
     } else {
         PublisherSdk::Get().SoftCurrencyIncome(amount, before, place);
     }
-    SetCoins(before + amount);
+    const std::int64_t wanted = static_cast<std::int64_t>(before) + amount;
+    const int after = static_cast<int>(std::clamp<std::int64_t>(wanted, 0, IntMax));
+    if (after != wanted)
+        Log::Warning("coins: " + std::to_string(before) + " + " + std::to_string(amount) + " is outside 0.." +
+                     std::to_string(IntMax) + "; the balance is " + std::to_string(after));
+    SetCoins(after);
 }
 
 PlayerData& PlayerManager::Data() {
@@ -89,11 +121,22 @@ PlayerData& PlayerManager::Data() {
         data = record;
         return *data;
     }
-    if (JsonRecords::Read(text, record)) {
+    JsonReadReport report;
+    if (JsonRecords::Read(text, record, &report)) {
+        // Members of the wrong kind keep the fresh value, and boosters of no known kind are left out:
+        // each is said once, since the next write stores the record without them.
+        std::vector<std::string> dropped = report.InvalidMembers;
+        for (const std::string& m : report.UnknownMembers)
+            if (m.rfind("currentBoosters.", 0) == 0) dropped.push_back(m);
+        if (!dropped.empty()) {
+            const std::string kept = KeptOriginal();
+            for (const std::string& m : dropped)
+                Log::Warning("stored player record: dropped " + m + ", which can't be read" + kept);
+        }
         data = record;
     } else {
-        // The bad text stays stored until the next write; the run starts over with the booster car.
-        Log::Error("stored player record can't be read; starting a fresh one");
+        // The run starts over with the booster car; the bad text stays stored until the next write.
+        Log::Error("stored player record can't be read; starting a fresh one" + KeptOriginal());
         data = PlayerData::Fresh();
         data->nextLevelWithBoosters = true;
     }

@@ -27,7 +27,13 @@ public:
     static inline Event<int, int> OnBestScoreChanged;
     static inline Event<int> OnKeysCountChanged;
 
-    // 1-based; level 1 is the tutorial. Values <= 0 or equal to the current one are ignored.
+    // Far beyond any real run, and small enough that level arithmetic never overflows. Stored
+    // numbers outside their range (a level below 1, negative coins) are clamped where they are read,
+    // with one log line, and the prefs file as it was is kept aside.
+    static constexpr int MaxLevel = 1000000;
+
+    // 1-based; level 1 is the tutorial. Values <= 0 or equal to the current one are ignored; larger
+    // ones stop at MaxLevel.
     static int PlayerLevel();
     static void SetPlayerLevel(int level);
     static int DifficultyLevelsComplete();
@@ -40,10 +46,12 @@ public:
     int Coins() const;
 
     // Loaded on first use; an unreadable stored text gives a fresh record that opens the next
-    // level with the booster car.
+    // level with the booster car. Either way a damaged text is logged and the prefs file as it was
+    // is kept aside.
     const PlayerData& CurrentData();
 
-    // Spending is a negative amount. `place` names the source or sink for analytics.
+    // Spending is a negative amount. `place` names the source or sink for analytics. The balance
+    // stays within 0..INT_MAX.
     void AddCoins(int amount, const std::string& place = "game");
     void DamagePlayer(float damage);
     void AddHealth(int percent);
