@@ -123,10 +123,16 @@ int LevelManager::LevelAfterRestart() {
 LevelFlow LevelManager::GetFlowForCurrentLevel() {
     const int level = PlayerManager::PlayerLevel();
     const std::vector<LevelFlow>& predef = PredefFlowConfig();
+    // A line-up with nothing to fight would never end: such an entry is passed over.
+    const auto playable = [](const LevelFlow& f) { return !f.enemies.empty(); };
     LevelFlow pick;
-    if (static_cast<int>(predef.size()) >= level) {
+    const bool listed = static_cast<int>(predef.size()) >= level;
+    if (listed && playable(predef[static_cast<size_t>(level - 1)])) {
         pick = predef[static_cast<size_t>(level - 1)];
     } else {
+        if (listed)
+            Log::Error("level " + std::to_string(level) + " of the fixed line-ups has nothing to fight; it gets one "
+                       "as if past the list");
         const int n = LevelSlot(level);
         CarManager* cars = CarManager::Instance();
         if (n == BossLevelEvery) {
@@ -141,10 +147,12 @@ LevelFlow LevelManager::GetFlowForCurrentLevel() {
             const std::vector<LevelFlow>& pool = RandomFlowConfig();
             std::vector<const LevelFlow*> candidates;
             for (const LevelFlow& f : pool)
-                if (std::find(roundStepLevels.begin(), roundStepLevels.end(), f) == roundStepLevels.end())
+                if (playable(f) &&
+                    std::find(roundStepLevels.begin(), roundStepLevels.end(), f) == roundStepLevels.end())
                     candidates.push_back(&f);
             if (candidates.empty())
-                for (const LevelFlow& f : pool) candidates.push_back(&f);
+                for (const LevelFlow& f : pool)
+                    if (playable(f)) candidates.push_back(&f);
             if (candidates.empty()) {
                 // No pool at all: one ordinary car keeps the level playable.
                 Log::Error("no random level flows; level " + std::to_string(level) + " gets a single car");

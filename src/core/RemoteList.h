@@ -44,6 +44,45 @@ public:
         return true;
     }
 
+    // Like Parse, but element by element: an element that is not an object of T, has a member of the
+    // wrong kind, or that `check` refuses (it returns why, or nullptr) is left out with one line naming
+    // it, instead of standing in the list with that member at its default. `dropped` gets those
+    // elements as far as they could be read. False when the text is empty, not a JSON list, or has no
+    // element left.
+    template <class Check>
+    static bool ParseEntries(std::string_view text, std::string_view fieldName, std::vector<T>& out,
+                             std::vector<T>& dropped, Check check) {
+        if (text.empty()) return false;
+        JsonDocument doc;
+        if (!doc.Parse(text) || !doc.Root().IsArray()) {
+            Log::Error("remote " + std::string(fieldName) + " is not a JSON list; using the built-in one");
+            return false;
+        }
+        const JsonNode root = doc.Root();
+        std::vector<T> list;
+        for (std::size_t i = 0; i < root.Size(); ++i) {
+            T entry{};
+            JsonReadReport report;
+            std::string why;
+            if (!JsonReader::ReadRoot(root.Element(i), entry, &report)) {
+                why = "it is not an object";
+            } else if (!report.InvalidMembers.empty()) {
+                why = report.InvalidMembers.front() + " is of the wrong kind";
+            } else if (const char* refused = check(entry)) {
+                why = refused;
+            }
+            if (why.empty()) {
+                list.push_back(std::move(entry));
+                continue;
+            }
+            Log::Error("remote " + std::string(fieldName) + "[" + std::to_string(i) + "] is left out: " + why);
+            dropped.push_back(std::move(entry));
+        }
+        if (list.empty()) return false;
+        out = std::move(list);
+        return true;
+    }
+
 private:
     std::vector<T> Resolve(const std::string& text, const std::vector<T>& fallback) const {
         std::vector<T> list;

@@ -73,14 +73,36 @@ void GunsManager::UnlockNewGun(GunType type) {
     forcedGuns.push_back(type);
 }
 
+const char* GunsManager::CheckGunConfig(const GunConfig& c) {
+    if (c.type == GunType::None || !EnumName(c.type)) return "no such gun type";
+    for (float v : {c.damage, c.blowDamage, c.shotCD, c.shotFlySpeed, c.reloadCD, c.shotDelay})
+        if (v < 0.f) return "a negative damage or time";
+    if (c.clipSize < 0 || c.clipLeft < 0) return "a negative clip";
+    return nullptr;
+}
+
 std::vector<GunConfig>& GunsManager::GunsConfig() {
-    if (!gunsConfig) {
-        std::vector<GunConfig> list;
-        if (RemoteList<GunConfig>::Parse(RemoteGameConfig::Current().GunsConfig, "GunsConfig", list))
-            gunsConfig = std::move(list);
-        else
-            gunsConfig = _gunConfigs;
+    if (gunsConfig) return *gunsConfig;
+    std::vector<GunConfig> list, dropped;
+    if (!RemoteList<GunConfig>::ParseEntries(RemoteGameConfig::Current().GunsConfig, "GunsConfig", list, dropped,
+                                             CheckGunConfig)) {
+        gunsConfig = _gunConfigs;
+        return *gunsConfig;
     }
+    // A gun whose remote entry was left out keeps its built-in one, so no gun silently loses its
+    // damage; guns the remote list doesn't name at all are not in the game, as the list says.
+    for (const GunConfig& bad : dropped) {
+        const auto has = [&](const std::vector<GunConfig>& l) {
+            return std::any_of(l.begin(), l.end(), [&](const GunConfig& c) { return c.type == bad.type; });
+        };
+        if (has(list)) continue;
+        for (const GunConfig& builtIn : _gunConfigs) {
+            if (builtIn.type != bad.type) continue;
+            list.push_back(builtIn);
+            break;
+        }
+    }
+    gunsConfig = std::move(list);
     return *gunsConfig;
 }
 

@@ -30,8 +30,12 @@ public:
 
     // Scene-set.
     std::vector<GunLink> allGuns;
-    // The built-in catalogue, used when the remote one is empty or unreadable.
+    // The built-in catalogue, used when the remote one is empty or unreadable, and for each gun
+    // whose remote entry is left out (a member of the wrong kind, a negative time...).
     std::vector<GunConfig> _gunConfigs;
+
+    // Why a remote entry can't be used, or nullptr.
+    static const char* CheckGunConfig(const GunConfig& c);
 
     // Loaded on first use: the stored list, or the remote default when none is stored.
     const std::vector<GunType>& UnlockedGuns();
