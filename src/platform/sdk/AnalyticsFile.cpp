@@ -13,7 +13,16 @@ bool AnalyticsFile::Open() {
     std::error_code ec;
     const std::filesystem::path p(path);
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+    // A line cut short (a crash mid-write) is left as it is; the next event starts a line of its own
+    // rather than finishing it.
+    bool partialLine = false;
+    if (std::ifstream last(path, std::ios::binary | std::ios::ate); last && last.tellg() > 0) {
+        last.seekg(-1, std::ios::end);
+        char c = '\n';
+        partialLine = last.get(c) && c != '\n';
+    }
     out.open(path, std::ios::out | std::ios::app | std::ios::binary);
+    if (partialLine) out << '\n';
     if (!out) {
         failed = true;
         Log::Error("Analytics: cannot open " + path + "; events are not saved");

@@ -6,7 +6,8 @@ namespace lf {
 
 // Appends one line per event to a file and flushes it, so a crash loses nothing already sent.
 // A file that cannot be opened or written is reported once in the log; later events are
-// dropped quietly and the game goes on.
+// dropped quietly and the game goes on. A file whose last line was cut short gets a line break
+// before the first new event, so that event stays a whole line.
 class AnalyticsFile {
 public:
     AnalyticsFile() = default;
