@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <limits>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -20,6 +19,7 @@
 #include "platform/app/GameLoop.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/NullAudio.h"
+#include "platform/core/AssetFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/haptics/ControllerHaptics.h"
@@ -50,9 +50,7 @@ int main(int argc, char** argv) {
         std::fputs(lf::CommandLineHelp().c_str(), stdout);
         return 0;
     }
-    if (!o.remoteConfig.empty() && !std::ifstream(o.remoteConfig)) {
-        return Fail("cannot read the remote config file: " + o.remoteConfig);
-    }
+    if (const std::string bad = lf::CheckPaths(o); !bad.empty()) return Fail(bad);
     // The ad showcase is there to see the simulated video itself.
     if ((o.autoplay || !o.screenshot.empty()) && o.uiShowcase != "ad") o.instantAds = true;
     if (o.planFirst > 0) {
@@ -66,8 +64,10 @@ int main(int argc, char** argv) {
 
     lf::Random::InitState(o.seedGiven ? o.seed : 12345u);
     std::filesystem::path dataDir = o.dataDir.empty() ? lf::PrefsStore::DefaultDataDir() : std::filesystem::path(o.dataDir);
-    if (!lf::PrefsStore::Instance().Open(dataDir)) return Fail("cannot use the data folder: " + dataDir.string());
+    // Open has said why in its own line.
+    if (!lf::PrefsStore::Instance().Open(dataDir)) return 2;
 
+    lf::Log::Info("assets: " + lf::AssetFolder::Root().string());
     lf::Settings settings = lf::Settings::LoadDefault();
     lf::LocalSdkOptions sdkOptions = lf::LocalSdkOptions::FromSettings(settings);
     sdkOptions.DataDir = dataDir.string();
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "autoplay: %d levels, %d won, %d lost, %lld frames in %.2f s (%.0f frames/s)\n",
                      static_cast<int>(report.levels.size()), report.Count("won"), report.Count("lost"),
                      report.totalFrames, report.wallSeconds, report.FramesPerWallSecond());
-        if (!o.report.empty()) report.Write(o.report);
+        if (!o.report.empty() && !report.Write(o.report) && code == 0) code = 1;
     }
     scenes.Unload();
     lf::AppServices::Set(nullptr, nullptr);

@@ -5,8 +5,8 @@
 
 namespace lf {
 
-// Where the data read at start-up lives: $LF_ASSETS when set, else ./assets, else beside the
-// executable (../assets or assets), else the source tree the program was built from.
+// Content files under the game's asset folder (AssetFolder: $LF_ASSETS, beside the executable, the
+// install's data folder, the source tree, ./assets).
 class AssetPaths {
 public:
     static std::filesystem::path Root();

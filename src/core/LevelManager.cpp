@@ -131,7 +131,8 @@ LevelFlow LevelManager::GetFlowForCurrentLevel() {
         pick = predef[static_cast<size_t>(level - 1)];
     } else {
         if (listed)
-            Log::Error("level " + std::to_string(level) + " of the fixed line-ups has nothing to fight; it gets one "
+            Log::Error("level " + std::to_string(level) +
+                       " of the fixed line-ups has nothing to fight; it gets one "
                        "as if past the list");
         const int n = LevelSlot(level);
         CarManager* cars = CarManager::Instance();

@@ -36,8 +36,8 @@ int ReadInt(const char* key, int def, int lo, int hi) {
     const int v = Prefs().GetInt(key, def);
     if (v >= lo && v <= hi) return v;
     const int fixed = std::clamp(v, lo, hi);
-    Log::Error(std::string("stored ") + key + " " + std::to_string(v) + " is outside " + std::to_string(lo) + ".." +
-               std::to_string(hi) + "; using " + std::to_string(fixed) + KeptOriginal());
+    Log::Error(std::string("stored ") + key + " " + std::to_string(v) + " is outside " + std::to_string(lo) +
+               ".." + std::to_string(hi) + "; using " + std::to_string(fixed) + KeptOriginal());
     Prefs().SetInt(key, fixed);
     return fixed;
 }

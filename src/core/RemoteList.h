@@ -75,7 +75,8 @@ public:
                 list.push_back(std::move(entry));
                 continue;
             }
-            Log::Error("remote " + std::string(fieldName) + "[" + std::to_string(i) + "] is left out: " + why);
+            Log::Error("remote " + std::string(fieldName) + "[" + std::to_string(i) +
+                       "] is left out: " + why);
             dropped.push_back(std::move(entry));
         }
         if (list.empty()) return false;

@@ -84,8 +84,8 @@ const char* GunsManager::CheckGunConfig(const GunConfig& c) {
 std::vector<GunConfig>& GunsManager::GunsConfig() {
     if (gunsConfig) return *gunsConfig;
     std::vector<GunConfig> list, dropped;
-    if (!RemoteList<GunConfig>::ParseEntries(RemoteGameConfig::Current().GunsConfig, "GunsConfig", list, dropped,
-                                             CheckGunConfig)) {
+    if (!RemoteList<GunConfig>::ParseEntries(RemoteGameConfig::Current().GunsConfig, "GunsConfig", list,
+                                             dropped, CheckGunConfig)) {
         gunsConfig = _gunConfigs;
         return *gunsConfig;
     }

@@ -50,8 +50,8 @@ TEST_F(EmptyLineUpTest, ALevelWithNothingToFightGetsALineUpAsIfPastTheList) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.predef + " / " + c.random + " level " + std::to_string(c.level));
-        SetRemote("{\"PredefFlow\":" + JsonRecords::Write(c.predef) + ",\"RandomFlow\":" + JsonRecords::Write(c.random) +
-                  "}");
+        SetRemote("{\"PredefFlow\":" + JsonRecords::Write(c.predef) +
+                  ",\"RandomFlow\":" + JsonRecords::Write(c.random) + "}");
         LevelManager* lm = FreshLevels();
         PlayerManager::SetPlayerLevel(c.level);
         LogCapture log;

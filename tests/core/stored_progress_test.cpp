@@ -33,7 +33,8 @@ protected:
     // Opens the game's store on a prefs.json holding these members, as a launch does.
     void Launch(const std::string& ints, const std::string& strings = "") {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("lf_stored_progress_" + std::to_string(::getpid()) + "_" + info->name());
+        dir = fs::temp_directory_path() /
+              ("lf_stored_progress_" + std::to_string(::getpid()) + "_" + info->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         text = R"({"ints":{)" + ints + R"(},"floats":{},"strings":{)" + strings + "}}";
@@ -61,7 +62,8 @@ protected:
         Player();
         Cars();
         Levels();
-        levels->predefFlow = {{LevelType::Level, {{CarType::TutorCar, 1}}}, {LevelType::Level, {{CarType::CarOne, 1}}}};
+        levels->predefFlow = {{LevelType::Level, {{CarType::TutorCar, 1}}},
+                              {LevelType::Level, {{CarType::CarOne, 1}}}};
         levels->randomFlow = {{LevelType::Level, {{CarType::CarTwo, 1}}}};
     }
 
@@ -106,7 +108,8 @@ TEST_F(StoredProgressTest, NumbersOutsideTheirRangeAreClampedOnceAndTheFileKept)
             EXPECT_TRUE(Kept().empty());
             continue;
         }
-        EXPECT_TRUE(log.Contains("stored " + std::string(c.key) + " " + std::to_string(c.stored) + " is outside"))
+        EXPECT_TRUE(
+            log.Contains("stored " + std::string(c.key) + " " + std::to_string(c.stored) + " is outside"))
             << log.Lines()[0];
         EXPECT_TRUE(log.Contains("the original file is kept as")) << log.Lines()[0];
         ExpectOriginalKept();
@@ -146,12 +149,8 @@ TEST_F(StoredProgressTest, AddCoinsKeepsTheBalanceWithinItsRange) {
         int before, amount, after;
     };
     const Case cases[] = {
-        {IntMax - 5, 10, IntMax},
-        {IntMax, IntMax, IntMax},
-        {5, -10, 0},
-        {0, IntMin, 0},
-        {IntMax - 10, 10, IntMax},
-        {100, -100, 0},
+        {IntMax - 5, 10, IntMax}, {IntMax, IntMax, IntMax},  {5, -10, 0},
+        {0, IntMin, 0},           {IntMax - 10, 10, IntMax}, {100, -100, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.amount));
@@ -174,7 +173,8 @@ TEST_F(StoredProgressTest, AddCoinsKeepsTheBalanceWithinItsRange) {
 
 TEST_F(StoredProgressTest, AnUnreadableRecordIsKeptAsideAndSaidOnce) {
     // As they stand in prefs.json, escaped.
-    const std::string texts[] = {"{not json", "[1,2]", "{\\\"currentBoosters\\\":" + std::string(100000, '[') + "}"};
+    const std::string texts[] = {"{not json", "[1,2]",
+                                 "{\\\"currentBoosters\\\":" + std::string(100000, '[') + "}"};
     for (const std::string& record : texts) {
         SCOPED_TRACE(record.substr(0, 24));
         Launch("", "\"CURRENT_PLAYER_DATA\":\"" + record + "\"");
@@ -197,7 +197,8 @@ TEST_F(StoredProgressTest, EachDroppedMemberOfTheRecordIsSaidOnce) {
     EXPECT_FLOAT_EQ(d.CurrentHealth, 120.f);
     EXPECT_EQ(d.addToHp, 0);
     EXPECT_FALSE(d.nextLevelWithBoosters) << "a readable record is kept, not started over";
-    EXPECT_EQ(d.currentBoosters, (OrderedMap<BoosterType, int>{{BoosterType::Machinegun, 0}, {BoosterType::ZBeam, 30}}));
+    EXPECT_EQ(d.currentBoosters,
+              (OrderedMap<BoosterType, int>{{BoosterType::Machinegun, 0}, {BoosterType::ZBeam, 30}}));
     EXPECT_EQ(log.Lines().size(), 4u) << "MaxHealth, addToHp, Laser and Pulse; unknown members are ignored";
     for (const char* member : {"MaxHealth", "addToHp", "currentBoosters.Laser", "currentBoosters.Pulse"})
         EXPECT_EQ(log.Count(std::string("dropped ") + member + ","), 1) << member;

@@ -42,7 +42,9 @@ TEST_F(RemoteGunsConfigTest, ABadEntryIsLeftOutAndItsGunKeepsTheBuiltInTuning) {
     };
     const Case cases[] = {
         // One wrong-typed member used to replace the whole table with a gun that does no damage.
-        {R"([{"type":1,"damage":"ten"}])", {{GunType::MachineGun, 4}, {GunType::BoomR, 16}, {GunType::ModelG, 7}}, 1},
+        {R"([{"type":1,"damage":"ten"}])",
+         {{GunType::MachineGun, 4}, {GunType::BoomR, 16}, {GunType::ModelG, 7}},
+         1},
         {R"([{"type":1,"damage":"ten"},{"type":12,"damage":20,"shotCD":0.5}])",
          {{GunType::ZBeam, 20}, {GunType::MachineGun, 4}},
          1},
@@ -51,7 +53,9 @@ TEST_F(RemoteGunsConfigTest, ABadEntryIsLeftOutAndItsGunKeepsTheBuiltInTuning) {
          2},
         {R"([{"type":99,"damage":1},{"type":1,"damage":6}])", {{GunType::MachineGun, 6}}, 1},
         {R"([5,{"type":1,"damage":6},null])", {{GunType::MachineGun, 6}}, 2},
-        {R"([{"type":"MachineGun","damage":6}])", {{GunType::MachineGun, 4}, {GunType::BoomR, 16}, {GunType::ModelG, 7}}, 1},
+        {R"([{"type":"MachineGun","damage":6}])",
+         {{GunType::MachineGun, 4}, {GunType::BoomR, 16}, {GunType::ModelG, 7}},
+         1},
         {R"([{"type":1,"damage":6},{"type":1,"damage":"x"}])", {{GunType::MachineGun, 6}}, 1},
         {R"([{"type":1,"damage":6,"future":true}])", {{GunType::MachineGun, 6}}, 0},
     };
@@ -61,7 +65,8 @@ TEST_F(RemoteGunsConfigTest, ABadEntryIsLeftOutAndItsGunKeepsTheBuiltInTuning) {
         guns->ForgetLoaded();
         LogCapture log;
         std::vector<std::pair<GunType, float>> got;
-        for (GunType t : {GunType::ZBeam, GunType::MachineGun, GunType::BoomR, GunType::ModelG, GunType::Pulse})
+        for (GunType t :
+             {GunType::ZBeam, GunType::MachineGun, GunType::BoomR, GunType::ModelG, GunType::Pulse})
             if (const GunConfig* g = guns->GetGunConfigByType(t)) got.emplace_back(t, g->HitDamage());
         std::vector<std::pair<GunType, float>> want = c.damage;
         // Compare as sets of guns with their damage; the order is the remote list's.
@@ -69,7 +74,8 @@ TEST_F(RemoteGunsConfigTest, ABadEntryIsLeftOutAndItsGunKeepsTheBuiltInTuning) {
         std::sort(want.begin(), want.end());
         EXPECT_EQ(got, want);
         EXPECT_EQ(static_cast<int>(log.Lines().size()), c.lines);
-        for (const std::string& line : log.Lines()) EXPECT_NE(line.find("remote GunsConfig["), std::string::npos) << line;
+        for (const std::string& line : log.Lines())
+            EXPECT_NE(line.find("remote GunsConfig["), std::string::npos) << line;
     }
 }
 

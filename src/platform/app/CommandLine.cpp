@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -105,7 +107,45 @@ const std::vector<Option>& Options() {
     return options;
 }
 
+namespace fs = std::filesystem;
+
+// Why a file can't be written at `path`, or empty.
+std::string CheckOutputFile(const char* option, const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return std::string(option) + " names a folder, not a file: " + path;
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::is_directory(folder, ec))
+        return std::string("no folder ") + folder.string() + " for " + option + " " + path;
+    return {};
+}
+
 }  // namespace
+
+std::string CheckPaths(const AppOptions& o) {
+    std::error_code ec;
+    if (!o.report.empty())
+        if (std::string why = CheckOutputFile("--report", o.report); !why.empty()) return why;
+    if (!o.screenshot.empty())
+        if (std::string why = CheckOutputFile("--screenshot", o.screenshot); !why.empty()) return why;
+    if (!o.dataDir.empty()) {
+        // The folder, or the nearest part of it that exists, must be a folder.
+        const fs::path full = fs::absolute(o.dataDir, ec);
+        fs::path p = full;
+        while (fs::symlink_status(p, ec).type() == fs::file_type::not_found && p.has_relative_path())
+            p = p.parent_path();
+        if (const fs::file_status st = fs::status(p, ec); fs::exists(st) && !fs::is_directory(st)) {
+            if (p == full) return "--data-dir is a file, not a folder: " + o.dataDir;
+            return "cannot make the data folder " + o.dataDir + ": " + p.string() + " is a file";
+        }
+    }
+    if (!o.remoteConfig.empty()) {
+        if (fs::is_directory(o.remoteConfig, ec))
+            return "--remote-config names a folder, not a file: " + o.remoteConfig;
+        if (!std::ifstream(o.remoteConfig)) return "cannot read the remote config file: " + o.remoteConfig;
+    }
+    return {};
+}
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;

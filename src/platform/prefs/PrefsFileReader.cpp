@@ -94,7 +94,8 @@ public:
 private:
     bool AtEnd() const { return pos >= text.size(); }
     void SkipSpace() {
-        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '\r'))
+        while (pos < text.size() &&
+               (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '\r'))
             ++pos;
     }
     bool Consume(char c) {
@@ -125,7 +126,8 @@ private:
         return Finish();
     }
     bool SyntaxError() {
-        if (result.problem.empty()) result.problem = "is not valid JSON (at byte " + std::to_string(pos) + ")";
+        if (result.problem.empty())
+            result.problem = "is not valid JSON (at byte " + std::to_string(pos) + ")";
         return false;
     }
     bool TooDeep() {
@@ -405,12 +407,14 @@ private:
                 std::int64_t n = 0;
                 if (integer) {
                     const auto r = std::from_chars(first, last, n);
-                    if (r.ec != std::errc() || !std::in_range<int>(n)) return Drop(section, key, "out of range");
+                    if (r.ec != std::errc() || !std::in_range<int>(n))
+                        return Drop(section, key, "out of range");
                 } else {
                     // Whole values only (3.0): a fraction in an int section is a broken file, not a rounding.
                     double d = 0;
                     const auto r = std::from_chars(first, last, d);
-                    if (r.ec != std::errc() || std::fabs(d) > 2147483648.0) return Drop(section, key, "out of range");
+                    if (r.ec != std::errc() || std::fabs(d) > 2147483648.0)
+                        return Drop(section, key, "out of range");
                     if (d != std::trunc(d)) return Drop(section, key, "not a whole number");
                     n = static_cast<std::int64_t>(d);
                     if (!std::in_range<int>(n)) return Drop(section, key, "out of range");
@@ -422,7 +426,8 @@ private:
                 if (number.empty()) return Drop(section, key, kind);
                 double d = 0;
                 const auto r = std::from_chars(first, last, d);
-                if (r.ec != std::errc() || !(std::fabs(d) < FloatLimit)) return Drop(section, key, "out of range");
+                if (r.ec != std::errc() || !(std::fabs(d) < FloatLimit))
+                    return Drop(section, key, "out of range");
                 result.entries.push_back({std::move(key), static_cast<float>(d)});
                 return;
             }

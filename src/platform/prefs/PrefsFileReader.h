@@ -28,7 +28,7 @@ public:
         std::string problem;         // why the file can't be used at all; empty when it can
         std::vector<Entry> entries;  // what could be read, in file order
         int dropped = 0;
-        std::string firstDropped;    // ints."b" (a string)
+        std::string firstDropped;  // ints."b" (a string)
     };
 
     static Result Read(std::string_view text);

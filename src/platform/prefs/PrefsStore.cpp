@@ -186,12 +186,11 @@ void PrefsStore::Load() {
     dirty = true;
     std::string aside;
     const bool copied = KeepOriginal(aside);
-    Log::Warning("prefs: dropped " + std::to_string(read.dropped) + " unreadable entr" +
-                 (read.dropped == 1 ? "y" : "ies") + " of " + file.string() + " (first: " + read.firstDropped +
-                 ")" +
-                 (copied
-                      ? "; the original is copied to " + aside
-                      : "; could not copy the original aside (" + aside + "), it will not be written over"));
+    Log::Warning(
+        "prefs: dropped " + std::to_string(read.dropped) + " unreadable entr" +
+        (read.dropped == 1 ? "y" : "ies") + " of " + file.string() + " (first: " + read.firstDropped + ")" +
+        (copied ? "; the original is copied to " + aside
+                : "; could not copy the original aside (" + aside + "), it will not be written over"));
 }
 
 bool PrefsStore::KeepOriginal(std::string& where) {
@@ -356,8 +355,8 @@ bool PrefsStore::Save() {
     if (pendingAside == Aside::Move) {
         std::string aside;
         if (!SetAside(pendingAside, aside)) {
-            SaveFailed("prefs: not saved: " + file.string() + " could not be read and still cannot be set aside (" +
-                       aside + ")");
+            SaveFailed("prefs: not saved: " + file.string() +
+                       " could not be read and still cannot be set aside (" + aside + ")");
             return false;
         }
         pendingAside = Aside::None;
@@ -398,8 +397,8 @@ bool PrefsStore::Save() {
     if (err) {
         // Only our temporary name goes; the previous file was never touched.
         ::unlink(temp.c_str());
-        SaveFailed("prefs: could not save " + file.string() + " (" + StepName(step) + ": " + std::strerror(err) +
-                   "); the previous file is kept");
+        SaveFailed("prefs: could not save " + file.string() + " (" + StepName(step) + ": " +
+                   std::strerror(err) + "); the previous file is kept");
         return false;
     }
 
@@ -416,8 +415,8 @@ bool PrefsStore::Save() {
         }
     }
     if (err) {
-        SaveFailed("prefs: wrote " + file.string() + " but could not flush its folder (" + std::strerror(err) +
-                   "); will write again on the next save");
+        SaveFailed("prefs: wrote " + file.string() + " but could not flush its folder (" +
+                   std::strerror(err) + "); will write again on the next save");
         return false;
     }
     if (saveState == SaveState::Failing) Log::Info("prefs: saved " + file.string() + " again");

@@ -122,7 +122,7 @@ private:
     Aside pendingAside = Aside::None;  // a bad file still to be set aside before the next write
     std::string original;              // the file's text as Open read it
     bool hadFile = false;
-    std::string keptAs;                // where KeepOriginal put it
+    std::string keptAs;  // where KeepOriginal put it
     SaveState saveState = SaveState::Unknown;
     std::vector<Entry> entries;        // insertion order
     std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index;

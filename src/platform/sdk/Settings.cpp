@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AssetFolder.h"
 #include "platform/core/Log.h"
 
 namespace lf {
@@ -18,8 +19,7 @@ void ReadFloat(const nlohmann::json& j, const char* key, float& out) {
 }  // namespace
 
 std::string Settings::AssetsDir() {
-    const char* env = std::getenv("LF_ASSETS");
-    return env && *env ? std::string(env) : std::string("assets");
+    return AssetFolder::Root().string();
 }
 
 Settings Settings::Load(const std::string& path) {

@@ -4,12 +4,12 @@
 
 namespace lf {
 
-// Start-up settings from assets/settings.json. The application key is issued by the publisher;
+// Start-up settings from settings.json in the asset folder. The application key is issued by the publisher;
 // the environment variable LF_APPLICATION_KEY replaces the file's value. The key is a secret
 // of sorts: nothing here ever writes it to the log.
 class Settings {
 public:
-    // $LF_ASSETS when set, else "assets" (relative to the working folder).
+    // The game's asset folder (AssetFolder), found from any working folder.
     static std::string AssetsDir();
     // Missing or unreadable file: defaults and one log line.
     static Settings Load(const std::string& path);

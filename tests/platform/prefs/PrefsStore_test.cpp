@@ -540,7 +540,8 @@ TEST_F(PrefsStoreTest, OneUnreadableEntryDropsOnlyThatEntry) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        const std::string text = R"({"ints":{"level":7)" + std::string(c.section == "ints" ? ",\"" + c.key + "\":" + c.value : "") +
+        const std::string text = R"({"ints":{"level":7)" +
+                                 std::string(c.section == "ints" ? ",\"" + c.key + "\":" + c.value : "") +
                                  R"(,"coins":40},"floats":{"volume":0.5)" +
                                  (c.section == "floats" ? ",\"" + c.key + "\":" + c.value : "") +
                                  R"(},"strings":{"CURRENT_PLAYER_DATA":"{\"MaxHealth\":300.0}")" +
@@ -573,8 +574,10 @@ TEST_F(PrefsStoreTest, OneUnreadableEntryDropsOnlyThatEntry) {
 
 TEST_F(PrefsStoreTest, EscapesAndUnicodeInTheFileAreRead) {
     ASSERT_TRUE(fs::create_directories(dir));
-    WriteFile(File(), "{\"strings\":{\"k\\u00e9y\":\"\\\"q\\\" \\\\ \\/ \\b\\f\\n\\r\\t \\u20ac \\ud83d\\ude00 \xc3\xa9\"},"
-                      "\"ints\":{\"n\":-0,\"e\":1E2,\"z\":-2147483648},\"floats\":{\"f\":-1.5e-3,\"tiny\":1e-50}}");
+    WriteFile(
+        File(),
+        "{\"strings\":{\"k\\u00e9y\":\"\\\"q\\\" \\\\ \\/ \\b\\f\\n\\r\\t \\u20ac \\ud83d\\ude00 \xc3\xa9\"},"
+        "\"ints\":{\"n\":-0,\"e\":1E2,\"z\":-2147483648},\"floats\":{\"f\":-1.5e-3,\"tiny\":1e-50}}");
     PrefsStore store;
     ASSERT_TRUE(store.Open(dir));
     EXPECT_TRUE(lines.empty()) << AllLines();
@@ -622,7 +625,8 @@ TEST_F(PrefsStoreTest, NestingBeyondTheLimitSetsTheFileAsideWithoutRecursion) {
         EXPECT_EQ(store.GetInt("a"), c.readable ? 1 : 0);
         EXPECT_EQ(store.GetInt("b"), c.readable ? 2 : 0);
         if (!c.readable) {
-            EXPECT_NE(lines[0].second.find("nests deeper than 512 levels"), std::string::npos) << lines[0].second;
+            EXPECT_NE(lines[0].second.find("nests deeper than 512 levels"), std::string::npos)
+                << lines[0].second;
             EXPECT_FALSE(fs::exists(File()));
             const auto bad = BadFiles();
             ASSERT_EQ(bad.size(), 1u);
@@ -646,7 +650,8 @@ TEST_F(PrefsStoreTest, AFileOverTheSizeLimitIsSetAsideUnread) {
         EXPECT_EQ(store.GetInt("a"), readable ? 1 : 0);
         EXPECT_EQ(lines.size(), readable ? 0u : 1u) << AllLines();
         EXPECT_EQ(BadFiles().size(), readable ? 0u : 1u);
-        if (!readable) EXPECT_NE(lines[0].second.find("larger than 8 MB"), std::string::npos) << lines[0].second;
+        if (!readable)
+            EXPECT_NE(lines[0].second.find("larger than 8 MB"), std::string::npos) << lines[0].second;
     }
 }
 

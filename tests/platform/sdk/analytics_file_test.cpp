@@ -24,7 +24,8 @@ TEST_F(AnalyticsFileTest, EveryEventStartsALineOfItsOwn) {
         {"empty file", "", "{\"e\":1}\n{\"e\":2}\n"},
         {"whole lines", "{\"old\":0}\n", "{\"old\":0}\n{\"e\":1}\n{\"e\":2}\n"},
         // A crash cut the last event short: it stays as it was, the new ones are whole.
-        {"cut short", "{\"old\":0}\n{\"event\":\"lev", "{\"old\":0}\n{\"event\":\"lev\n{\"e\":1}\n{\"e\":2}\n"},
+        {"cut short", "{\"old\":0}\n{\"event\":\"lev",
+         "{\"old\":0}\n{\"event\":\"lev\n{\"e\":1}\n{\"e\":2}\n"},
         {"one byte", "x", "x\n{\"e\":1}\n{\"e\":2}\n"},
     };
     for (const Case& c : cases) {

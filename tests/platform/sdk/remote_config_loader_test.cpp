@@ -58,7 +58,8 @@ TEST_F(RemoteConfigLoaderTest, NestingBeyondTheLimitGivesTheDefaultsWithOneLine)
         } else {
             EXPECT_EQ(out, "{}");
             ASSERT_EQ(log.Lines().size(), 1u);
-            EXPECT_TRUE(log.Contains("test config nests deeper than 512 levels; using defaults")) << log.Lines()[0];
+            EXPECT_TRUE(log.Contains("test config nests deeper than 512 levels; using defaults"))
+                << log.Lines()[0];
         }
     }
 }
@@ -114,7 +115,8 @@ TEST(JsonDocumentDepth, CountsBracketsOutsideStringsWithoutRecursion) {
         {R"(["[[[[", "\"[[", "\\", {"{{":"]]]"}])", 2},
         {std::string(100000, '[') + std::string(100000, ']'), JsonDocument::MaxDepth + 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(JsonDocument::NestingDepth(c.text), c.depth) << c.text.substr(0, 30);
+    for (const Case& c : cases)
+        EXPECT_EQ(JsonDocument::NestingDepth(c.text), c.depth) << c.text.substr(0, 30);
 
     JsonDocument doc;
     std::string problem;
