@@ -174,7 +174,9 @@ TEST_F(GameBinaryTest, AutoplayWritesAReportOfEveryLevelAndTheNextRunGoesOn) {
     const Json prefs = Json::parse(ReadFile(data / "prefs.json"), nullptr, false);
     ASSERT_FALSE(prefs.is_discarded());
     const int stored = prefs["ints"].value("CURRENT_PLAYER_LEVEL", 1);
-    if (j["levels"][0]["result"] == "won") EXPECT_GE(stored, 2);
+    if (j["levels"][0]["result"] == "won") {
+        EXPECT_GE(stored, 2);
+    }
     RunResult again;
     const Json next = PlayOneLevel(data, again);
     ASSERT_EQ(again.code, 0) << again.err;

@@ -650,8 +650,9 @@ TEST_F(PrefsStoreTest, AFileOverTheSizeLimitIsSetAsideUnread) {
         EXPECT_EQ(store.GetInt("a"), readable ? 1 : 0);
         EXPECT_EQ(lines.size(), readable ? 0u : 1u) << AllLines();
         EXPECT_EQ(BadFiles().size(), readable ? 0u : 1u);
-        if (!readable)
+        if (!readable) {
             EXPECT_NE(lines[0].second.find("larger than 8 MB"), std::string::npos) << lines[0].second;
+        }
     }
 }
 
