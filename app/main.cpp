@@ -13,6 +13,7 @@
 #include "content/autoplay/AutoplayBot.h"
 #include "content/feedback/SoundContent.h"
 #include "content/scenes/GameScenes.h"
+#include "content/ui/UiKit.h"
 #include "content/ui/UiShowcase.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/CommandLine.h"
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
         return code;
     }
 
+    // The UI's sprites are painted on their own thread while the service, the sound device and the
+    // window start.
+    lf::UiKit::PrepareAtlas();
     lf::Random::InitState(o.seedGiven ? o.seed : 12345u);
     std::filesystem::path dataDir = o.dataDir.empty() ? lf::PrefsStore::DefaultDataDir() : std::filesystem::path(o.dataDir);
     // Open has said why in its own line.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "content/ui/UiKit.h"
 #include "content/ui/UiSprites.h"
 #include "feedback/AtlasManager.h"
 #include "platform/ui/Sprite.h"
@@ -35,6 +36,20 @@ TEST_F(UiAtlas, EveryNamedSpriteIsPaintedAndFoundThroughTheManager) {
     EXPECT_GT(atlases->GetUISprite("UiButton")->Border.x, 0.f);
     EXPECT_EQ(atlases->GetUISprite("uivs"), nullptr);
     EXPECT_EQ(atlases->GetUpgradeSprite("Wheels_1"), nullptr);  // no upgrades atlas set
+}
+
+// The app has the atlas painted on a thread of its own while its window opens; the layouts get
+// exactly what painting it in place gives.
+TEST_F(UiAtlas, AtlasPaintedAheadIsTheOneTheLayoutsUse) {
+    UiKit::PrepareAtlas();
+    const SpriteAtlas& used = UiKit::Atlas();
+    UiKit::PrepareAtlas();  // once built, asking again paints nothing more
+    const std::unique_ptr<SpriteAtlas> inPlace = UiSprites::BuildAtlas();
+    EXPECT_EQ(used.Texture().width, inPlace->Texture().width);
+    EXPECT_EQ(used.Texture().height, inPlace->Texture().height);
+    EXPECT_TRUE(used.Texture().rgba == inPlace->Texture().rgba);
+    EXPECT_NE(used.Texture().id, inPlace->Texture().id);
+    for (std::string_view name : UiSprites::Names()) EXPECT_NE(used.Find(name), nullptr) << name;
 }
 
 }  // namespace

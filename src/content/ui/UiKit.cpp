@@ -1,5 +1,6 @@
 #include "content/ui/UiKit.h"
 
+#include <future>
 #include <memory>
 
 #include "content/scenes/UiBuild.h"
@@ -31,8 +32,21 @@ ScreenItemTransition FromBelow(RectTransform* element, float time) {
 
 }  // namespace
 
+namespace {
+std::future<std::unique_ptr<SpriteAtlas>> preparedAtlas;
+bool atlasBuilt = false;
+}  // namespace
+
+void UiKit::PrepareAtlas() {
+    if (atlasBuilt || preparedAtlas.valid()) return;
+    preparedAtlas = std::async(std::launch::async, [] { return UiSprites::BuildAtlas(); });
+}
+
 const SpriteAtlas& UiKit::Atlas() {
-    static const std::unique_ptr<SpriteAtlas> atlas = UiSprites::BuildAtlas();
+    static const std::unique_ptr<SpriteAtlas> atlas = [] {
+        atlasBuilt = true;
+        return preparedAtlas.valid() ? preparedAtlas.get() : UiSprites::BuildAtlas();
+    }();
     return *atlas;
 }
 

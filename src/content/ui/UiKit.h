@@ -31,6 +31,10 @@ public:
 
     // Built once per process: sprites point into its texture.
     static const SpriteAtlas& Atlas();
+    // Starts painting the atlas on a thread of its own, so that it is ready by the time the first
+    // scene with a layout is built (the app calls this before it opens its window). Atlas() waits
+    // for it; without this call Atlas() paints it in place.
+    static void PrepareAtlas();
 
     static RectTransform* Rect(GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
                                glm::vec2 size);

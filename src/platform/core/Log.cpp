@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace lf {
 namespace {
@@ -15,6 +16,9 @@ bool& Echo() {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
+    // A line may come from a loader thread; a sink may log in turn.
+    static std::recursive_mutex writing;
+    std::lock_guard lock(writing);
     if (Echo()) {
         const char* tag = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
         std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(line.size()), line.data());

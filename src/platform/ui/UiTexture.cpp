@@ -1,8 +1,11 @@
 #include "platform/ui/UiTexture.h"
 
+#include <atomic>
+
 namespace lf {
 namespace {
-uint64_t nextTextureId = 1;
+// Textures may be painted off the main thread (the UI atlas is, at start-up).
+std::atomic<uint64_t> nextTextureId{1};
 }
 
 UiTexture::UiTexture() : id(nextTextureId++) {}
