@@ -20,8 +20,14 @@ void GameObject::SetActive(bool value) {
     if (hierarchy != activeInHierarchy) PropagateActive(hierarchy);
 }
 
-void GameObject::SetLayerRecursively(int value) {
+void GameObject::SetLayer(int value) {
+    if (layer == value) return;
     layer = value;
+    transform.NotifyWatchers();
+}
+
+void GameObject::SetLayerRecursively(int value) {
+    SetLayer(value);
     for (auto& ch : children) ch->SetLayerRecursively(value);
 }
 

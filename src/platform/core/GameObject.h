@@ -33,7 +33,8 @@ public:
     void SetActive(bool value);
 
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    // Physics hears about a new layer through the transform's watchers.
+    void SetLayer(int value);
     void SetLayerRecursively(int value);
 
     // A new child; it is active in hierarchy only if this object is.

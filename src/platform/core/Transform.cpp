@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TransformWatcher.h"
 
 namespace lf {
 
@@ -145,9 +146,30 @@ const glm::mat4& Transform::LocalToWorld() const {
 }
 
 void Transform::MarkDirty() {
-    dirty = true;
     ++version;
+    // Already dirty: so is the whole subtree, and its watchers have been told.
+    if (dirty) return;
+    dirty = true;
+    NotifyWatchers();
     for (auto& ch : owner->children) ch->transform.MarkDirty();
+}
+
+void Transform::AddWatcher(TransformWatcher& w) {
+    w.nextWatcher = watchers;
+    watchers = &w;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& w) {
+    for (TransformWatcher** p = &watchers; *p; p = &(*p)->nextWatcher) {
+        if (*p != &w) continue;
+        *p = w.nextWatcher;
+        w.nextWatcher = nullptr;
+        return;
+    }
+}
+
+void Transform::NotifyWatchers() {
+    for (TransformWatcher* w = watchers; w; w = w->nextWatcher) w->TransformChanged();
 }
 
 }  // namespace lf

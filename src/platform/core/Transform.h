@@ -8,11 +8,13 @@
 namespace lf {
 
 class GameObject;
+class TransformWatcher;
 
 enum class Space { Self, World };
 
 // Pose of a GameObject. Children are owned by the GameObject tree; the world matrix is
-// derived lazily and marked dirty down the subtree on every change.
+// derived lazily. A change marks the subtree dirty down to where it is dirty already: below a
+// dirty transform everything is dirty, because reading a pose reads its parents' first.
 class Transform {
 public:
     explicit Transform(GameObject* owner) : owner(owner) {}
@@ -63,8 +65,15 @@ public:
 
     const glm::mat4& LocalToWorld() const;
     glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
-    // Changes whenever the world pose changes; lets physics and drawing skip unchanged objects.
+    // Changes whenever the world pose changes after it was read; lets physics skip unchanged
+    // objects. Read the pose when you note the version.
     uint32_t Version() const { return version; }
+
+    // Watchers are told about changes (see TransformWatcher); remove one before it goes.
+    void AddWatcher(TransformWatcher& w);
+    void RemoveWatcher(TransformWatcher& w);
+    // Tells every watcher; the object calls it when its layer changes.
+    void NotifyWatchers();
 
 private:
     friend class GameObject;
@@ -76,6 +85,7 @@ private:
     glm::vec3 localScale{1.f};
     mutable glm::mat4 world{1.f};
     mutable glm::quat worldRotation{1.f, 0.f, 0.f, 0.f};
+    TransformWatcher* watchers = nullptr;
     mutable bool dirty = true;
     uint32_t version = 1;
 };

@@ -49,6 +49,10 @@ glm::vec3 Collider::ClosestPoint(glm::vec3 p) const {
     return f.Position + f.Rotation * ClosestPointLocal(local, f.Scale);
 }
 
+void Collider::TransformChanged() {
+    if (world) world->ColliderChanged(*this);
+}
+
 void Collider::MarkShapeDirty() {
     shapeDirty = true;
     if (world) world->ShapeChanged(*this);

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/TransformWatcher.h"
 #include "platform/physics/Bounds.h"
 
 class btCollisionShape;
@@ -20,7 +21,7 @@ class Rigidbody;
 // Rigidbody (on the same object or an ancestor) it becomes part of that body's compound shape;
 // without one it is a fixed object that still follows its transform when the object moves.
 // Sizes are in the object's local units: the object's scale stretches them.
-class Collider : public Component {
+class Collider : public Component, private TransformWatcher {
 public:
     Collider();
     ~Collider() override;
@@ -66,6 +67,8 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    void TransformChanged() override;
+
     PhysicsWorld* world = nullptr;  // while registered
     Rigidbody* body = nullptr;
     int index = -1;  // in the world's fixed list or in the body's collider list
@@ -77,6 +80,7 @@ private:
     int syncedLayer = -1;
     bool shapeDirty = true;
     bool inWorld = false;  // the fixed object is in the Bullet world
+    bool queued = false;   // waits in the world's list of fixed colliders to sync
     bool isTrigger = false;
 };
 

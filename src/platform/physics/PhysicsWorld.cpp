@@ -186,7 +186,9 @@ PhysicsWorld::~PhysicsWorld() {
     }
     for (Rigidbody* b : bodies) {
         RemoveBodyFromNative(*b);
+        b->GetTransform().RemoveWatcher(*b);
         for (Collider* c : b->colliders) {
+            c->GetTransform().RemoveWatcher(*c);
             c->world = nullptr;
             c->body = nullptr;
             c->index = -1;
@@ -197,6 +199,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
     for (Collider* c : fixedColliders) {
         RemoveFixedFromNative(*c);
+        c->GetTransform().RemoveWatcher(*c);
         c->world = nullptr;
         c->index = -1;
     }
@@ -250,8 +253,14 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         layerMasks[b] |= 1 << a;
     }
     // Every object re-enters Bullet with its new mask at the next sync.
-    for (Collider* c : fixedColliders) c->syncedLayer = -1;
-    for (Rigidbody* b2 : bodies) b2->dirty = true;
+    for (Collider* c : fixedColliders) {
+        c->syncedLayer = -1;
+        QueueFixed(*c);
+    }
+    for (Rigidbody* b2 : bodies) {
+        b2->dirty = true;
+        QueueBody(*b2);
+    }
 }
 
 int PhysicsWorld::MaskOfLayer(int layer) const {
@@ -270,12 +279,14 @@ void PhysicsWorld::AddCollider(Collider& c) {
     c.world = this;
     c.syncedLayer = -1;
     c.syncedVersion = 0;
+    c.GetTransform().AddWatcher(c);
     Attach(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
     if (stepping) Log::Error("Collider removed during a physics step: " + c.GetGameObject()->Name());
     Detach(c);
+    c.GetTransform().RemoveWatcher(c);
     c.world = nullptr;
 }
 
@@ -295,10 +306,12 @@ void PhysicsWorld::Attach(Collider& c) {
         c.index = static_cast<int>(b->colliders.size());
         b->colliders.push_back(&c);
         b->dirty = true;
+        QueueBody(*b);
     } else {
         c.body = nullptr;
         c.index = static_cast<int>(fixedColliders.size());
         fixedColliders.push_back(&c);
+        QueueFixed(c);
     }
 }
 
@@ -312,8 +325,10 @@ void PhysicsWorld::Detach(Collider& c) {
         list[c.index]->index = c.index;
         list.pop_back();
         b->dirty = true;
+        QueueBody(*b);
         c.body = nullptr;
     } else {
+        Unqueue(c);
         RemoveFixedFromNative(c);
         fixedColliders[c.index] = fixedColliders.back();
         fixedColliders[c.index]->index = c.index;
@@ -325,6 +340,45 @@ void PhysicsWorld::Detach(Collider& c) {
 void PhysicsWorld::ShapeChanged(Collider& c) {
     c.shapeDirty = true;
     if (c.body) c.body->dirty = true;
+    ColliderChanged(c);
+}
+
+void PhysicsWorld::ColliderChanged(Collider& c) {
+    if (c.index < 0) return;
+    if (c.body)
+        QueueBody(*c.body);
+    else
+        QueueFixed(c);
+}
+
+void PhysicsWorld::QueueBody(Rigidbody& b) {
+    if (b.queued || b.index < 0) return;
+    b.queued = true;
+    bodyQueue.push_back(&b);
+}
+
+void PhysicsWorld::QueueFixed(Collider& c) {
+    if (c.queued) return;
+    c.queued = true;
+    fixedQueue.push_back(&c);
+}
+
+void PhysicsWorld::Unqueue(Rigidbody& b) {
+    if (!b.queued) return;
+    b.queued = false;
+    auto it = std::find(bodyQueue.begin(), bodyQueue.end(), &b);
+    if (it == bodyQueue.end()) return;
+    *it = bodyQueue.back();
+    bodyQueue.pop_back();
+}
+
+void PhysicsWorld::Unqueue(Collider& c) {
+    if (!c.queued) return;
+    c.queued = false;
+    auto it = std::find(fixedQueue.begin(), fixedQueue.end(), &c);
+    if (it == fixedQueue.end()) return;
+    *it = fixedQueue.back();
+    fixedQueue.pop_back();
 }
 
 void PhysicsWorld::AddBody(Rigidbody& b) {
@@ -334,6 +388,8 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
     bodies.push_back(&b);
     b.dirty = true;
     b.hasPoses = false;
+    b.GetTransform().AddWatcher(b);
+    QueueBody(b);
     b.ApplyBodyType();
     b.ApplyDamping(lastStep > 0.f ? lastStep : Time::FixedDeltaTime());
     // Enabled colliders below that have no nearer body move into this one.
@@ -353,6 +409,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     if (b.index < 0) return;
     BreakJointsOf(b);
     RemoveBodyFromNative(b);
+    Unqueue(b);
+    b.GetTransform().RemoveWatcher(b);
     bodies[b.index] = bodies.back();
     bodies[b.index]->index = b.index;
     bodies.pop_back();
@@ -681,9 +739,25 @@ void PhysicsWorld::SyncBody(Rigidbody& b) {
 
 void PhysicsWorld::SyncTransforms() {
     if (stepping) return;
-    // Bodies first: a collider that leaves a body joins the fixed list and is added below.
-    for (size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i]);
-    for (size_t i = 0; i < fixedColliders.size(); ++i) SyncFixed(*fixedColliders[i]);
+    // Bodies first: a collider that leaves a body joins the fixed list and is added below. Each
+    // batch goes in list order, so Bullet sees the changes as a scan of every object would
+    // make them; syncing may queue more.
+    while (!bodyQueue.empty()) {
+        bodyBatch.swap(bodyQueue);
+        std::sort(bodyBatch.begin(), bodyBatch.end(),
+                  [](const Rigidbody* a, const Rigidbody* b) { return a->index < b->index; });
+        for (Rigidbody* b : bodyBatch) b->queued = false;
+        for (Rigidbody* b : bodyBatch) SyncBody(*b);
+        bodyBatch.clear();
+    }
+    while (!fixedQueue.empty()) {
+        fixedBatch.swap(fixedQueue);
+        std::sort(fixedBatch.begin(), fixedBatch.end(),
+                  [](const Collider* a, const Collider* b) { return a->index < b->index; });
+        for (Collider* c : fixedBatch) c->queued = false;
+        for (Collider* c : fixedBatch) SyncFixed(*c);
+        fixedBatch.clear();
+    }
     if (jointsDirty) FormJoints();
 }
 

@@ -21,7 +21,8 @@ class Rigidbody;
 // The scene's rigid-body world, stepped once per fixed step after FixedUpdate. Components find
 // it through their scene (and install it if it is missing). Bullet objects are only added or
 // removed between steps; every step and every query first brings Bullet up to date with moved
-// transforms, changed layers and changed shapes.
+// transforms, changed layers and changed shapes. Bodies and colliders watch their transforms,
+// so that sync only visits what changed.
 class PhysicsWorld final : public SceneSystem {
 public:
     PhysicsWorld();
@@ -93,6 +94,12 @@ private:
     void Attach(Collider& c);
     void Detach(Collider& c);
     void ShapeChanged(Collider& c);
+    // Waiting lists for the next sync, in no order; sync takes them in list order.
+    void QueueBody(Rigidbody& b);
+    void QueueFixed(Collider& c);
+    void Unqueue(Rigidbody& b);
+    void Unqueue(Collider& c);
+    void ColliderChanged(Collider& c);
 
     void SyncFixed(Collider& c);
     void RebuildFixed(Collider& c);
@@ -118,6 +125,8 @@ private:
     std::vector<Rigidbody*> bodies;
     std::vector<Joint*> joints;
     std::vector<Collider*> colliderScratch;
+    std::vector<Rigidbody*> bodyQueue, bodyBatch;
+    std::vector<Collider*> fixedQueue, fixedBatch;
     int layerMasks[32] = {};
     glm::vec3 gravity{0.f, -9.81f, 0.f};
     float accumulator = 0.f;  // mirrors the scene's fixed-step clock for interpolation

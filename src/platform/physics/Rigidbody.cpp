@@ -32,6 +32,10 @@ void Rigidbody::OnDisable() {
     if (world) world->RemoveBody(*this);
 }
 
+void Rigidbody::TransformChanged() {
+    if (world) world->QueueBody(*this);
+}
+
 void Rigidbody::ApplyBodyType() {
     if (kinematic) {
         body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);

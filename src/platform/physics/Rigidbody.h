@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/TransformWatcher.h"
 
 class btRigidBody;
 class btCompoundShape;
@@ -29,7 +30,7 @@ enum class RigidbodyInterpolation { None, Interpolate };
 // Rigidbody). Dynamic bodies write their pose back to the transform after every step; kinematic
 // ones read the transform before every step. Moving a dynamic body's transform teleports it.
 // The centre of mass is the volume-weighted centre of its colliders.
-class Rigidbody final : public Component {
+class Rigidbody final : public Component, private TransformWatcher {
 public:
     Rigidbody();
     ~Rigidbody() override;
@@ -85,6 +86,7 @@ private:
     friend class PhysicsWorld;
     friend class Joint;
 
+    void TransformChanged() override;
     // Applies kinematic, mass and gravity to the Bullet body; the world re-adds it around this.
     void ApplyBodyType();
     void ApplyDamping(float dt);
@@ -111,7 +113,8 @@ private:
     bool kinematic = false;
     bool useGravity = true;
     bool inWorld = false;
-    bool dirty = true;  // compound, mass properties or filter need a rebuild
+    bool dirty = true;    // compound, mass properties or filter need a rebuild
+    bool queued = false;  // waits in the world's list of bodies to sync
     bool hasPoses = false;
     bool moved = false;      // the last step changed the pose
     bool skipWrite = false;  // game code moved the transform since the last sync

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "SceneFixture.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Random.h"
+#include "platform/core/TransformWatcher.h"
 
 namespace lf {
 namespace {
@@ -69,6 +72,58 @@ TEST_F(TransformTest, ParentCycleIsRefused) {
     EXPECT_EQ(b->GetTransform().Parent(), &a->GetTransform());
     EXPECT_EQ(a->GetTransform().Parent(), nullptr);
     EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+struct CountingWatcher final : TransformWatcher {
+    void TransformChanged() override { ++calls; }
+    int calls = 0;
+};
+
+TEST_F(TransformTest, WatchersHearOfAChangeOnceUntilThePoseIsRead) {
+    // A chain 100 deep, every link watched.
+    GameObject* root = scene->CreateObject("root");
+    std::vector<GameObject*> chain{root};
+    for (int i = 1; i < 100; ++i) {
+        chain.push_back(chain.back()->CreateChild("link"));
+        chain.back()->GetTransform().SetLocalPosition({0, 1, 0});
+    }
+    std::vector<CountingWatcher> watchers(chain.size());
+    for (size_t i = 0; i < chain.size(); ++i) chain[i]->GetTransform().AddWatcher(watchers[i]);
+    auto told = [&] {
+        int n = 0;
+        for (const CountingWatcher& w : watchers) n += w.calls;
+        return n;
+    };
+    Transform& leaf = chain.back()->GetTransform();
+    ExpectNear(leaf.Position(), {0, 99, 0});
+    const uint32_t before = leaf.Version();
+
+    root->GetTransform().SetPosition({5, 0, 0});
+    EXPECT_EQ(told(), 100) << "every link hears of the first move";
+    root->GetTransform().SetPosition({7, 0, 0});
+    chain[50]->GetTransform().SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(told(), 100) << "nobody has read a pose since: the moves stop at the root and at link 50";
+    EXPECT_NE(leaf.Version(), before);
+    ExpectNear(leaf.Position(), {7, 100, 0});
+
+    // Reading the leaf read the whole chain: the next move is heard again, the version moves on.
+    const uint32_t read = leaf.Version();
+    root->GetTransform().SetPosition({0, 0, 0});
+    EXPECT_EQ(told(), 200);
+    EXPECT_NE(leaf.Version(), read);
+
+    // A layer change is heard whether or not the pose was read; the same layer again is none.
+    chain[3]->SetLayer(4);
+    chain[3]->SetLayer(4);
+    EXPECT_EQ(watchers[3].calls, 3);
+    root->SetLayerRecursively(6);
+    EXPECT_EQ(told(), 301);
+
+    for (size_t i = 0; i < chain.size(); ++i) chain[i]->GetTransform().RemoveWatcher(watchers[i]);
+    leaf.Position();
+    root->GetTransform().SetPosition({1, 0, 0});
+    EXPECT_EQ(told(), 301) << "removed watchers hear nothing";
+    ExpectNear(leaf.Position(), {1, 100, 0});
 }
 
 TEST(RandomTest, RangeRules) {

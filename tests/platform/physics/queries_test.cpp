@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "PhysicsFixture.h"
@@ -194,6 +195,85 @@ TEST_F(QueriesTest, QueriesSeeWhatMovedThisFrame) {
     part->GetComponent<BoxCollider>()->SetSize({1, 1, 3});
     ASSERT_TRUE(Physics::Raycast({3, 0, 0}, {0, 0, 1}, 50.f, LayerMask::AllLayers, hit));
     EXPECT_NEAR(hit.Distance, 3.5f, 1e-3f);
+}
+
+TEST_F(QueriesTest, MovesThatComeWhileOthersWaitAreAllSeen) {
+    // Only what changed is synced: a change on top of one not yet synced, or after someone else
+    // read the pose, or under a body, must still reach the queries.
+    GameObject* car = scene->CreateObject("car");
+    GameObject* part = Box("part", {0, 0, 5}, {1, 1, 1}, LayerMask::CarParts);
+    part->GetTransform().SetParent(&car->GetTransform());
+    Rigidbody* kin = Body("kin", {10, 0, 5}, {1, 1, 1}, LayerMask::CarParts);
+    kin->SetKinematic(true);
+    GameObject* arm = kin->GetGameObject()->CreateChild("arm");
+    arm->GetTransform().SetLocalPosition({0, 3, 0});
+    arm->SetLayer(LayerMask::CarDriver);
+    arm->AddComponent<BoxCollider>();
+    Step(0.02f);
+    const int parts = LayerMask::GetMask({"CarParts"});
+    RaycastHit hit;
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        glm::vec3 from;
+        int mask;
+        GameObject* expect;  // null: nothing there
+    } cases[] = {
+        {"moved twice between queries",
+         [&] {
+             car->GetTransform().SetPosition({3, 0, 0});
+             car->GetTransform().SetPosition({6, 0, 0});
+         },
+         {6, 0, 0},
+         parts,
+         part},
+        {"moved, read by someone else, moved again",
+         [&] {
+             car->GetTransform().SetPosition({2, 0, 0});
+             (void)part->GetTransform().Position();
+             car->GetTransform().SetPosition({-4, 0, 0});
+         },
+         {-4, 0, 0},
+         parts,
+         part},
+        {"the old place is empty", [] {}, {6, 0, 0}, parts, nullptr},
+        {"a collider moved inside its body",
+         [&] {
+             arm->GetTransform().SetLocalPosition({0, -2, 0});
+         },
+         {10, -2, 0},
+         LayerMask::GetMask({"CarDriver"}),
+         arm},
+        {"the body moved, then its collider's layer changed",
+         [&] {
+             kin->GetTransform().SetPosition({20, 0, 5});
+             arm->SetLayer(LayerMask::CarParts);
+         },
+         {20, -2, 0},
+         parts,
+         arm},
+        {"a whole car re-layered",
+         [&] { car->SetLayerRecursively(LayerMask::CarDriver); },
+         {-4, 0, 0},
+         LayerMask::GetMask({"CarDriver"}),
+         part},
+        {"a collider taken out of its body keeps its place",
+         [&] { arm->GetTransform().SetParent(nullptr); },
+         {20, -2, 0},
+         parts,
+         arm},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const bool found = Physics::Raycast(c.from, {0, 0, 1}, 50.f, c.mask, hit);
+        EXPECT_EQ(found, c.expect != nullptr) << c.what;
+        if (found && c.expect) EXPECT_EQ(hit.HitObject, c.expect) << c.what;
+    }
+    EXPECT_EQ(arm->GetComponent<BoxCollider>()->AttachedRigidbody(), nullptr);
+    Step(0.02f);
+    ASSERT_TRUE(Physics::Raycast({20, -2, 0}, {0, 0, 1}, 50.f, parts, hit));
+    EXPECT_EQ(hit.HitObject, arm) << "and stays there through a step";
 }
 
 TEST_F(QueriesTest, DestroyedAndInactiveObjectsLeaveTheWorld) {
