@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -212,19 +211,12 @@ void BM_AimRays500(benchmark::State& state) {
     for (glm::vec3& t : targets)
         t = {lf::Random::Range(0.2f, 3.f), lf::Random::Range(0.f, 2.2f), lf::Random::Range(18.5f, 23.5f)};
     const int mask = LayerMask::GetMask({"CarParts", "CarDriver", "Floor"});
-    std::vector<lf::RaycastHit> hits;
-    hits.reserve(16);
     int found = 0;
     for (auto _ : state) {
         for (const glm::vec3& t : targets) {
-            lf::RaycastHit first;
+            lf::RaycastHit first, second;
             if (!world.Raycast(camera, t - camera, 50.f, mask, first)) continue;
-            if (world.RaycastAll(muzzle, first.Point - muzzle, 50.f, mask, hits) == 0) continue;
-            found += std::min_element(hits.begin(), hits.end(),
-                                      [](const lf::RaycastHit& a, const lf::RaycastHit& b) {
-                                          return a.Distance < b.Distance;
-                                      })
-                         ->HitCollider != nullptr;
+            found += world.Raycast(muzzle, first.Point - muzzle, 50.f, mask, second);
         }
     }
     benchmark::DoNotOptimize(found);

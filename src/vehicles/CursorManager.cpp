@@ -37,7 +37,6 @@ bool IsBaseEncounter() {
 void CursorManager::Awake() {
     BaseMask = LayerMask::GetMask({"BaseParts", "CarDriver", "Floor"});
     CarsMask = LayerMask::GetMask({"CarParts", "CarDriver", "Floor"});
-    hits.reserve(16);
 }
 
 void CursorManager::Start() {
@@ -131,16 +130,13 @@ CursorManager::AimResult CursorManager::Aim(glm::vec2 screenPoint) const {
     const auto* view = player ? dynamic_cast<const CarViewBase*>(player->MainCarView()) : nullptr;
     const Transform* muzzle = view ? view->BulletStartRoot() : nullptr;
     const RaycastHit* nearest = &first;
+    RaycastHit fromMuzzle;
     if (muzzle) {
         const glm::vec3 from = muzzle->Position();
         const glm::vec3 to = first.Point - from;
         if (glm::dot(to, to) < 1e-12f) return result;
-        hits.clear();
-        if (Physics::RaycastAll(from, glm::normalize(to), RayLength, mask, hits) == 0 || hits.empty())
-            return result;
-        nearest = &*std::min_element(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-            return a.Distance < b.Distance;
-        });
+        if (!Physics::Raycast(from, glm::normalize(to), RayLength, mask, fromMuzzle)) return result;
+        nearest = &fromMuzzle;
     }
 
     result.hit = true;

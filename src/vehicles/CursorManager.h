@@ -1,5 +1,4 @@
 #pragma once
-#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -70,7 +69,6 @@ protected:
 private:
     Canvas* FindCanvas() const;
     bool isCursorEnabled = false;
-    mutable std::vector<RaycastHit> hits;
 };
 
 }  // namespace lf

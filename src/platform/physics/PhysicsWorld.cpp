@@ -8,6 +8,7 @@
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
+#include "platform/physics/RayShapes.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace lf {
@@ -28,73 +29,129 @@ bool SameScale(glm::vec3 a, glm::vec3 b) {
     return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(1e-6f)));
 }
 
-// The collider behind a ray or contact result: compound children are found by index.
-Collider* ResolveCollider(const btCollisionObject* obj, const btCollisionWorld::LocalShapeInfo* info) {
-    const btCollisionShape* shape = obj->getCollisionShape();
-    if (shape->isCompound()) {
-        if (!info) return nullptr;
-        auto* compound = static_cast<const btCompoundShape*>(shape);
-        const int i = info->m_triangleIndex;
-        if (i < 0 || i >= compound->getNumChildShapes()) return nullptr;
-        return static_cast<Collider*>(compound->getChildShape(i)->getUserPointer());
-    }
-    return static_cast<Collider*>(shape->getUserPointer());
-}
-
 bool AcceptCollider(const Collider* c, int layerMask, bool hitTriggers) {
     return c && (LayerMask::Bit(c->Layer()) & layerMask) && (hitTriggers || !c->IsTrigger());
 }
 
-class NearestRayCallback final : public btCollisionWorld::RayResultCallback {
+// A ray in world space: unit direction, hits nearer than `reach` count.
+struct WorldRay {
+    glm::vec3 origin;
+    glm::vec3 dir;
+    float reach;
+};
+
+// Shapes without an exact test of our own go through Bullet's ray test, one shape at a time.
+class SingleShapeRay final : public btCollisionWorld::RayResultCallback {
 public:
-    NearestRayCallback(int layerMask, bool hitTriggers) : hitTriggers(hitTriggers) {
-        m_collisionFilterGroup = kQueryBit;
-        m_collisionFilterMask = layerMask;
-    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        Collider* c = ResolveCollider(r.m_collisionObject, r.m_localShapeInfo);
-        if (!AcceptCollider(c, m_collisionFilterMask, hitTriggers)) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        collider = c;
         normal = normalInWorldSpace
                      ? r.m_hitNormalLocal
                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        hit = true;
         return r.m_hitFraction;
     }
-
-    Collider* collider = nullptr;
     btVector3 normal{0, 0, 0};
-
-private:
-    bool hitTriggers;
+    bool hit = false;
 };
 
-class AllRaysCallback final : public btCollisionWorld::RayResultCallback {
-public:
-    // Distance holds the hit fraction until the caller sorts and scales the hits.
-    AllRaysCallback(int layerMask, bool hitTriggers, std::vector<RaycastHit>& out)
-        : out(out), hitTriggers(hitTriggers) {
-        m_collisionFilterGroup = kQueryBit;
-        m_collisionFilterMask = layerMask;
+// Where the ray first enters one collider's shape at `pose` (world), nearer than maxDistance.
+bool RayAgainstShape(const WorldRay& ray, const btCollisionObject& obj, const btCollisionShape& shape,
+                     const btTransform& pose, float maxDistance, RayShapeHit& hit) {
+    const glm::vec3 o = ToGlm(pose.invXform(ToBt(ray.origin)));
+    const glm::vec3 d = ToGlm(ToBt(ray.dir) * pose.getBasis());  // rotated into the shape's frame
+    bool found = false;
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            const auto& box = static_cast<const btBoxShape&>(shape);
+            found = RayShapes::RoundedBox(o, d, ToGlm(box.getHalfExtentsWithMargin()), box.getMargin(),
+                                          maxDistance, hit);
+            break;
+        }
+        case SPHERE_SHAPE_PROXYTYPE:
+            found = RayShapes::Sphere(o, d, static_cast<const btSphereShape&>(shape).getRadius(), maxDistance,
+                                      hit);
+            break;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            found = RayShapes::Capsule(o, d, capsule.getUpAxis(), capsule.getHalfHeight(),
+                                       capsule.getRadius(), maxDistance, hit);
+            break;
+        }
+        default: {
+            const btVector3 from = ToBt(ray.origin);
+            const btVector3 to = ToBt(ray.origin + ray.dir * ray.reach);
+            SingleShapeRay cb;
+            cb.m_closestHitFraction = std::min(1.f, maxDistance / ray.reach);
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                            btTransform(btQuaternion::getIdentity(), to),
+                                            const_cast<btCollisionObject*>(&obj), &shape, pose, cb);
+            if (!cb.hit) return false;
+            hit.Distance = cb.m_closestHitFraction * ray.reach;
+            hit.Normal = glm::length(ToGlm(cb.normal)) > 0.f ? glm::normalize(ToGlm(cb.normal)) : -ray.dir;
+            return true;
+        }
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        Collider* c = ResolveCollider(r.m_collisionObject, r.m_localShapeInfo);
-        if (!AcceptCollider(c, m_collisionFilterMask, hitTriggers)) return m_closestHitFraction;
-        m_collisionObject = r.m_collisionObject;
-        const btVector3 n = normalInWorldSpace
-                                ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        RaycastHit& h = out.emplace_back();
-        h.Distance = r.m_hitFraction;
-        h.Normal = ToGlm(n);
-        h.HitCollider = c;
-        return m_closestHitFraction;  // keep looking along the whole ray
+    if (found) hit.Normal = ToGlm(pose.getBasis() * ToBt(hit.Normal));
+    return found;
+}
+
+// Walks the broadphase leaves the ray crosses and tests each accepted collider exactly: the
+// nearest hit, or every hit into `all` (distance order is the caller's).
+class RayQuery final : public btBroadphaseRayCallback {
+public:
+    RayQuery(const WorldRay& ray, int layerMask, bool hitTriggers, std::vector<RaycastHit>* all)
+        : ray(ray), layerMask(layerMask), hitTriggers(hitTriggers), all(all), limit(ray.reach) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = ray.dir[i] == 0.f ? btScalar(BT_LARGE_FLOAT) : 1.f / ray.dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.f;
+        }
+        m_lambda_max = ray.reach;
     }
 
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!(proxy->m_collisionFilterGroup & layerMask) || !(proxy->m_collisionFilterMask & kQueryBit))
+            return true;
+        const auto& obj = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const btCollisionShape* shape = obj.getCollisionShape();
+        if (shape->isCompound()) {
+            const auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+                const btCollisionShape* child = compound->getChildShape(i);
+                Test(obj, *child, obj.getWorldTransform() * compound->getChildTransform(i));
+            }
+        } else {
+            Test(obj, *shape, obj.getWorldTransform());
+        }
+        return true;
+    }
+
+    const WorldRay ray;
+    Collider* nearest = nullptr;
+    RayShapeHit nearestHit;
+
 private:
-    std::vector<RaycastHit>& out;
+    void Test(const btCollisionObject& obj, const btCollisionShape& shape, const btTransform& pose) {
+        auto* c = static_cast<Collider*>(shape.getUserPointer());
+        if (!AcceptCollider(c, layerMask, hitTriggers)) return;
+        RayShapeHit h;
+        if (!RayAgainstShape(ray, obj, shape, pose, limit, h)) return;
+        if (all) {
+            RaycastHit& out = all->emplace_back();
+            out.Distance = h.Distance;
+            out.Normal = h.Normal;
+            out.HitCollider = c;
+            return;
+        }
+        nearest = c;
+        nearestHit = h;
+        limit = h.Distance;
+    }
+
+    int layerMask;
     bool hitTriggers;
+    std::vector<RaycastHit>* all;
+    float limit;
 };
 
 class OverlapCallback final : public btBroadphaseAabbCallback {
@@ -853,19 +910,17 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
                            RaycastHit& hit, QueryTriggerInteraction triggers) {
     const float len = glm::length(direction);
     if (!(len > 1e-12f) || !(maxDistance > 0.f)) return false;
-    const glm::vec3 dir = direction / len;
-    const float reach = std::min(maxDistance, kLongestRay);
     SyncTransforms();
-    NearestRayCallback cb(layerMask, HitTriggers(triggers));
-    impl->world.rayTest(ToBt(origin), ToBt(origin + dir * reach), cb);
-    if (!cb.collider) return false;
-    hit.Distance = cb.m_closestHitFraction * reach;
-    hit.Point = origin + dir * hit.Distance;
-    const glm::vec3 n = ToGlm(cb.normal);
-    hit.Normal = glm::length(n) > 0.f ? glm::normalize(n) : -dir;
-    hit.HitCollider = cb.collider;
-    hit.HitObject = cb.collider->GetGameObject();
-    hit.HitBody = cb.collider->AttachedRigidbody();
+    RayQuery q({origin, direction / len, std::min(maxDistance, kLongestRay)}, layerMask,
+               HitTriggers(triggers), nullptr);
+    impl->broadphase.rayTest(ToBt(origin), ToBt(origin + q.ray.dir * q.ray.reach), q);
+    if (!q.nearest) return false;
+    hit.Distance = q.nearestHit.Distance;
+    hit.Point = origin + q.ray.dir * hit.Distance;
+    hit.Normal = q.nearestHit.Normal;
+    hit.HitCollider = q.nearest;
+    hit.HitObject = q.nearest->GetGameObject();
+    hit.HitBody = q.nearest->AttachedRigidbody();
     return true;
 }
 
@@ -874,17 +929,14 @@ int PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDis
     hits.clear();
     const float len = glm::length(direction);
     if (!(len > 1e-12f) || !(maxDistance > 0.f)) return 0;
-    const glm::vec3 dir = direction / len;
-    const float reach = std::min(maxDistance, kLongestRay);
     SyncTransforms();
-    AllRaysCallback cb(layerMask, HitTriggers(triggers), hits);
-    impl->world.rayTest(ToBt(origin), ToBt(origin + dir * reach), cb);
+    RayQuery q({origin, direction / len, std::min(maxDistance, kLongestRay)}, layerMask,
+               HitTriggers(triggers), &hits);
+    impl->broadphase.rayTest(ToBt(origin), ToBt(origin + q.ray.dir * q.ray.reach), q);
     std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
     for (RaycastHit& h : hits) {
-        h.Distance *= reach;
-        h.Point = origin + dir * h.Distance;
-        h.Normal = glm::length(h.Normal) > 0.f ? glm::normalize(h.Normal) : -dir;
+        h.Point = origin + q.ray.dir * h.Distance;
         h.HitObject = h.HitCollider->GetGameObject();
         h.HitBody = h.HitCollider->AttachedRigidbody();
     }

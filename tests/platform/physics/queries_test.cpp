@@ -116,6 +116,35 @@ TEST_F(QueriesTest, NearestHitAndAllHitsInDistanceOrder) {
     EXPECT_EQ(hits[2].HitObject, mid);
 }
 
+TEST_F(QueriesTest, RaysMeetTheShapesThemselves) {
+    // A ray 1 cm above a box's front edge passes over it (an iterative cast called that a hit);
+    // one through the flat of the face meets it there. Beside a ball, likewise.
+    Box("box", {0, 0, 10}, {1, 0.5f, 1});
+    Rigidbody* bone = Ball("bone", {3, 0, 10}, 0.25f);
+    bone->SetKinematic(true);
+    struct Case {
+        glm::vec3 towards;
+        bool hits;
+        float distance;
+    } cases[] = {
+        {{0, 0.26f, 9.5f}, false, 0},
+        {{0, 0.2f, 9.5f}, true, glm::length(glm::vec3(0, 0.2f, 9.5f))},
+        {{3.3f, 0, 10}, false, 0},
+        {{3, 0, 10}, true, glm::length(glm::vec3(3, 0, 10)) - 0.25f},
+    };
+    std::vector<RaycastHit> hits;
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        EXPECT_EQ(Physics::Raycast({0, 0, 0}, c.towards, 50.f, LayerMask::AllLayers, hit), c.hits)
+            << c.towards.x;
+        EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, c.towards, 50.f, LayerMask::AllLayers, hits),
+                  c.hits ? 1 : 0);
+        if (c.hits) {
+            EXPECT_NEAR(hit.Distance, c.distance, 1e-4f) << c.towards.x;
+        }
+    }
+}
+
 TEST_F(QueriesTest, OverlapSphereIsExactNotJustBoxes) {
     Box("touching", {1.4f, 0, 0}, {1, 1, 1});            // near face at 0.9
     Box("corner", {0.9f, 0.9f, 0}, {0.2f, 0.2f, 0.2f});  // inside the sphere's box, nearest corner 1.13 away
@@ -268,7 +297,9 @@ TEST_F(QueriesTest, MovesThatComeWhileOthersWaitAreAllSeen) {
         c.change();
         const bool found = Physics::Raycast(c.from, {0, 0, 1}, 50.f, c.mask, hit);
         EXPECT_EQ(found, c.expect != nullptr) << c.what;
-        if (found && c.expect) EXPECT_EQ(hit.HitObject, c.expect) << c.what;
+        if (found && c.expect) {
+            EXPECT_EQ(hit.HitObject, c.expect) << c.what;
+        }
     }
     EXPECT_EQ(arm->GetComponent<BoxCollider>()->AttachedRigidbody(), nullptr);
     Step(0.02f);
