@@ -5,17 +5,22 @@
 #include <new>
 #include <vector>
 
-#include "crews/ShootListener.h"
+#include "crews/CarDriverBase.h"
+#include "crews/ShootCarPartListener.h"
+#include "crews/ShootDriverListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereCollider.h"
+#include "vehicles/VehicleView.h"
 #include "weapons/BulletBase.h"
 #include "weapons/GunEffect.h"
 #include "weapons/GunMachinegun.h"
 #include "weapons/GunRocketLauncher.h"
-#include "weapons/WeaponHooks.h"
 
 // Counts heap allocations so steady fire can show it allocates nothing. The sanitizers bring
 // their own allocator: no counting there (the counter then reads 0).
@@ -37,26 +42,35 @@ namespace {
 
 using namespace lf;
 
-// A blast that always finds six parts on one view and a gunner.
-struct BenchHooks : WeaponHooks {
-    GameObject* view = nullptr;
-    std::vector<ShootListener*> parts;
-    ShootListener* gunner = nullptr;
-    void CollectSplash(glm::vec3, float, bool, std::vector<SplashHit>& out) override {
-        for (ShootListener* p : parts) {
-            SplashHit h;
-            h.drop = p;
-            h.dropCanBeDropped = true;
-            h.dropListener = p;
-            h.view = view;
-            out.push_back(h);
-        }
-        SplashHit c;
-        c.character = gunner;
-        c.characterListener = gunner;
-        out.push_back(c);
-    }
+// The car view the blast's parts hang on.
+class BenchView : public VehicleView {
+public:
+    void OnCarCreated(const CarHealth&) override {}
+    bool IsCarDestroyed() const override { return false; }
+    float FullCarHp() const override { return 1.f; }
+    float CurrentCarHP() const override { return 1.f; }
 };
+
+// Where the rockets land: six parts on one view and a gunner, so every blast finds them all.
+void PlaceTargets(Scene& scene, glm::vec3 at) {
+    GameObject* view = scene.CreateObject("view");
+    view->AddComponent<BenchView>();
+    for (int i = 0; i < 6; ++i) {
+        GameObject* part = scene.CreateObject("part", view);
+        part->SetLayer(LayerMask::CarParts);
+        part->GetTransform().SetPosition(at + glm::vec3(0.3f * static_cast<float>(i), 0.f, 0.f));
+        part->AddComponent<SphereCollider>()->SetRadius(0.1f);
+        part->AddComponent<ShootCarPartListener>();
+    }
+    GameObject* gunner = scene.CreateObject("gunner");
+    auto* character = gunner->AddComponent<CarDriverBase>();
+    character->CurrentDriverConfig.driverType = AnimationType::Gunner;
+    GameObject* body = gunner->CreateChild("body");
+    body->SetLayer(LayerMask::CarDriver);
+    body->GetTransform().SetPosition(at + glm::vec3(0.f, 0.5f, 0.f));
+    body->AddComponent<SphereCollider>()->SetRadius(0.1f);
+    body->AddComponent<ShootDriverListener>()->driver = character;
+}
 
 template <class G>
 G* MakeGun(Scene& scene, GunType type, GunConfig& config) {
@@ -82,11 +96,8 @@ void BM_SteadyFireFrame(benchmark::State& state) {
     Time::Reset();
     Scene scene("bench");
     scene.MakeActive();
-    BenchHooks hooks;
-    hooks.view = scene.CreateObject("view");
-    for (int i = 0; i < 6; ++i) hooks.parts.push_back(scene.CreateObject("part")->AddComponent<ShootListener>());
-    hooks.gunner = scene.CreateObject("gunner")->AddComponent<ShootListener>();
-    WeaponHooks::Install(&hooks);
+    PhysicsWorld::Install(scene);
+    PlaceTargets(scene, {0.f, 1.f, 12.f});
 
     GunConfig mgConfig;
     mgConfig.type = GunType::MachineGun;
@@ -131,9 +142,8 @@ void BM_SteadyFireFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
-    state.counters["bullets_built"] = static_cast<double>(mg->BulletsPool().CreatedCount() +
-                                                          rocket->BulletsPool().CreatedCount());
-    WeaponHooks::Uninstall(&hooks);
+    state.counters["bullets_built"] =
+        static_cast<double>(mg->BulletsPool().CreatedCount() + rocket->BulletsPool().CreatedCount());
 }
 BENCHMARK(BM_SteadyFireFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,10 +1,10 @@
 #include "core/FinishLine.h"
 
 #include "platform/core/Transform.h"
+#include "ui/GUIScreenManager.h"
 #include "vehicles/CameraController.h"
 #include "vehicles/CarBase.h"
 #include "vehicles/CarManager.h"
-#include "vehicles/VehicleHooks.h"
 #include "weapons/GunsManager.h"
 
 namespace lf {
@@ -16,7 +16,8 @@ void FinishLine::SetIsFinished(bool value) {
     if (!value) return;
     if (GunsManager* guns = GunsManager::Instance()) guns->RemoveGunsCd();
     if (CameraController* camera = CameraController::Instance()) camera->SetCameraFollow(false);
-    VehicleHooks::Get().ShowScreen(ScreenId::Congrat);
+    if (GUIScreenManager* screens = GUIScreenManager::Instance())
+        screens->ShowScreenWithId(ScreenId::Congrat);
 }
 
 void FinishLine::StopFinishCoroutine() {

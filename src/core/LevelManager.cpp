@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "core/CameraHooks.h"
-#include "core/InputHooks.h"
-#include "core/MusicHooks.h"
 #include "core/PlayerManager.h"
 #include "core/RemoteGameConfig.h"
-#include "core/ScreenHooks.h"
-#include "core/UnlockHooks.h"
+#include "core/Unbuilt.h"
+#include "feedback/SoundManager.h"
+#include "garage/UnlocksManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -16,8 +14,12 @@
 #include "platform/road/TrackGenerator.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "road/PresetManager.h"
+#include "ui/GUIScreenManager.h"
+#include "ui/MainScreen.h"
+#include "vehicles/CameraController.h"
 #include "vehicles/CarBase.h"
 #include "vehicles/CarManager.h"
+#include "vehicles/CursorManager.h"
 #include "vehicles/EnemyBaseTarget.h"
 
 namespace lf {
@@ -34,6 +36,14 @@ const std::vector<int>& BuiltInDecorShopLevels() {
 }
 bool Contains(const std::vector<int>& list, int v) {
     return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+void SetCameraState(CameraState state) {
+    if (CameraController* camera = CameraController::Instance()) camera->SetCameraState(state);
+}
+
+void SetMusicPitch(float pitch) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PitchSlowMoMusic(pitch);
 }
 
 }  // namespace
@@ -223,7 +233,7 @@ void LevelManager::CreateGenerator() {
 }
 
 void LevelManager::Start() {
-    CameraHooks::Get().SetCameraState(CameraState::MenuIdle);
+    SetCameraState(CameraState::MenuIdle);
     CreateGenerator();
     if (PlayerManager* player = PlayerManager::Instance(); player && player->CurrentData().IsPlayerDead())
         player->RestartWorld();
@@ -242,7 +252,7 @@ void LevelManager::PrepareLevelConfig(const LevelFlow& flow) {
 
 Routine LevelManager::GeneratorWait(std::function<void()> onReady, bool atStart) {
     Time::SetTimeScale(1.f);
-    MusicHooks::Get().SetMusicPitch(1.f);
+    SetMusicPitch(1.f);
     co_await EndOfFrame();
 
     if (!atStart) {
@@ -271,7 +281,8 @@ Routine LevelManager::GeneratorWait(std::function<void()> onReady, bool atStart)
 
     PrepareLevelConfig(GetFlowForCurrentLevel());
     const bool boss = currentLevelConfig->flow.type == LevelType::BossLevel;
-    MusicHooks::Get().SelectMusic(boss, location ? location->locationClip : std::string());
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->SetMusic(boss, location ? std::string_view(location->locationClip) : std::string_view());
     if (CarManager* cars = CarManager::Instance()) cars->GenerateCarPlayer(*currentLevelConfig);
     IsCarSpawned = true;
     co_await NextFrame();
@@ -284,16 +295,16 @@ void LevelManager::GenerateNextLevel(std::function<void()> onGeneratorReady) {
     IsLevelStarted = false;
     if (TrackGenerator* generator = currentGenerator.Get()) generator->Clear();
     if (CarManager* cars = CarManager::Instance()) cars->CleanCars();
-    CameraHooks::Get().SetCameraState(CameraState::MenuIdle);
+    SetCameraState(CameraState::MenuIdle);
     StopRoutine(generatorWait);
     generatorWait = StartRoutine(GeneratorWait(std::move(onGeneratorReady), false));
-    CameraHooks::Get().ResetCameraPosition();
+    if (CameraController* camera = CameraController::Instance()) camera->ResetCameraPosition();
 }
 
 void LevelManager::LevelStart() {
     IsLevelStarted = true;
     if (CarManager* cars = CarManager::Instance()) cars->OnLevelStarted();
-    CameraHooks::Get().SetCameraState(CameraState::Battle);
+    SetCameraState(CameraState::Battle);
     OnLevelStart.Invoke();
 }
 
@@ -316,8 +327,9 @@ bool LevelManager::IsDecorShopFinish() {
     if (!Contains(DecorShopLevels(), LevelSlot(level))) return false;
     const LevelType type = currentLevelConfig->flow.type;
     if (type == LevelType::BonusLevel || type == LevelType::BossLevel) return false;
-    const UnlockHooks& unlocks = UnlockHooks::Get();
-    return unlocks.IsAnyDecorAvailableForBuy() || unlocks.IsAnyUnlockedDecorAvailableToUpgrade();
+    const UnlocksManager* unlocks = Unbuilt::Find<UnlocksManager>("IsAnyDecorAvailableForBuy");
+    return unlocks &&
+           (unlocks->IsAnyDecorAvailableForBuy() || unlocks->IsAnyUnlockedDecorAvailableToUpgrade());
 }
 
 void LevelManager::EnemyCarDestroyed(bool afterBase) {
@@ -331,17 +343,17 @@ void LevelManager::EnemyCarDestroyed(bool afterBase) {
         if (cars) cars->OnEnemyCarDestroyed(false, afterBase, false);
         return;
     }
-    CameraHooks::Get().ClearFollowTarget();
+    if (CameraController* camera = CameraController::Instance()) camera->ClearFollowTarget();
     config.IsLevelComplete = true;
     const bool withDecorShop = IsDecorShopFinish();
     if (cars) cars->OnEnemyCarDestroyed(true, afterBase, withDecorShop);
     if (withDecorShop) {
         ChangeSpawnAhead(false);
         ChangeSequenceTo(SequenceName::DecorShop);
-        InputHooks::Get().SetCursorEnabled(false);
+        if (CursorManager* cursor = CursorManager::Instance()) cursor->EnableCursor(false);
         StartRatingDelay(false);
     } else {
-        CameraHooks::Get().SetCameraState(CameraState::BattleEnds);
+        SetCameraState(CameraState::BattleEnds);
         ChangeSequenceTo(SequenceName::Finish);
         StartRatingDelay(true);
     }
@@ -379,7 +391,7 @@ PerfectType LevelManager::RateHealth(float r) {
 }
 
 PerfectType LevelManager::CheckPerfect() {
-    ScreenHooks::Get().SetBotName("", true);
+    if (MainScreen* main = MainScreen::Find()) main->SetBotName("", true);
     const CarManager* cars = CarManager::Instance();
     const CarBase* player = cars ? cars->CurrentCarPlayer() : nullptr;
     if (!player || player->GetFullHp() <= 0.f) return PerfectType::None;
@@ -396,7 +408,9 @@ void LevelManager::StartRatingDelay(bool hideScreen) {
 Routine LevelManager::RatingDelay(bool hideScreen) {
     CheckPerfect();
     co_await Seconds(RatingDelaySeconds);
-    if (ScreenHooks::Get().IsMainScreenCurrent() && hideScreen) ScreenHooks::Get().HideCurrentScreen();
+    if (GUIScreenManager::CurrentScreenId == ScreenId::Main && hideScreen) {
+        if (GUIScreenManager* screens = GUIScreenManager::Instance()) screens->HideCurrentScreen();
+    }
 }
 
 }  // namespace lf

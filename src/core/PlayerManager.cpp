@@ -7,7 +7,8 @@
 
 #include "core/LevelManager.h"
 #include "core/RemoteGameConfig.h"
-#include "core/UnlockHooks.h"
+#include "core/Unbuilt.h"
+#include "garage/UnlocksManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonRecords.h"
 #include "platform/prefs/PrefsStore.h"
@@ -208,7 +209,8 @@ void PlayerManager::RecalculatePlayerHp() {
     const float oldMax = d.MaxHealth;
     if (d.IsUpgradesOn()) {
         std::vector<int> levels;
-        UnlockHooks::Get().CurrentCarDecorUpgradeLevels(levels);
+        if (const UnlocksManager* unlocks = Unbuilt::Find<UnlocksManager>("CurrentCarDecorUpgradeLevels"))
+            unlocks->CurrentCarDecorUpgradeLevels(levels);
         int sum = 0;
         for (int level : levels)
             if (level > 0) sum += level * config.DecorLevelHP;

@@ -6,8 +6,9 @@
 #include "core/RemoteGameConfig.h"
 #include "crews/CharacterAnimator.h"
 #include "crews/CharacterSocketBase.h"
-#include "crews/CrewHooks.h"
 #include "crews/OutfitController.h"
+#include "feedback/SoundKeys.h"
+#include "feedback/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -18,6 +19,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "road/PartDropManager.h"
+#include "ui/GemsCollect.h"
 #include "vehicles/CarPlayer.h"
 
 namespace lf {
@@ -141,10 +143,12 @@ void CarDriverBase::OnDriverHit(glm::vec3 pos, bool isHeadHit, float playerDamag
         const float m = isHeadHit ? RemoteGameConfig::Current().HeadHitMp : 1.f;
         const float damage = m * playerDamage;
         c.currentHealth -= damage;
-        CrewHooks::Get().SpawnTextInWorld(pos, damage);
+        if (GemsCollect* gems = GemsCollect::Instance())
+            gems->SpawnTextInWorld(pos, damage);
         if (gType != GunType::FlameThrower && c.currentHealth <= 0.f && isHeadHit) {
             if (LevelManager* lm = LevelManager::Instance()) lm->DisplayPerfect(PerfectType::Headshot);
-            CrewHooks::Get().PlaySound(HeadshotSound);
+            if (SoundManager* sound = SoundManager::Instance())
+                sound->PlaySound(SoundKeys::Headshot, false, pos);
         }
     }
     if (BloodFxOn()) PlayBlood(pos);

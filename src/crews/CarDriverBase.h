@@ -32,7 +32,6 @@ public:
     static constexpr float FallHeight = -10.f;
     static constexpr float BlowRadius = 3.f;
     static constexpr float BlowUpwards = 2.f;
-    static constexpr const char* HeadshotSound = "KZheadshot";
 
     // Set in the scene.
     OutfitController* _outfitController = nullptr;

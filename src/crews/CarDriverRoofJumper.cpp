@@ -5,7 +5,7 @@
 #include "core/RemoteGameConfig.h"
 #include "crews/CarViewBase.h"
 #include "crews/CharacterAnimator.h"
-#include "crews/CrewHooks.h"
+#include "feedback/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
@@ -65,7 +65,7 @@ void CarDriverRoofJumper::Land(glm::vec3 contact) {
     if (spearRoot) spearRoot->SetActive(false);
     StopRoutine(detachRoutine);
     DropDriver(DriverDropType::Car);
-    CrewHooks::Get().PlayExplosion();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayExplosion(contact);
 
     CarManager* cm = CarManager::Instance();
     if (CarBase* player = cm ? cm->CurrentCarPlayer() : nullptr) {

@@ -1,7 +1,7 @@
 #include "crews/CarDriverShooter.h"
 
 #include "crews/CharacterAnimator.h"
-#include "crews/CrewHooks.h"
+#include "feedback/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -77,7 +77,8 @@ void CarDriverShooter::Fire() {
     ++shotsFired;
     // Damage lands now; the bullet below only shows it.
     player->CarShooted(CurrentDriverConfig.shootDamage, target);
-    CrewHooks::Get().PlayEnemyGun();
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayEnemyGun(shootPos ? shootPos->Position() : GetTransform().Position());
 
     GameObject* parent = GetGameObject()->Parent();
     if (!parent) parent = GetGameObject();

@@ -8,7 +8,6 @@
 #include "crews/CarDriverRoofJumper.h"
 #include "crews/CarViewTurret.h"
 #include "crews/CharacterSocketBase.h"
-#include "crews/CrewHooks.h"
 #include "crews/ShootCarPartListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -19,6 +18,7 @@
 #include "road/PresetManager.h"
 #include "vehicles/CarBase.h"
 #include "vehicles/CarManager.h"
+#include "vehicles/CarPlayer.h"
 
 namespace lf {
 
@@ -39,7 +39,7 @@ bool IsPaintOf(const Material& m, const std::string& templateName) {
 }  // namespace
 
 void CarViewBase::OnEnable() {
-    playerDeadSubscription = CrewHooks::Get().SubscribePlayerDead([this] { OnPlayedDead(); });
+    playerDeadSubscription = CarPlayer::OnPlayedDead.Subscribe([this] { OnPlayedDead(); });
 }
 
 void CarViewBase::OnDisable() {

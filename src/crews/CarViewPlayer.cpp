@@ -2,13 +2,17 @@
 
 #include "core/ExtensionMethods.h"
 #include "core/PlayerManager.h"
-#include "crews/CarViewHooks.h"
-#include "crews/CrewHooks.h"
+#include "core/Unbuilt.h"
+#include "feedback/SoundKeys.h"
+#include "feedback/SoundManager.h"
+#include "garage/UnlocksManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/TweenService.h"
+#include "weapons/ActiveGunSlot.h"
+#include "weapons/BoosterGuns.h"
 #include "weapons/GunBase.h"
 #include "weapons/GunsManager.h"
 
@@ -16,7 +20,7 @@ namespace lf {
 
 void CarViewPlayer::OnEnable() {
     CarViewBase::OnEnable();
-    gunSelectedSubscription = CarViewHooks::Get().SubscribeGunSelected(
+    gunSelectedSubscription = ActiveGunSlot::OnGunSelected.Subscribe(
         [this](BoosterType b, GunType g, int clip) { OnGunSelected(b, g, clip); });
     newGunSubscription =
         PlayerManager::OnNewGunAdded.Subscribe([this](BoosterType b, int clip) { OnNewGunAdded(b, clip); });
@@ -102,7 +106,8 @@ void CarViewPlayer::OnCarCreated(const CarHealth& config) {
         if (GunsManager* gm = GunsManager::Instance())
             gm->PlayerSelectedGun(currentGuns.front()->ConfigType());
     }
-    CarViewHooks::Get().DressPlayerView(*this);
+    if (UnlocksManager* unlocks = Unbuilt::Find<UnlocksManager>("DressPlayerCar"))
+        unlocks->DressPlayerCar(*this);
     if (PlayerManager* pm = PlayerManager::Instance()) pm->RecalculatePlayerHp();
 }
 
@@ -113,7 +118,7 @@ GunBase* CarViewPlayer::FindGun(GunType type) const {
 }
 
 void CarViewPlayer::AddGun(BoosterType boosterType, int clipSize) {
-    const GunType gunType = CarViewHooks::Get().GunOfBooster(boosterType);
+    const GunType gunType = BoosterGuns::GunOf(boosterType);
     if (gunType == GunType::None) return;
     GunsManager* gm = GunsManager::Instance();
     GunConfig* config = gm ? gm->GetGunConfigByType(gunType) : nullptr;
@@ -134,7 +139,7 @@ void CarViewPlayer::AddGun(BoosterType boosterType, int clipSize) {
 
 void CarViewPlayer::OnNewGunAdded(BoosterType boosterType, int clipSize) {
     AddGun(boosterType, clipSize);
-    OnGunSelected(BoosterType::None, CarViewHooks::Get().GunOfBooster(boosterType), clipSize);
+    OnGunSelected(BoosterType::None, BoosterGuns::GunOf(boosterType), clipSize);
 }
 
 void CarViewPlayer::OnGunSelected(BoosterType /*boosterType*/, GunType gunType, int /*clipSize*/) {
@@ -153,7 +158,8 @@ void CarViewPlayer::OnGunSelected(BoosterType /*boosterType*/, GunType gunType, 
         SetCurrentSelectedGun(gun);
         if (GunsManager* gm = GunsManager::Instance()) gm->PlayerSelectedGun(gunType);
         BounceOnce(gun->GetGameObject(), 0.f);
-        CarViewHooks::Get().PlaySound("KZchange");
+        if (SoundManager* sound = SoundManager::Instance())
+            sound->PlaySound(SoundKeys::Change, false, GetTransform().Position());
     }
 }
 
@@ -218,8 +224,8 @@ bool CarViewPlayer::DamageCar(float damage) {
 }
 
 void CarViewPlayer::ChangeCarColor() {
-    const CarViewHooks& hooks = CarViewHooks::Get();
-    ReplacePaint(hooks.CarPaintMat(), hooks.CurrentCarPaint());
+    const UnlocksManager* unlocks = Unbuilt::Find<UnlocksManager>("GetCarColorMaterialForCurrentCar");
+    if (unlocks) ReplacePaint(unlocks->CarPaintMat(), unlocks->GetCarColorMaterialForCurrentCar());
 }
 
 void CarViewPlayer::OnCarRoadPush() {

@@ -1,7 +1,7 @@
 #include "crews/ShootCarPartListener.h"
 
 #include "core/RemoteGameConfig.h"
-#include "crews/CrewHooks.h"
+#include "feedback/SoundManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -24,7 +24,7 @@ void ShootCarPartListener::SetListenerHP(float partHp) {
 
 void ShootCarPartListener::OnShotHitted(float damage) {
     CurrentHp -= damage;
-    PlayHitSound();
+    PlayHitSound(GetTransform().Position());
     if (canBeDroped && displayOutline) SetHitted(true);
 }
 
@@ -45,11 +45,11 @@ void ShootCarPartListener::Update() {
     }
 }
 
-void ShootCarPartListener::PlayHitSound() {
+void ShootCarPartListener::PlayHitSound(glm::vec3 at) {
     const double now = Time::RealtimeSinceStartup();
     if (now - lastHitSound < RemoteGameConfig::Current().AppartSoundCd) return;
     lastHitSound = now;
-    CrewHooks::Get().PlaySound(HitSoundKey);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayHitSound(at);
 }
 
 }  // namespace lf

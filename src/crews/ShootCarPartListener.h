@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "crews/ShootListener.h"
 
 namespace lf {
@@ -8,8 +10,6 @@ class MeshRenderer;
 // A detachable part of a car or base. Hits flash its outline for HitMaxCd seconds of real time.
 class ShootCarPartListener : public ShootListener {
 public:
-    static constexpr const char* HitSoundKey = "KZappart";
-
     // Set in the scene.
     bool canBeDroped = true;  // false: hits only damage the car
     bool isRoof = false;      // roof parts get the remote roof health
@@ -35,8 +35,8 @@ public:
     MeshRenderer* OutlineRenderer() const { return outline; }
 
     // The part-hit sound at most once per remote "AppartSoundCd" seconds of real time, across all
-    // parts: a burst of hits must not stack the same clip.
-    static void PlayHitSound();
+    // parts: a burst of hits must not stack the same clip. Panned to where the part is.
+    static void PlayHitSound(glm::vec3 at);
     static void ResetHitSoundClock() { lastHitSound = -1e9; }
 
 protected:

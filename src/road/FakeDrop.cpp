@@ -6,14 +6,15 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "crews/ShootListener.h"
+#include "feedback/VibroController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/TweenService.h"
-#include "road/FakeDropHooks.h"
 #include "road/PartDropManager.h"
+#include "vehicles/CameraController.h"
 
 namespace lf {
 
@@ -71,7 +72,7 @@ void FakeDrop::CleanDrop() {
 void FakeDrop::DropPart(glm::vec3 /*carCenter*/, bool onFinish) {
     if (_dropType == DropType::None) return;
     if (disableOnDrop && disableOnDrop->ActiveSelf()) disableOnDrop->SetActive(false);
-    if (!onFinish && !droped) FakeDropHooks::Get().PlayMediumVibro();
+    if (!onFinish && !droped) VibroController::PlayVibro(HapticPattern::MediumImpact);
     if (isSwitcher && !droped && !onFinish) {
         if (switchTo) switchTo->SetActive(true);
         GetGameObject()->SetActive(false);
@@ -147,7 +148,9 @@ void FakeDrop::FixedUpdate() {
     if (pos.y >= FallHeight) return;
     Rigidbody* body = PartBody();
     if (!body || body->IsKinematic()) return;
-    if (!FakeDropHooks::Get().IsVisibleToCamera(pos)) {
+    // Without a camera every piece counts as seen: it freezes where it fell instead of vanishing.
+    const CameraController* camera = CameraController::Instance();
+    if (camera && !camera->IsVisibleToCamera(pos)) {
         GetGameObject()->SetActive(false);
         return;
     }

@@ -5,15 +5,15 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/LevelManager.h"
-#include "core/MusicHooks.h"
+#include "feedback/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TweenService.h"
+#include "ui/ActionCameraController.h"
 #include "vehicles/CursorManager.h"
-#include "vehicles/VehicleHooks.h"
 
 namespace lf {
 
@@ -21,7 +21,7 @@ namespace {
 
 void SetTimeAndPitch(float scale) {
     Time::SetTimeScale(scale);
-    MusicHooks::Get().SetMusicPitch(scale);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PitchSlowMoMusic(scale);
 }
 
 void ChangeSpawnAhead(bool inGame) {
@@ -39,16 +39,8 @@ Tween Eased(Tween t, const AnimationCurve& curve) {
 
 }  // namespace
 
-void CameraController::Awake() {
-    if (IsRegisteredInstance()) CameraHooks::Install(this);
-}
-
 void CameraController::Start() {
-    ActionCameraEnabled = VehicleHooks::Get().IsActionCameraOn();
-}
-
-void CameraController::OnDestroy() {
-    CameraHooks::Uninstall(this);
+    ActionCameraEnabled = ActionCameraController::IsActionCamerOn();
 }
 
 Transform* CameraController::FollowTarget() const {
@@ -61,7 +53,7 @@ void CameraController::SetFollowTarget(Transform* target) {
 }
 
 void CameraController::UpdateActionCamera() {
-    ActionCameraEnabled = VehicleHooks::Get().IsActionCameraOn();
+    ActionCameraEnabled = ActionCameraController::IsActionCamerOn();
 }
 
 const CameraStateConfig* CameraController::FindConfig(CameraState type) const {
@@ -71,6 +63,7 @@ const CameraStateConfig* CameraController::FindConfig(CameraState type) const {
 }
 
 void CameraController::SetCameraState(CameraState type, bool force) {
+    state = type;
     const CameraStateConfig* config = FindConfig(type);
     if (!config) return;
     if (rotateRoot) {

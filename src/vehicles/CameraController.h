@@ -3,7 +3,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/CameraHooks.h"
+#include "core/GameEnums.h"
 #include "platform/core/ManagerSingleton.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -19,12 +19,12 @@ class Transform;
 
 // The game camera rig: trails the player car, moves between the menu, battle and battle-end
 // framings, turns to the enemy with the action camera, shakes on pushes and runs the slow motion
-// of a kill. Installed as the game core's camera hooks while it lives.
+// of a kill.
 //
 // Rig: this object (trails the car) > rotateRoot (state framing, shake, slow-motion swing)
 // > rotateToTargetRoot (looks at the enemy, or rests at yaw -90) > mainCamera. fakeRotate sits
 // beside rotateToTargetRoot under rotateRoot; its look-at rotation is the action camera's aim.
-class CameraController : public ManagerSingleton<CameraController>, public CameraHooks {
+class CameraController : public ManagerSingleton<CameraController> {
 public:
     static constexpr float StopFollowSeconds = 0.7f;
     static constexpr float RestYaw = -90.f;
@@ -37,8 +37,11 @@ public:
     Camera* mainCamera = nullptr;
     float followPosSpeed = 5.f;
     float followRotateSpeed = 5.f;
-    float nextCarDelaySlowMo = 2.f;
-    float nextCarDelay = 1.f;
+    // Seconds before the next enemy drives in, without and with slow motion.
+    static constexpr float DefaultNextCarDelay = 1.f;
+    static constexpr float DefaultNextCarDelaySlowMo = 2.f;
+    float nextCarDelaySlowMo = DefaultNextCarDelaySlowMo;
+    float nextCarDelay = DefaultNextCarDelay;
     float slowMoDownTime = 2.f;
     AnimationCurve slowMoDownCurve = AnimationCurve::Linear(0.f, 0.f, 1.f, 1.f);
     float slowMoUpTime = 2.f;
@@ -62,16 +65,17 @@ public:
     void SetFollowTarget(Transform* target);
 
     Camera* MainCamera() const { return mainCamera; }
+    // The state last asked for (None before the first).
+    CameraState State() const { return state; }
     float FollowMp() const { return followMp; }
     bool IsStopFollowRunning() const { return IsRoutineRunning(stopFollow); }
+    // A kill's slow motion is slowing time down or bringing it back.
+    bool IsSlowMoRunning() const { return slowDown.IsActive() || slowUp.IsActive(); }
 
-    // CameraHooks.
-    void SetCameraState(CameraState type) override { SetCameraState(type, false); }
-    void ClearFollowTarget() override { followTarget.Reset(); }
-    void ResetCameraPosition() override;
-    float NextCarDelay() const override { return nextCarDelay; }
-    float NextCarDelaySlowMo() const override { return nextCarDelaySlowMo; }
-    void SlowMoCamera() override;
+    void SetCameraState(CameraState type) { SetCameraState(type, false); }
+    void ClearFollowTarget() { followTarget.Reset(); }
+    void ResetCameraPosition();
+    void SlowMoCamera();
 
     void SetCameraState(CameraState type, bool force);
     void UpdateActionCamera();
@@ -83,15 +87,14 @@ public:
     bool IsVisibleToCamera(glm::vec3 worldPos) const;
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     const CameraStateConfig* FindConfig(CameraState type) const;
     void OnBattleViewReached();
     Routine StopFollowRoutine();
 
+    CameraState state = CameraState::None;
     float followMp = 1.f;
     Ref<GameObject> followTarget;
     RoutineHandle stopFollow;

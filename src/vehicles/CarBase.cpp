@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MusicHooks.h"
+#include "feedback/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/road/LaneRunner.h"
@@ -128,7 +128,7 @@ void CarBase::TweenTimeScale(float from, float to, float seconds, bool endAtOne)
     timeScaleTween.Kill();
     const auto apply = [](float scale) {
         Time::SetTimeScale(scale);
-        MusicHooks::Get().SetMusicPitch(scale);
+        if (SoundManager* sound = SoundManager::Instance()) sound->PitchSlowMoMusic(scale);
     };
     apply(from);
     Tween t = TweenService::Get().Value(from, to, seconds, apply).SetUpdate(true).SetTarget(GetGameObject());

@@ -7,9 +7,11 @@
 #include "core/PlayerManager.h"
 #include "crews/CarDriverBase.h"
 #include "crews/CarViewBase.h"
-#include "crews/CrewHooks.h"
 #include "crews/ShootCarPartListener.h"
 #include "crews/ShootDriverListener.h"
+#include "feedback/SoundKeys.h"
+#include "feedback/SoundManager.h"
+#include "feedback/VibroController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -19,9 +21,10 @@
 #include "platform/road/LaneRunner.h"
 #include "platform/tween/TweenService.h"
 #include "road/FakeDrop.h"
+#include "ui/GemsCollect.h"
+#include "ui/MainScreen.h"
 #include "vehicles/CameraController.h"
 #include "vehicles/CarManager.h"
-#include "vehicles/VehicleHooks.h"
 #include "weapons/GunConfig.h"
 #include "weapons/GunsManager.h"
 
@@ -31,6 +34,10 @@ namespace {
 
 bool IsFirstLevel() {
     return PlayerManager::PlayerLevel() == 1;
+}
+
+void PlaySound(std::string_view key, bool isChop, glm::vec3 at) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(key, isChop, at);
 }
 
 }  // namespace
@@ -101,7 +108,9 @@ void CarEnemy::OnLevelStarted(float delay, bool firstCar) {
 }
 
 void CarEnemy::Arrive(std::function<void()> onComplete, std::function<void()> onStart, float delay) {
-    if (IsFirstLevel()) VehicleHooks::Get().ShowDodgeHint(false);
+    if (IsFirstLevel()) {
+        if (MainScreen* main = MainScreen::Find()) main->HideDodgeHint();
+    }
     VehicleView* view = MainCarView();
     if (!view) return;
     Transform& t = view->GetTransform();
@@ -165,9 +174,12 @@ Routine CarEnemy::PushRoutine() {
         co_await NextFrame();
         pushCdTimer += Time::DeltaTime();
     }
-    if (IsFirstLevel()) VehicleHooks::Get().ShowDodgeHint(true);
+    if (IsFirstLevel()) {
+        if (MainScreen* main = MainScreen::Find()) main->ShowDodgeHint();
+    }
     pushCdTimer = 0.f;
-    VehicleHooks::Get().PlaySound(view->CurrentCarType() == CarType::PoliceCarOne ? "KZattack2" : "KZattack");
+    PlaySound(view->CurrentCarType() == CarType::PoliceCarOne ? SoundKeys::AttackPolice : SoundKeys::Attack,
+              false, view->GetTransform().Position());
     while (pushCdTimer + slack < 0.3f * c) {
         co_await NextFrame();
         pushCdTimer += Time::DeltaTime();
@@ -215,7 +227,8 @@ void CarEnemy::Push(float duration, float reach) {
                             CarBase* player = m ? m->CurrentCarPlayer() : nullptr;
                             const CarViewBase* own = EnemyView();
                             if (player && own) player->CarPushed(own->PushDamage());
-                            VehicleHooks::Get().PlaySound("KZhit");
+                            PlaySound(SoundKeys::PushHit, true,
+                                      own ? own->GetTransform().Position() : GetTransform().Position());
                         })
                  .SetTarget(go)
                  .OnComplete([this] {
@@ -302,7 +315,7 @@ void CarEnemy::CheckPart(glm::vec3 pos, GunType gType, ShootListener* listener) 
         }
     }
     view->DamageCar(damage * m);
-    CrewHooks::Get().SpawnTextInWorld(pos, damage * m);
+    SpawnDamageText(pos, damage * m);
 }
 
 void CarEnemy::CheckDriver(glm::vec3 pos, GunType gType, ShootListener* driverListener) {
@@ -318,7 +331,7 @@ void CarEnemy::CheckDriver(glm::vec3 pos, GunType gType, ShootListener* driverLi
     driver->OnDriverHit(pos, listener->IsHead(), damage, gType);
     if (driver->IsHelmetOn()) {
         view->DamageCar(damage * m);
-        CrewHooks::Get().SpawnTextInWorld(pos, damage * m);
+        SpawnDamageText(pos, damage * m);
     }
 }
 
@@ -344,8 +357,8 @@ void CarEnemy::CheckCarHp() {
     view->DropAllParts(false, false);
     view->DropCharacters(dropType);
     if (LevelManager* levels = LevelManager::Instance()) levels->CheckCurrentEnemyCar(false);
-    VehicleHooks::Get().PlaySound("KZcrush");
-    VehicleHooks::Get().PlayHeavyVibro();
+    PlaySound(SoundKeys::Crush, false, view->GetTransform().Position());
+    VibroController::PlayVibro(HapticPattern::HeavyImpact);
     StopRoutine(pushRoutine);
 }
 
@@ -355,5 +368,10 @@ void CarEnemy::PlayHitFx(glm::vec3 pos) {
 }
 
 void CarEnemy::Update() { hitFx.Recycle(); }
+
+void CarEnemy::SpawnDamageText(glm::vec3 pos, float damage) {
+    if (GemsCollect* gems = GemsCollect::Instance())
+        gems->SpawnTextInWorld(pos, damage);
+}
 
 }  // namespace lf

@@ -55,6 +55,8 @@ public:
                      bool target) override;
 
     static float HitDamage(GunType type);
+    // The floating damage number of a hit on this car's parts or crew.
+    static void SpawnDamageText(glm::vec3 pos, float damage);
 
 protected:
     void Update() override;

@@ -3,9 +3,11 @@
 #include "core/LevelManager.h"
 #include "crews/CarDriverBase.h"
 #include "crews/CarViewBase.h"
-#include "crews/CrewHooks.h"
 #include "crews/ShootCarPartListener.h"
 #include "crews/ShootDriverListener.h"
+#include "feedback/SoundKeys.h"
+#include "feedback/SoundManager.h"
+#include "feedback/VibroController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/ParticleSystem.h"
@@ -13,7 +15,6 @@
 #include "platform/tween/TweenService.h"
 #include "road/FakeDrop.h"
 #include "vehicles/CarEnemy.h"
-#include "vehicles/VehicleHooks.h"
 
 namespace lf {
 
@@ -121,7 +122,7 @@ void CarEnemyBike::CheckPart(glm::vec3 pos, GunType gType, ShootListener* listen
         }
         if (!owns) continue;
         view->DamageCar(damage * m);
-        CrewHooks::Get().SpawnTextInWorld(pos, damage * m);
+        CarEnemy::SpawnDamageText(pos, damage * m);
         return;
     }
 }
@@ -141,7 +142,7 @@ void CarEnemyBike::CheckDriver(glm::vec3 pos, GunType gType, ShootListener* driv
         driver->OnDriverHit(pos, listener->IsHead(), damage, gType);
         if (driver->IsHelmetOn()) {
             view->DamageCar(damage * m);
-            CrewHooks::Get().SpawnTextInWorld(pos, damage * m);
+            CarEnemy::SpawnDamageText(pos, damage * m);
         }
         return;
     }
@@ -169,8 +170,9 @@ void CarEnemyBike::WreckBike(CarViewBase& view, DriverDropType dropType) {
     view.DropAllParts(false, false);
     view.DropCharacters(dropType);
     view.StopBehaviour();
-    VehicleHooks::Get().PlaySound("KZcrush");
-    VehicleHooks::Get().PlayHeavyVibro();
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlaySound(SoundKeys::Crush, false, view.GetTransform().Position());
+    VibroController::PlayVibro(HapticPattern::HeavyImpact);
 }
 
 Transform* CarEnemyBike::FxParentFor(ShootListener* listener) {

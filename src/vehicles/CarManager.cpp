@@ -2,21 +2,22 @@
 
 #include <algorithm>
 
-#include "core/CameraHooks.h"
-#include "core/InputHooks.h"
 #include "core/LevelManager.h"
 #include "core/PlayerManager.h"
 #include "core/RemoteGameConfig.h"
-#include "core/ScreenHooks.h"
-#include "core/UnlockHooks.h"
+#include "core/Unbuilt.h"
+#include "garage/UnlocksManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "road/PresetManager.h"
+#include "ui/MainScreen.h"
+#include "vehicles/CameraController.h"
 #include "vehicles/CarBase.h"
 #include "vehicles/EnemyBaseTarget.h"
+#include "vehicles/PlayerInputManager.h"
 #include "vehicles/VehicleView.h"
 
 namespace lf {
@@ -25,6 +26,10 @@ namespace {
 
 bool Contains(const std::vector<CarType>& list, CarType t) {
     return std::find(list.begin(), list.end(), t) != list.end();
+}
+
+void ShowBotName(const std::string& name) {
+    if (MainScreen* main = MainScreen::Find()) main->SetBotName(name, false);
 }
 
 }  // namespace
@@ -127,7 +132,8 @@ const CarWithType* CarManager::StandInLink() const {
 }
 
 Template<VehicleView> CarManager::PlayerViewLink() const {
-    Template<VehicleView> view = UnlockHooks::Get().SelectedCarView();
+    const UnlocksManager* unlocks = Unbuilt::Find<UnlocksManager>("CurrentGameCar");
+    Template<VehicleView> view = unlocks ? unlocks->CurrentGameCar() : Template<VehicleView>();
     return view ? view : _defaultPlayerView;
 }
 
@@ -226,7 +232,7 @@ void CarManager::SetNextCar(bool isLevelStarted, bool nextCar, bool afterBase) {
     if (EncounterType(currentIndex) == CarType::EnemyBase) {
         currentCarEnemy.Reset();
         currentBotName = name;
-        ScreenHooks::Get().SetBotName(currentBotName, false);
+        ShowBotName(currentBotName);
         if (LevelManager* levels = LevelManager::Instance()) levels->CreateBaseChunk();
         return;
     }
@@ -242,7 +248,7 @@ void CarManager::SetNextCar(bool isLevelStarted, bool nextCar, bool afterBase) {
         return;
     }
     car->IsCarActive = true;
-    ScreenHooks::Get().SetBotName(currentBotName, false);
+    ShowBotName(currentBotName);
     if (!isLevelStarted) return;
 
     bool slowMo = false;
@@ -251,10 +257,16 @@ void CarManager::SetNextCar(bool isLevelStarted, bool nextCar, bool afterBase) {
         const float roll = Random::Range(0.f, 100.f);
         slowMo = roll < RemoteGameConfig::Current().BlowSlowMoChance && PlayerManager::PlayerLevel() > 1 &&
                  !afterBase;
-        delay = slowMo ? CameraHooks::Get().NextCarDelaySlowMo() : CameraHooks::Get().NextCarDelay();
+        const CameraController* camera = CameraController::Instance();
+        if (slowMo)
+            delay = camera ? camera->nextCarDelaySlowMo : CameraController::DefaultNextCarDelaySlowMo;
+        else
+            delay = camera ? camera->nextCarDelay : CameraController::DefaultNextCarDelay;
     }
     car->OnLevelStarted(delay, false);
-    if (slowMo) CameraHooks::Get().SlowMoCamera();
+    if (slowMo) {
+        if (CameraController* camera = CameraController::Instance()) camera->SlowMoCamera();
+    }
 }
 
 void CarManager::OnLevelStarted() {
@@ -287,7 +299,8 @@ void CarManager::SetBase(EnemyBaseTarget* base) {
 void CarManager::PlayerHit(ShootHitType type, glm::vec3 pos, ShootListener* listener, bool target) {
     CarBase* player = currentCarPlayer.Get();
     if (!player) return;
-    if (InputHooks::Get().IsShootPressed()) {
+    const PlayerInputManager* input = PlayerInputManager::Instance();
+    if (input && input->ShootPressed()) {
         player->PlayerHit(type, pos, listener, target);
     } else {
         player->MovePlayerGun(pos);

@@ -6,6 +6,9 @@
 #include "core/LevelSummary.h"
 #include "core/RemoteGameConfig.h"
 #include "crews/CarViewBase.h"
+#include "feedback/SoundKeys.h"
+#include "feedback/SoundManager.h"
+#include "feedback/VibroController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Random.h"
@@ -13,12 +16,12 @@
 #include "platform/core/Transform.h"
 #include "platform/road/LaneRunner.h"
 #include "platform/tween/TweenService.h"
+#include "ui/GUIScreenManager.h"
 #include "vehicles/CameraController.h"
 #include "vehicles/CarManager.h"
 #include "vehicles/CursorManager.h"
 #include "vehicles/PlayerInputManager.h"
 #include "vehicles/PlayerOffsetConfig.h"
-#include "vehicles/VehicleHooks.h"
 #include "weapons/GunBase.h"
 
 namespace lf {
@@ -280,9 +283,11 @@ void CarPlayer::FailLevel() {
         laneRunner->Follow = false;
     }
     if (CameraController* camera = CameraController::Instance()) camera->SetCameraFollow(false);
-    VehicleHooks::Get().ShowScreen(ScreenId::LevelFailed);
-    VehicleHooks::Get().PlaySound("KZcrush");
-    VehicleHooks::Get().PlayHeavyVibro();
+    if (GUIScreenManager* screens = GUIScreenManager::Instance())
+        screens->ShowScreenWithId(ScreenId::LevelFailed);
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlaySound(SoundKeys::Crush, false, GetTransform().Position());
+    VibroController::PlayVibro(HapticPattern::HeavyImpact);
 }
 
 void CarPlayer::MovePlayerGun(glm::vec3 point) {

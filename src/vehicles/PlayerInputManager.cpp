@@ -7,22 +7,13 @@
 #include "vehicles/CarBase.h"
 #include "vehicles/CarManager.h"
 #include "vehicles/CursorManager.h"
-#include "vehicles/VehicleHooks.h"
 
 namespace lf {
 
 void PlayerInputManager::Awake() {
     if (!IsRegisteredInstance()) return;
-    InputHooks::Install(this);
     Time::SetTargetFrameRate(TargetFrameRate);
-}
-
-void PlayerInputManager::Start() {
-    VehicleHooks::Get().InitVibro();
-}
-
-void PlayerInputManager::OnDestroy() {
-    InputHooks::Uninstall(this);
+    // The haptics back end was opened by the app before any scene: nothing to initialise here.
 }
 
 void PlayerInputManager::OnEnable() {
@@ -44,10 +35,6 @@ void PlayerInputManager::OnDisable() {
     // Routines stop with the component; firing must not stay on behind a stopped arming.
     isShooting = false;
     SetShootPressed(false);
-}
-
-void PlayerInputManager::SetCursorEnabled(bool enabled) {
-    if (CursorManager* cursor = CursorManager::Instance()) cursor->EnableCursor(enabled);
 }
 
 bool PlayerInputManager::IsInPlay() {

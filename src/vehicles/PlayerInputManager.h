@@ -1,7 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "core/InputHooks.h"
 #include "platform/core/Event.h"
 #include "platform/core/ManagerSingleton.h"
 #include "platform/core/Routine.h"
@@ -12,8 +11,7 @@ class Gestures;
 
 // One-finger play: the first touch of a level starts it; later touches arm the gun, steer the
 // cursor while held and, when lifted, turn firing off (the player car dodges on that).
-// Installed as the game core's input hooks while it lives.
-class PlayerInputManager : public ManagerSingleton<PlayerInputManager>, public InputHooks {
+class PlayerInputManager : public ManagerSingleton<PlayerInputManager> {
 public:
     static constexpr float DefaultArmingDelay = 0.2f;
     static constexpr int TargetFrameRate = 60;
@@ -29,10 +27,6 @@ public:
     bool ShootPressed() const { return shootPressed; }
     bool IsShooting() const { return isShooting; }
 
-    // InputHooks.
-    void SetCursorEnabled(bool enabled) override;
-    bool IsShootPressed() const override { return shootPressed; }
-
     // Gesture handlers (public so the autoplay bot and tests can drive them without a recogniser).
     void OnSwipeStart(glm::vec2 position, bool overUI);
     void OnSimpleTap(glm::vec2 position, bool overUI);
@@ -41,10 +35,8 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     static bool IsInPlay();

@@ -38,10 +38,12 @@ public:
     GunType ConfigType() const;
 
 protected:
-    // The slow-motion key while time runs slower than normal.
-    static void PlayShotSound(std::string_view normal, std::string_view slowMo);
+    // The slow-motion key while time runs slower than normal, panned to where the gun is.
+    void PlayShotSound(std::string_view normal, std::string_view slowMo);
     // Sends a hit to the car roster (the current enemy car or base).
     static void ReportHit(ShootHitType type, glm::vec3 hitPos, ShootListener* listener, GunType gType, bool target);
+    // The finger is down long enough to fire (false without an input manager).
+    static bool IsShootPressed();
 };
 
 }  // namespace lf

@@ -1,9 +1,8 @@
 #include "weapons/GunChanneling.h"
 
-#include "core/InputHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
-#include "weapons/WeaponHooks.h"
+#include "vehicles/CursorManager.h"
 
 namespace lf {
 
@@ -28,7 +27,10 @@ void GunChanneling::Start() {
 
 void GunChanneling::Update() {
     const bool shotsLeft = CurrentConfig && CurrentConfig->clipLeft > 0;
-    SetFireOn(InputHooks::Get().IsShootPressed() && WeaponHooks::Get().IsCursorEnabled() && shotsLeft);
+    // Beams only burn while the aiming cursor is shown.
+    const CursorManager* cursor = CursorManager::Instance();
+    const bool cursorShown = !cursor || cursor->IsCursorEnabled();
+    SetFireOn(IsShootPressed() && cursorShown && shotsLeft);
 }
 
 void GunChanneling::StopGun() { SetFireOn(false); }

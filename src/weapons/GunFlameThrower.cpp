@@ -1,7 +1,11 @@
 #include "weapons/GunFlameThrower.h"
 
+#include "feedback/SoundKeys.h"
+
 namespace lf {
 
-void GunFlameThrower::PlayBulletSound() { PlayShotSound("KZGunFlameThrower", "KZGunFlameThrowerS"); }
+void GunFlameThrower::PlayBulletSound() {
+    PlayShotSound(SoundKeys::GunFlameThrower, SoundKeys::GunFlameThrowerSlow);
+}
 
 }  // namespace lf

@@ -1,7 +1,11 @@
 #include "weapons/GunLightningGun.h"
 
+#include "feedback/SoundKeys.h"
+
 namespace lf {
 
-void GunLightningGun::PlayBulletSound() { PlayShotSound("KZGunLightning", "KZGunLightningS"); }
+void GunLightningGun::PlayBulletSound() {
+    PlayShotSound(SoundKeys::GunLightning, SoundKeys::GunLightningSlow);
+}
 
 }  // namespace lf

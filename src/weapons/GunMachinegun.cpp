@@ -1,12 +1,17 @@
 #include "weapons/GunMachinegun.h"
 
+#include "feedback/SoundKeys.h"
+
 namespace lf {
 
 void GunMachinegun::PlayBulletSound() {
     switch (ConfigType()) {
-        case GunType::ModelG: PlayShotSound("KZGunModelG", "KZGunModelGS"); break;
-        // The letter after "KZGun" is the Cyrillic em (U+041C), as in the sound table.
-        case GunType::MrRed: PlayShotSound("KZGun\u041CrRed", "KZGun\u041CrRedS"); break;
+        case GunType::ModelG:
+            PlayShotSound(SoundKeys::GunModelG, SoundKeys::GunModelGSlow);
+            break;
+        case GunType::MrRed:
+            PlayShotSound(SoundKeys::GunMrRed, SoundKeys::GunMrRedSlow);
+            break;
         default: GunBase::PlayBulletSound(); break;
     }
 }

@@ -1,14 +1,16 @@
 #include "weapons/GunMinigun.h"
 
-#include "core/InputHooks.h"
+#include "feedback/SoundKeys.h"
 #include "platform/core/Transform.h"
 
 namespace lf {
 
-void GunMinigun::PlayBulletSound() { PlayShotSound("KZGunMinigun", "KZGunMinigunS"); }
+void GunMinigun::PlayBulletSound() {
+    PlayShotSound(SoundKeys::GunMinigun, SoundKeys::GunMinigunSlow);
+}
 
 void GunMinigun::Update() {
-    if (!spinRoot || !InputHooks::Get().IsShootPressed()) return;
+    if (!spinRoot || !IsShootPressed()) return;
     glm::vec3 e = spinRoot->LocalEulerAngles();
     e.z += SpinDegreesPerFrame;
     spinRoot->SetLocalEulerAngles(e);

@@ -1,7 +1,11 @@
 #include "weapons/GunPlasmagun.h"
 
+#include "feedback/SoundKeys.h"
+
 namespace lf {
 
-void GunPlasmagun::PlayBulletSound() { PlayShotSound("KZGunPlasmagun", "KZGunPlasmagunS"); }
+void GunPlasmagun::PlayBulletSound() {
+    PlayShotSound(SoundKeys::GunPlasmagun, SoundKeys::GunPlasmagunSlow);
+}
 
 }  // namespace lf

@@ -1,7 +1,11 @@
 #include "weapons/GunPulse.h"
 
+#include "feedback/SoundKeys.h"
+
 namespace lf {
 
-void GunPulse::PlayBulletSound() { PlayShotSound("KZGunPulse", "KZGunPulseS"); }
+void GunPulse::PlayBulletSound() {
+    PlayShotSound(SoundKeys::GunPulse, SoundKeys::GunPulseSlow);
+}
 
 }  // namespace lf

@@ -4,10 +4,17 @@
 #include <string>
 
 #include "core/LevelManager.h"
+#include "crews/CarDriverBase.h"
+#include "crews/ShootCarPartListener.h"
+#include "crews/ShootDriverListener.h"
+#include "feedback/SoundKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "weapons/WeaponHooks.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "vehicles/VehicleView.h"
 
 namespace lf {
 
@@ -21,13 +28,15 @@ bool IsBaseLevel() {
 
 }  // namespace
 
-void GunRocketLauncher::PlayBulletSound() { PlayShotSound("KZGunRocketLauncher", "KZGunRocketLauncherS"); }
+void GunRocketLauncher::PlayBulletSound() {
+    PlayShotSound(SoundKeys::GunRocketLauncher, SoundKeys::GunRocketLauncherSlow);
+}
 
 void GunRocketLauncher::PlayBeforeShotSound() {
     // Real time: slow motion must not make the charge sound chatter.
     const double now = Time::RealtimeSinceStartup();
     if (now <= lastShotTime) return;
-    PlayShotSound("KZGunRocketDelay", "KZGunRocketDelayS");
+    PlayShotSound(SoundKeys::GunRocketDelay, SoundKeys::GunRocketDelaySlow);
     lastShotTime = now + (CurrentConfig ? CurrentConfig->shotCD : 0.f);
 }
 
@@ -43,15 +52,14 @@ void GunRocketLauncher::OnBulletHit(ShootHitType, glm::vec3 hitPos, ShootListene
 
 void GunRocketLauncher::CheckAround(glm::vec3 hitPos, ShootListener* mainTarget) {
     const bool baseLevel = IsBaseLevel();
-    WeaponHooks& hooks = WeaponHooks::Get();
     const GunType gType = ConfigType();
 
     found.clear();
     drops.clear();
     characters.clear();
     views.clear();
-    hooks.CollectSplash(hitPos, splashRadius, baseLevel, found);
-    const Object* aimed = mainTarget ? hooks.DropOf(mainTarget) : nullptr;
+    CollectSplash(hitPos, splashRadius, baseLevel, found);
+    const Object* aimed = mainTarget ? DropOf(mainTarget) : nullptr;
 
     for (const SplashHit& hit : found) {
         if (hit.drop) {
@@ -98,6 +106,44 @@ void GunRocketLauncher::CheckAround(glm::vec3 hitPos, ShootListener* mainTarget)
             ++reported;
         }
     }
+}
+
+bool GunRocketLauncher::Describe(const Collider& collider, SplashHit& out) {
+    GameObject* go = collider.GetGameObject();
+    out = SplashHit{};
+    if (auto* part = go->GetComponent<ShootCarPartListener>()) {
+        // A shootable part and its drop live on the same object, so the object names the drop.
+        out.drop = go;
+        out.dropListener = part;
+        out.dropCanBeDropped = part->canBeDroped;
+        out.view = go->GetComponentInParent<VehicleView>();
+        return true;
+    }
+    if (auto* body = go->GetComponent<ShootDriverListener>()) {
+        CarDriverBase* character = body->Driver();
+        if (!character) return false;
+        out.character = character;
+        out.characterListener = body;
+        out.isDriver = character->IsDriver();
+        return true;
+    }
+    return false;
+}
+
+void GunRocketLauncher::CollectSplash(glm::vec3 center, float radius, bool baseLevel,
+                                      std::vector<SplashHit>& out) {
+    const int mask = LayerMask::Bit(LayerMask::CarDriver) |
+                     LayerMask::Bit(baseLevel ? LayerMask::BaseParts : LayerMask::CarParts);
+    colliders.clear();
+    Physics::OverlapSphere(center, radius, mask, colliders);
+    SplashHit hit;
+    for (const Collider* c : colliders)
+        if (c && Describe(*c, hit)) out.push_back(hit);
+}
+
+const Object* GunRocketLauncher::DropOf(ShootListener* listener) {
+    if (!listener || !dynamic_cast<ShootCarPartListener*>(listener)) return nullptr;
+    return listener->GetGameObject();
 }
 
 }  // namespace lf

@@ -6,6 +6,7 @@
 
 namespace lf {
 
+class Collider;
 class Object;
 
 // BoomR, HawkX2 and RX4: the rocket explodes where it lands and hits what is around it. Splash
@@ -28,6 +29,14 @@ public:
     // Reports every splash hit around hitPos; mainTarget is the listener the rocket was aimed at.
     void CheckAround(glm::vec3 hitPos, ShootListener* mainTarget);
 
+    // Everything on the splash layers ("CarDriver" plus "BaseParts" on a base level, else
+    // "CarParts") within `radius` of `center`, one entry per shootable collider, appended to `out`.
+    void CollectSplash(glm::vec3 center, float radius, bool baseLevel, std::vector<SplashHit>& out);
+    // What the splash rules need to know of one collider; false when it is not shootable.
+    static bool Describe(const Collider& collider, SplashHit& out);
+    // The detachable piece on the object of the aimed listener, or null.
+    static const Object* DropOf(ShootListener* listener);
+
     const IdlePool<GunEffect>& BlowFxPool() const { return blowFxPool; }
 
 private:
@@ -38,6 +47,7 @@ private:
     std::vector<const SplashHit*> drops;
     std::vector<const SplashHit*> characters;
     std::vector<const Object*> views;
+    std::vector<Collider*> colliders;
 };
 
 }  // namespace lf

@@ -1,7 +1,11 @@
 #include "weapons/GunZBeam.h"
 
+#include "feedback/SoundKeys.h"
+
 namespace lf {
 
-void GunZBeam::PlayBulletSound() { PlayShotSound("KZGunZBeam", "KZGunZBeamS"); }
+void GunZBeam::PlayBulletSound() {
+    PlayShotSound(SoundKeys::GunZBeam, SoundKeys::GunZBeamSlow);
+}
 
 }  // namespace lf

@@ -2,17 +2,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "GameServices.h"
 #include "SceneFixture.h"
-#include "core/CameraHooks.h"
 #include "core/FakeSdk.h"
-#include "core/InputHooks.h"
 #include "core/LevelManager.h"
 #include "core/PlayerManager.h"
-#include "core/ScreenHooks.h"
-#include "core/UnlockHooks.h"
 #include "platform/core/Template.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/road/LaneRunner.h"
@@ -41,32 +39,8 @@ public:
     float CurrentCarHP() const override { return current; }
 };
 
-// Remembers what the core asked of its camera, screens, input and unlock store.
-struct RecordingHooks : CameraHooks, ScreenHooks, InputHooks, UnlockHooks {
-    std::vector<CameraState> states;
-    int slowMos = 0;
-    int hides = 0;
-    std::vector<std::pair<std::string, bool>> botNames;
-    bool mainScreen = true;
-    bool cursor = true;
-    bool shootPressed = false;
-    bool decorForSale = false;
-    std::vector<int> decorLevels;
-
-    void SetCameraState(CameraState s) override { states.push_back(s); }
-    void SlowMoCamera() override { ++slowMos; }
-    bool IsMainScreenCurrent() const override { return mainScreen; }
-    void HideCurrentScreen() override { ++hides; }
-    void SetBotName(const std::string& name, bool onFinish) override {
-        botNames.emplace_back(name, onFinish);
-    }
-    void SetCursorEnabled(bool e) override { cursor = e; }
-    bool IsShootPressed() const override { return shootPressed; }
-    bool IsAnyDecorAvailableForBuy() const override { return decorForSale; }
-    void CurrentCarDecorUpgradeLevels(std::vector<int>& out) const override { out = decorLevels; }
-};
-
-// A fresh scene, a scripted SDK, an empty prefs store in a temp folder and recording hooks.
+// A fresh scene, a scripted SDK, an empty prefs store in a temp folder, a screen manager with the
+// main screen, and a fake of the unlock store.
 class GameFixture : public SceneFixture {
 protected:
     void SetUp() override {
@@ -77,17 +51,12 @@ protected:
             std::filesystem::temp_directory_path() / ("lf_gamecore_test_" + std::to_string(::getpid()));
         PrefsStore::Instance().Open(dir);
         PrefsStore::Instance().DeleteAll();
-        CameraHooks::Install(&hooks);
-        ScreenHooks::Install(&hooks);
-        InputHooks::Install(&hooks);
-        UnlockHooks::Install(&hooks);
+        unlocks = AddManager<FakeUnlocksManager>("UnlocksManager");
+        screens = std::make_unique<TestScreens>(*scene);
     }
     void TearDown() override {
         SceneFixture::TearDown();
-        CameraHooks::Uninstall(&hooks);
-        ScreenHooks::Uninstall(&hooks);
-        InputHooks::Uninstall(&hooks);
-        UnlockHooks::Uninstall(&hooks);
+        screens.reset();
         PrefsStore::Instance().DeleteAll();
     }
 
@@ -179,7 +148,8 @@ protected:
     }
 
     FakeSdk sdk;
-    RecordingHooks hooks;
+    FakeUnlocksManager* unlocks = nullptr;
+    std::unique_ptr<TestScreens> screens;
     PlayerManager* player = nullptr;
     LevelManager* levels = nullptr;
     PresetManager* presets = nullptr;

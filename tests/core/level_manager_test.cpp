@@ -3,6 +3,8 @@
 #include "core/GameFixture.h"
 #include "core/LevelManager.h"
 #include "core/PlayerManager.h"
+#include "vehicles/CameraController.h"
+#include "vehicles/CursorManager.h"
 
 namespace lf {
 namespace {
@@ -258,7 +260,7 @@ TEST_F(LevelManagerTest, DecorShopEndsOnlyListedOrdinaryLevelsWithSomethingForSa
                  {10, LevelType::Level, true, true}};  // slot 1 again
     for (const Case& c : cases) {
         PlayerManager::SetPlayerLevel(c.level);
-        hooks.decorForSale = c.forSale;
+        unlocks->decorForSale = c.forSale;
         levels->PrepareLevelConfig(Flow(c.type, {{CarType::CarOne, 1}}));
         EXPECT_EQ(levels->IsDecorShopFinish(), c.want) << c.level;
     }
@@ -277,9 +279,15 @@ TEST_F(LevelManagerTest, RatingThresholds) {
         EXPECT_EQ(LevelManager::RateHealth(r), want) << r;
 }
 
-// The whole level: road, cars, first tap, encounters, finish.
+// The whole level: road, cars, first tap, encounters, finish; a bare camera and cursor record
+// what the level flow asks of them.
 class LevelRunTest : public LevelManagerTest {
 protected:
+    void SetUp() override {
+        LevelManagerTest::SetUp();
+        camera = AddManager<CameraController>("Camera");
+        cursor = AddManager<CursorManager>("Cursor");
+    }
     void Build(std::vector<LevelEnemiesSetup> enemies) {
         SetUpManagers(0);
         levels->_generatorLink = GeneratorLink();
@@ -292,6 +300,9 @@ protected:
         for (VehicleView* v : car->CurrentCarView) static_cast<TestView*>(v)->current = 0.f;
         levels->CheckCurrentEnemyCar(false);
     }
+
+    CameraController* camera = nullptr;
+    CursorManager* cursor = nullptr;
 };
 
 TEST_F(LevelRunTest, EncountersRunInOrderAndTheLastEndsAtTheFinish) {
@@ -308,7 +319,7 @@ TEST_F(LevelRunTest, EncountersRunInOrderAndTheLastEndsAtTheFinish) {
     auto sub = LevelManager::OnLevelStart.Subscribe([&] { ++starts; });
     levels->LevelStart();
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(hooks.states.back(), CameraState::Battle);
+    EXPECT_EQ(camera->State(), CameraState::Battle);
     ASSERT_EQ(sdk.stagesStarted.size(), 1u);
     EXPECT_EQ(sdk.stagesStarted[0], std::make_pair(3, 1));
 
@@ -332,7 +343,7 @@ TEST_F(LevelRunTest, EncountersRunInOrderAndTheLastEndsAtTheFinish) {
     auto ratingSub = LevelManager::OnPerfect.Subscribe([&](PerfectType t) { rating = t; });
     Destroy(cars->CurrentCarEnemy());
     EXPECT_TRUE(levels->CurrentLevelConfig()->IsLevelComplete);
-    EXPECT_EQ(hooks.states.back(), CameraState::BattleEnds);
+    EXPECT_EQ(camera->State(), CameraState::BattleEnds);
     EXPECT_EQ(levels->CurrentGenerator()->CurrentSequenceIndex(),
               levels->CurrentGenerator()->FindSequence("Finish"));
     EXPECT_EQ(rating, PerfectType::Flawless);  // the player is untouched
@@ -340,26 +351,27 @@ TEST_F(LevelRunTest, EncountersRunInOrderAndTheLastEndsAtTheFinish) {
 
     // The rating delay hides the in-run screen after 1.5 s.
     StepFor(1.4f);
-    EXPECT_EQ(hooks.hides, 0);
+    EXPECT_EQ(screens->main->hides, 0);
     StepFor(0.2f);
-    EXPECT_EQ(hooks.hides, 1);
+    EXPECT_EQ(screens->main->hides, 1);
 }
 
 TEST_F(LevelRunTest, DecorShopEndingJumpsToTheShopAndKeepsTheScreen) {
-    hooks.decorForSale = true;
+    unlocks->decorForSale = true;
     SetUpManagers(0);
     levels->_generatorLink = GeneratorLink();
     levels->randomFlow = {Flow(LevelType::Level, {{CarType::CarOne, 1}})};
     PlayerManager::SetPlayerLevel(6);
     for (int i = 0; i < 10 && !levels->IsCarSpawned; ++i) Step();
     levels->LevelStart();
+    cursor->EnableCursor(true);
     Destroy(cars->CurrentCarEnemy());
     EXPECT_EQ(levels->CurrentGenerator()->CurrentSequenceIndex(),
               levels->CurrentGenerator()->FindSequence("DecorShop"));
-    EXPECT_FALSE(hooks.cursor);
+    EXPECT_FALSE(cursor->IsCursorEnabled());
     EXPECT_EQ(levels->CurrentGenerator()->SegmentsAhead, LevelManager::DefaultSpawnAhead);
     StepFor(2.f);
-    EXPECT_EQ(hooks.hides, 0);
+    EXPECT_EQ(screens->main->hides, 0);
 }
 
 TEST_F(LevelRunTest, NextLevelTearsDownAndRebuilds) {
@@ -373,7 +385,7 @@ TEST_F(LevelRunTest, NextLevelTearsDownAndRebuilds) {
     EXPECT_FALSE(oldEnemy);
     EXPECT_TRUE(levels->IsCarSpawned);
     ASSERT_NE(cars->CurrentCarEnemy(), nullptr);
-    EXPECT_EQ(hooks.states.back(), CameraState::MenuIdle);
+    EXPECT_EQ(camera->State(), CameraState::MenuIdle);
 }
 
 // The last level's cars are only queued for removal when the next one is generated: the new

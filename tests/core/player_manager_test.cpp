@@ -136,7 +136,7 @@ TEST_F(PlayerManagerTest, RecalculateWithUpgradesOffAlwaysRewritesAndKeepsTheFra
 
 TEST_F(PlayerManagerTest, RecalculateWithUpgradesOnSumsLevelsAndSkipsAnUnchangedBonus) {
     SetRemote(R"({"DecorUpgradeOn":1,"DecorLevelHP":5})");
-    hooks.decorLevels = {2, 0, 1};
+    unlocks->decorLevels = {2, 0, 1};
     PlayerData start = Record(150, 300, 0);
     start.addToHp = 15;
     // Hand-written text: a write would reformat it.
@@ -145,7 +145,7 @@ TEST_F(PlayerManagerTest, RecalculateWithUpgradesOnSumsLevelsAndSkipsAnUnchanged
     Player()->RecalculatePlayerHp();
     EXPECT_EQ(Prefs().GetString(PlayerManager::DataKey), text);
 
-    hooks.decorLevels = {2, 3};
+    unlocks->decorLevels = {2, 3};
     Player()->RecalculatePlayerHp();
     const PlayerData& d = Player()->CurrentData();
     EXPECT_EQ(d.addToHp, 25);

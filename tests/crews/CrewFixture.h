@@ -1,12 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "GameServices.h"
 #include "SceneFixture.h"
 #include "core/FakeSdk.h"
 #include "core/LevelConfig.h"
 #include "core/LevelManager.h"
-#include "crews/CrewHooks.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
@@ -19,24 +20,6 @@
 #include "vehicles/VehicleView.h"
 
 namespace lf {
-
-// Remembers what the crews asked for.
-struct RecordingCrewHooks : CrewHooks {
-    std::vector<std::string> sounds;
-    std::vector<float> numbers;
-    int enemyGunShots = 0;
-    int explosions = 0;
-
-    void PlaySound(std::string_view key) override { sounds.emplace_back(key); }
-    void PlayEnemyGun() override { ++enemyGunShots; }
-    void PlayExplosion() override { ++explosions; }
-    void SpawnTextInWorld(glm::vec3, float value) override { numbers.push_back(value); }
-    int SoundCount(const std::string& key) const {
-        int n = 0;
-        for (auto& s : sounds) n += s == key;
-        return n;
-    }
-};
 
 class PlayerTestView : public VehicleView {
 public:
@@ -59,6 +42,8 @@ public:
     }
 };
 
+// Tweens, physics, a scripted SDK, the sound manager on a recording back end and a fake of the
+// unbuilt unlock store.
 class CrewFixture : public SceneFixture {
 protected:
     void SetUp() override {
@@ -66,11 +51,12 @@ protected:
         PublisherSdk::Set(&sdk);
         TweenService::Install(*scene);
         PhysicsWorld::Install(*scene);
-        CrewHooks::Install(&hooks);
+        sounds = std::make_unique<TestSounds>(*scene);
+        scene->CreateObject("UnlocksManager")->AddComponent<FakeUnlocksManager>();
     }
     void TearDown() override {
         SceneFixture::TearDown();
-        CrewHooks::Uninstall(&hooks);
+        sounds.reset();
     }
 
     void SetRemote(const std::string& json) { sdk.remote = json; }
@@ -99,7 +85,7 @@ protected:
     PlayerTestView* PlayerView() { return static_cast<PlayerTestView*>(MakePlayerCar()->MainCarView()); }
 
     FakeSdk sdk;
-    RecordingCrewHooks hooks;
+    std::unique_ptr<TestSounds> sounds;
     PlayerTestCar* player = nullptr;
     PartDropManager* drops = nullptr;
 };

@@ -17,6 +17,7 @@ namespace {
 class DriverTest : public DriverFixture {};
 
 TEST_F(DriverTest, HitsByHelmetHeadAndGun) {
+    GemsCollect* gems = AddFloatingTexts(*scene);
     struct Case {
         const char* name;
         AnimationType type;
@@ -24,7 +25,7 @@ TEST_F(DriverTest, HitsByHelmetHeadAndGun) {
         GunType gun;
         float health;    // left on the character
         bool headshot;   // the rating banner
-        size_t numbers;  // floating damage numbers
+        int numbers;     // floating damage numbers
     };
     const Case cases[] = {
         {"head shot kills a gunner", AnimationType::Gunner, true, GunType::MachineGun, -20.f, true, 1},
@@ -38,15 +39,15 @@ TEST_F(DriverTest, HitsByHelmetHeadAndGun) {
         auto* lm = scene->CreateObject("LevelManager")->AddComponent<LevelManager>();
         std::vector<PerfectType> banners;
         Subscription s = LevelManager::OnPerfect.Subscribe([&](PerfectType t) { banners.push_back(t); });
-        hooks.sounds.clear();
-        hooks.numbers.clear();
+        sounds->Clear();
         CarDriver* d = MakeCharacter(c.type, 80.f);
         Step();
+        const int texts = gems->TextsInFlight();
         d->OnDriverHit({0.f, 1.f, 0.f}, c.head, 10.f, c.gun);
         EXPECT_FLOAT_EQ(d->CurrentDriverConfig.currentHealth, c.health) << c.name;
         EXPECT_EQ(banners.size(), c.headshot ? 1u : 0u) << c.name;
-        EXPECT_EQ(hooks.SoundCount("KZheadshot"), c.headshot ? 1 : 0) << c.name;
-        EXPECT_EQ(hooks.numbers.size(), c.numbers) << c.name;
+        EXPECT_EQ(sounds->Count("KZheadshot"), c.headshot ? 1 : 0) << c.name;
+        EXPECT_EQ(gems->TextsInFlight() - texts, c.numbers) << c.name;
         EXPECT_TRUE(d->Hitted()) << c.name;
         EXPECT_EQ(d->BloodFxCount(), 1u) << c.name;  // helmets bleed too
         GameObject::DestroyImmediate(lm->GetGameObject());
@@ -95,22 +96,24 @@ TEST_F(DriverTest, VehicleDamageTable) {
 }
 
 TEST_F(DriverTest, DeadCharacterTakesNoMoreHealthOrNumbers) {
+    GemsCollect* gems = AddFloatingTexts(*scene);
     CarDriver* d = MakeCharacter(AnimationType::Gunner, 10.f);
     Step();
     d->OnDriverHit({}, false, 10.f, GunType::MachineGun);
     d->OnDriverHit({}, true, 10.f, GunType::MachineGun);
     EXPECT_FLOAT_EQ(d->CurrentDriverConfig.currentHealth, 0.f);
-    EXPECT_EQ(hooks.numbers.size(), 1u);
+    EXPECT_EQ(gems->TextsInFlight(), 1);
 }
 
 TEST_F(DriverTest, BloodOffStillFlashesAndShowsNumbers) {
+    GemsCollect* gems = AddFloatingTexts(*scene);
     SetRemote(R"({"IsBloodOn": 0})");
     CarDriver* d = MakeCharacter(AnimationType::Gunner, 80.f);
     Step();
     d->OnDriverHit({}, false, 5.f, GunType::MachineGun);
     EXPECT_EQ(d->BloodFxCount(), 0u);
     EXPECT_TRUE(d->Hitted());
-    EXPECT_EQ(hooks.numbers, std::vector<float>{5.f});
+    EXPECT_EQ(gems->TextsInFlight(), 1);
 }
 
 TEST_F(DriverTest, BloodEffectsAreReusedOnceFinished) {

@@ -57,7 +57,7 @@ TEST_F(JumperTest, MissFallsOffWhenTheJumpEnds) {
     EXPECT_TRUE(jumper->IsDroped());
     EXPECT_FALSE(jumper->HasLanded());
     EXPECT_TRUE(player->shots.empty());
-    EXPECT_EQ(hooks.explosions, 0);
+    EXPECT_EQ(sounds->Count(SoundManager::ExplosionKey), 0);
 }
 
 TEST_F(JumperTest, LandingBlowsUpOnThePlayerCar) {
@@ -70,7 +70,7 @@ TEST_F(JumperTest, LandingBlowsUpOnThePlayerCar) {
     EXPECT_FALSE(jumper->IsJumping());
     EXPECT_FALSE(jumper->spearRoot->ActiveSelf());
     EXPECT_EQ(player->shots, std::vector<float>{35.f});
-    EXPECT_EQ(hooks.explosions, 1);
+    EXPECT_EQ(sounds->Count(SoundManager::ExplosionKey), 1);
     GameObject* fx = BlowFx();
     ASSERT_NE(fx, nullptr);
     EXPECT_TRUE(fx->ActiveSelf());

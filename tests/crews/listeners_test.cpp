@@ -105,10 +105,10 @@ TEST_F(ListenerTest, HitSoundAtMostOncePerCooldownOfRealTime) {
     a->OnShotHitted(1.f);
     StepFor(0.05f);
     b->OnShotHitted(1.f);
-    EXPECT_EQ(hooks.SoundCount("KZappart"), 1);
+    EXPECT_EQ(sounds->Count("KZappart"), 1);
     StepFor(0.2f);
     a->OnShotHitted(1.f);
-    EXPECT_EQ(hooks.SoundCount("KZappart"), 2);
+    EXPECT_EQ(sounds->Count("KZappart"), 2);
 }
 
 TEST_F(ListenerTest, FlashLastsATenthOfRealTimeInSlowMotion) {

@@ -40,7 +40,7 @@ TEST_F(ShooterTest, FirstShotEarlyThenEveryCooldownPlusAim) {
     EXPECT_NEAR(TimeToNextShot(s, 5.f), 2.5f, 0.04f);
     EXPECT_NEAR(TimeToNextShot(s, 5.f), 2.5f, 0.04f);
     EXPECT_EQ(player->shots, (std::vector<float>{4.f, 4.f, 4.f}));
-    EXPECT_EQ(hooks.enemyGunShots, 3);
+    EXPECT_EQ(sounds->Count(SoundManager::EnemyGunKey), 3);
     EXPECT_EQ(s->_driverAnimator->TriggerCount(CharacterAnimator::ShootTrigger), 3);
     // Aimed around the player car.
     const glm::vec3 d = player->shotTargets[0];

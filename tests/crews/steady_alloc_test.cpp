@@ -14,18 +14,9 @@
 namespace lf {
 namespace {
 
-class SteadyAllocTest : public DriverFixture {
-protected:
-    void SetUp() override {
-        DriverFixture::SetUp();
-        CrewHooks::Install(&quiet);  // the recording hooks would allocate themselves
-    }
-    void TearDown() override {
-        CrewHooks::Uninstall(&quiet);
-        DriverFixture::TearDown();
-    }
-    CrewHooks quiet;
-};
+// The fight's sounds go through the real sound manager, whose recording back end has its room
+// reserved, so only the game's own allocations are counted.
+class SteadyAllocTest : public DriverFixture {};
 
 TEST_F(SteadyAllocTest, AFightAllocatesNothingOnceWarm) {
 #ifndef LF_COUNT_NEWS

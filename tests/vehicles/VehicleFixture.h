@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,12 +11,12 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "ui/ActionCameraController.h"
 #include "vehicles/CameraController.h"
 #include "vehicles/CarEnemy.h"
 #include "vehicles/CarPlayer.h"
 #include "vehicles/CursorManager.h"
 #include "vehicles/PlayerInputManager.h"
-#include "vehicles/VehicleHooks.h"
 
 namespace lf {
 
@@ -58,25 +59,6 @@ public:
     }
 };
 
-// Remembers the sounds, screens and hints, with the real time they came.
-struct RecordingVehicleHooks : VehicleHooks {
-    std::vector<std::pair<std::string, double>> sounds;
-    std::vector<ScreenId> screens;
-    bool actionCamera = false;
-    int heavyVibros = 0;
-    void PlaySound(std::string_view key) override {
-        sounds.emplace_back(std::string(key), Time::UnscaledTime());
-    }
-    void PlayHeavyVibro() override { ++heavyVibros; }
-    void ShowScreen(ScreenId id) override { screens.push_back(id); }
-    bool IsActionCameraOn() const override { return actionCamera; }
-    int Count(const std::string& key) const {
-        int n = 0;
-        for (const auto& s : sounds) n += s.first == key;
-        return n;
-    }
-};
-
 struct RecordingSdk : FakeSdk {
     std::vector<std::pair<std::string, std::string>> events;
     void CustomEvent(const std::string& name, const std::string& json) override {
@@ -84,8 +66,10 @@ struct RecordingSdk : FakeSdk {
     }
 };
 
-// The game core's managers with real player and enemy cars on probe bodies, a straight road and
-// offset motions that are easy to reason about: linear curves, the player's lane at x = 3.
+// The game core's managers with real player and enemy cars on probe bodies, a straight road,
+// offset motions that are easy to reason about (linear curves, the player's lane at x = 3) and the
+// action camera switched off. Tests that listen to the sounds add the sound manager (it draws from
+// the seeded random numbers like the game, so a test without it keeps its draws).
 class VehicleFixture : public GameFixture {
 protected:
     static constexpr float LaneX = 3.f;
@@ -94,7 +78,7 @@ protected:
         GameFixture::SetUp();
         PublisherSdk::Set(&recSdk);
         PhysicsWorld::Install(*scene);
-        VehicleHooks::Install(&vhooks);
+        ActionCameraController::SetActionCamerOn(false);
         Presets();
         Player();
         Levels();
@@ -122,7 +106,7 @@ protected:
     }
     void TearDown() override {
         GameFixture::TearDown();
-        VehicleHooks::Uninstall(&vhooks);
+        sounds.reset();
     }
 
     void SetRemote(const std::string& json) { recSdk.remote = json; }
@@ -162,6 +146,10 @@ protected:
     ProbeView* EnemyBody() const { return static_cast<ProbeView*>(EnemyCar()->MainCarView()); }
     LevelSummary& Summary() const { return levels->CurrentLevelConfig()->summary; }
 
+    TestSounds* Sounds() {
+        if (!sounds) sounds = std::make_unique<TestSounds>(*scene);
+        return sounds.get();
+    }
     CameraController* Camera() {
         if (!camera) camera = AddManager<CameraController>("Camera");
         return camera;
@@ -173,7 +161,7 @@ protected:
 
     bool settled = false;
     RecordingSdk recSdk;
-    RecordingVehicleHooks vhooks;
+    std::unique_ptr<TestSounds> sounds;
     CameraController* camera = nullptr;
     PlayerInputManager* input = nullptr;
 };

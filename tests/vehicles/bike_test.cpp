@@ -86,6 +86,7 @@ TEST_F(BikeTest, RideInFromBehindOverThreeSeconds) {
 }
 
 TEST_F(BikeTest, ThreeBikesAreOneEncounter) {
+    Sounds();
     StartBikes();
     CarEnemyBike* bikes = Bikes();
     ASSERT_NE(bikes, nullptr);
@@ -95,7 +96,7 @@ TEST_F(BikeTest, ThreeBikesAreOneEncounter) {
         Bike(i)->SetCurrentCarHP(0.f);
         bikes->EnemyHitted(ShootHitType::CarDriver, {}, nullptr, GunType::MachineGun, false);
         EXPECT_TRUE(Bike(i)->IsCarDestroyed());
-        EXPECT_EQ(vhooks.Count("KZcrush"), static_cast<int>(i) + 1);
+        EXPECT_EQ(sounds->Count("KZcrush"), static_cast<int>(i) + 1);
         const bool last = i == 2;
         EXPECT_EQ(levels->CurrentLevelConfig()->destroyedCars, last ? 1 : 0);
         EXPECT_EQ(cars->CurrentCarEnemy() == bikes, !last);
@@ -104,7 +105,7 @@ TEST_F(BikeTest, ThreeBikesAreOneEncounter) {
     // A late hit on the wrecked group counts nothing again.
     bikes->EnemyHitted(ShootHitType::CarDriver, {}, nullptr, GunType::MachineGun, false);
     EXPECT_EQ(levels->CurrentLevelConfig()->destroyedCars, 1);
-    EXPECT_EQ(vhooks.Count("KZcrush"), 3);
+    EXPECT_EQ(sounds->Count("KZcrush"), 3);
 }
 
 TEST_F(BikeTest, APartHitDamagesOnlyItsOwnBike) {
@@ -143,6 +144,7 @@ TEST_F(BikeTest, APartHitDamagesOnlyItsOwnBike) {
 }
 
 TEST_F(BikeTest, ABikeWithItsRiderKilledIsWreckedWithHealthLeft) {
+    Sounds();
     StartBikes();
     CarEnemyBike* bikes = Bikes();
     GameObject* crew = scene->CreateObject("Rider", Bike(1)->GetGameObject());
@@ -165,7 +167,7 @@ TEST_F(BikeTest, ABikeWithItsRiderKilledIsWreckedWithHealthLeft) {
     EXPECT_FALSE(Bike(0)->IsCarDestroyed());
     EXPECT_FALSE(Bike(2)->IsCarDestroyed());
     EXPECT_EQ(levels->CurrentLevelConfig()->destroyedCars, 0);
-    EXPECT_EQ(vhooks.Count("KZcrush"), 1);
+    EXPECT_EQ(sounds->Count("KZcrush"), 1);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "VehicleFixture.h"
 #include "core/FinishLine.h"
-#include "core/MusicHooks.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -13,16 +12,10 @@
 namespace lf {
 namespace {
 
-struct RecordingMusic : MusicHooks {
-    std::vector<float> pitches;
-    void SetMusicPitch(float p) override { pitches.push_back(p); }
-};
-
 class CameraFinishTest : public VehicleFixture {
 protected:
     void SetUp() override {
         VehicleFixture::SetUp();
-        MusicHooks::Install(&music);
         GameObject* rig = scene->CreateObject("Rig");
         rig->SetActive(false);
         GameObject* rotate = scene->CreateObject("RotateRoot", rig);
@@ -51,21 +44,14 @@ protected:
         cursorObject->cursor = c->AddComponent<RectTransform>();
         Settle();
     }
-    void TearDown() override {
-        VehicleFixture::TearDown();
-        MusicHooks::Uninstall(&music);
-    }
     Transform& Root() const { return *camera->rotateRoot; }
 
-    RecordingMusic music;
     CursorManager* cursorObject = nullptr;
 };
 
 TEST_F(CameraFinishTest, StatesMoveTheRigAndSwitchTheCursor) {
     Generate({{CarType::CarOne, 1}});
-    EXPECT_EQ(CameraHooks::Get().NextCarDelay(), 1.f);
-    EXPECT_EQ(CameraHooks::Get().NextCarDelaySlowMo(), 2.f);
-    levels->LevelStart();  // Battle through the game core's hook
+    levels->LevelStart();  // Battle, asked by the level flow
     StepFor(0.9f);
     EXPECT_FALSE(cursorObject->IsCursorEnabled());
     StepFor(0.2f);
@@ -89,6 +75,7 @@ TEST_F(CameraFinishTest, NoCursorWhileTheBoosterCarIsOn) {
 }
 
 TEST_F(CameraFinishTest, SlowMotionRestoresTimeAndPitchExactly) {
+    Sounds();
     camera->cameraPosOffset = {0.f, 3.f, 0.f};
     const glm::vec3 home = Root().LocalPosition();
     camera->SlowMoCamera();
@@ -96,12 +83,12 @@ TEST_F(CameraFinishTest, SlowMotionRestoresTimeAndPitchExactly) {
     EXPECT_NEAR(Root().LocalPosition().y, 3.f, 0.1f);  // the swing's far end
     StepFor(0.99f);
     EXPECT_NEAR(Time::TimeScale(), CameraController::SlowTimeScale, 0.01f);
-    EXPECT_EQ(music.pitches.back(), Time::TimeScale());
+    EXPECT_EQ(sounds->manager->MusicPitch(), Time::TimeScale());
     StepFor(0.05f);
     EXPECT_EQ(Root().LocalPosition(), home);  // the swing ended on the remembered pose
     StepFor(2.1f);
     EXPECT_EQ(Time::TimeScale(), 1.f);
-    EXPECT_EQ(music.pitches.back(), 1.f);
+    EXPECT_EQ(sounds->manager->MusicPitch(), 1.f);
 }
 
 TEST_F(CameraFinishTest, APushCutsTheSwingButNotTheSlowdown) {
@@ -188,14 +175,14 @@ TEST_F(CameraFinishTest, FinishLineOpensTheCongratulationsOnce) {
     finish->StartWatch();
     StepFor(0.3f);
     EXPECT_FALSE(finish->IsFinished());
-    EXPECT_TRUE(vhooks.screens.empty());
+    EXPECT_TRUE(screens->asked.empty());
     StepFor(0.5f);  // 20 units a second
     EXPECT_TRUE(finish->IsFinished());
     EXPECT_FALSE(finish->IsWatching());
-    EXPECT_EQ(vhooks.screens, std::vector<ScreenId>{ScreenId::Congrat});
+    EXPECT_EQ(screens->asked, std::vector<ScreenId>{ScreenId::Congrat});
     EXPECT_TRUE(camera->IsStopFollowRunning());
     finish->SetIsFinished(true);
-    EXPECT_EQ(vhooks.screens.size(), 1u);
+    EXPECT_EQ(screens->asked.size(), 1u);
 }
 
 TEST_F(CameraFinishTest, LevelSummaryIsOneEventWithStringMembers) {

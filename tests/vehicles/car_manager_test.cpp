@@ -3,7 +3,9 @@
 #include <set>
 
 #include "core/GameFixture.h"
+#include "vehicles/CameraController.h"
 #include "vehicles/EnemyBaseTarget.h"
+#include "vehicles/PlayerInputManager.h"
 
 namespace lf {
 namespace {
@@ -66,7 +68,7 @@ TEST_F(CarManagerTest, BonusLineUpDrawsDifferentPlainNames) {
         EXPECT_NE(std::find(cars->botNames.begin(), cars->botNames.end(), n), cars->botNames.end()) << n;
     }
     EXPECT_EQ(cars->CurrentBotName(), names[0]);
-    EXPECT_EQ(hooks.botNames.back(), std::make_pair(names[0], false));
+    EXPECT_EQ(screens->main->BotName(), names[0]);  // the first encounter is shown
 }
 
 TEST_F(CarManagerTest, NamesByEncounterKind) {
@@ -123,8 +125,8 @@ TEST_F(CarManagerTest, SlowMotionNeverOnLevelOneNorAfterABase) {
         int slowMos;
         float delay;
     } cases[] = {{1, false, 0, 1.f}, {2, true, 0, 1.f}, {2, false, 1, 2.f}};
+    CameraController* camera = AddManager<CameraController>("Camera");
     for (const Case& c : cases) {
-        hooks.slowMos = 0;
         cars->CleanCars();
         PlayerManager::SetPlayerLevel(c.level);
         Generate({{CarType::CarOne, 1}, {CarType::CarTwo, 1}});
@@ -132,7 +134,7 @@ TEST_F(CarManagerTest, SlowMotionNeverOnLevelOneNorAfterABase) {
         for (VehicleView* v : cars->GeneratedCar(0)->CurrentCarView) static_cast<TestView*>(v)->current = 0;
         levels->CheckCurrentEnemyCar(c.afterBase);
         ASSERT_EQ(Enemy(), cars->GeneratedCar(1)) << c.level;
-        EXPECT_EQ(hooks.slowMos, c.slowMos) << c.level;
+        EXPECT_EQ(camera->IsSlowMoRunning() ? 1 : 0, c.slowMos) << c.level;
         EXPECT_EQ(Enemy()->starts.back(), std::make_pair(c.delay, false)) << c.level;
         EXPECT_EQ(static_cast<ProbeCar*>(cars->GeneratedCar(0))->destroyedCalls, 1);
     }
@@ -164,6 +166,10 @@ TEST_F(CarManagerTest, ABaseFirstSwitchesTheRoadWhileGenerating) {
 }
 
 TEST_F(CarManagerTest, HitsGoToTheCurrentEnemyAndAimToThePlayer) {
+    // The level manager builds its own first level when it starts: let it, then clear it away.
+    for (int i = 0; i < 10 && (i == 0 || levels->IsGeneratorWaitRunning()); ++i) Step();
+    cars->CleanCars();
+    Step();
     Generate({{CarType::CarOne, 1}});
     cars->CheckCurrentHittedListener(ShootHitType::CarHit, {}, nullptr, GunType::MachineGun, true);
     cars->CheckCurrentHittedListener(ShootHitType::BaseHit, {}, nullptr, GunType::MachineGun,
@@ -171,7 +177,12 @@ TEST_F(CarManagerTest, HitsGoToTheCurrentEnemyAndAimToThePlayer) {
     EXPECT_EQ(Enemy()->hits, 1);
     auto* player = static_cast<ProbeCar*>(cars->CurrentCarPlayer());
     cars->PlayerHit(ShootHitType::CarHit, {}, nullptr, true);
-    hooks.shootPressed = true;
+    // The finger held past the arming delay.
+    PlayerInputManager* input = AddManager<PlayerInputManager>("Input");
+    levels->IsCarSpawned = levels->IsLevelStarted = true;
+    input->OnSwipeStart({}, false);
+    StepFor(PlayerInputManager::DefaultArmingDelay + 0.05f);
+    ASSERT_TRUE(input->ShootPressed());
     cars->PlayerHit(ShootHitType::CarHit, {}, nullptr, true);
     EXPECT_EQ(player->gunMoves, 1);
     EXPECT_EQ(player->playerHits, 1);

@@ -39,6 +39,7 @@ TEST_F(EnemyCarTest, WaitsBesideTheRoadAndDrivesIn) {
 }
 
 TEST_F(EnemyCarTest, PushCycleTimingAndContact) {
+    Sounds();
     Generate({{CarType::CarOne, 1}});
     levels->LevelStart();
     CarEnemy* enemy = EnemyCar();
@@ -48,14 +49,15 @@ TEST_F(EnemyCarTest, PushCycleTimingAndContact) {
         const float c = enemy->CurrentPushCycle();
         EXPECT_GE(c, 1.f);
         EXPECT_LE(c, 2.f);
-        const size_t sounds = vhooks.sounds.size();
-        const double attack = StepUntil([&] { return vhooks.sounds.size() > sounds; });
-        EXPECT_EQ(vhooks.sounds.back().first, "KZattack");
+        const size_t played = sounds->Played().size();
+        const double attack = StepUntil([&] { return sounds->Played().size() > played; });
+        EXPECT_EQ(sounds->Played().back(), "KZattack");
         EXPECT_NEAR(attack - start, 0.7 * c, 1.5 / 60.0);
         const float hp = PlayerBody()->CurrentCarHP();
-        const double swerve = StepUntil([&] { return enemy->IsPushing() || vhooks.Count("KZhit") > cycle; });
+        const double swerve = StepUntil([&] { return enemy->IsPushing() || sounds->Count("KZhit") > cycle; });
         EXPECT_NEAR(swerve - attack, 0.3 * c, 1.5 / 60.0);
-        StepUntil([&] { return vhooks.Count("KZhit") > cycle; }, 1.f);
+        StepUntil([&] { return sounds->Count("KZhit") > cycle; }, 1.f);
+        EXPECT_LT(sounds->LastVoice("KZhit"), 5);  // a chop sound
         EXPECT_FLOAT_EQ(PlayerBody()->CurrentCarHP(), hp - EnemyBody()->pushDamage);
         // No new push until the car is back in its lane.
         EXPECT_FALSE(enemy->IsPushRoutineRunning());
@@ -67,6 +69,7 @@ TEST_F(EnemyCarTest, PushCycleTimingAndContact) {
 }
 
 TEST_F(EnemyCarTest, ASwerveThatMissesRaisesDodged) {
+    Sounds();
     Generate({{CarType::PoliceCarOne, 1}});
     levels->LevelStart();
     StepFor(0.6f);  // the player has settled
@@ -76,8 +79,8 @@ TEST_F(EnemyCarTest, ASwerveThatMissesRaisesDodged) {
     Subscription s = LevelManager::OnPerfect.Subscribe([&](PerfectType p) { perfects.push_back(p); });
     StepUntil([&] { return !perfects.empty(); }, 6.f);
     EXPECT_EQ(perfects, std::vector<PerfectType>{PerfectType::Dodged});
-    EXPECT_EQ(vhooks.Count("KZattack2"), 1);
-    EXPECT_EQ(vhooks.Count("KZhit"), 0);
+    EXPECT_EQ(sounds->Count("KZattack2"), 1);
+    EXPECT_EQ(sounds->Count("KZhit"), 0);
 }
 
 TEST_F(EnemyCarTest, PartHitsFollowTheDamageTable) {
@@ -167,6 +170,7 @@ TEST_F(EnemyCarTest, OnlyRocketsShakeAndNotTwiceAtOnce) {
 }
 
 TEST_F(EnemyCarTest, WreckedWhenHealthIsGoneAndWaitingCarsIgnoreHits) {
+    Sounds();
     StartLevel({{CarType::CarOne, 1}, {CarType::CarTwo, 1}});
     CarEnemy* first = EnemyCar();
     CarEnemy* second = dynamic_cast<CarEnemy*>(cars->GeneratedCar(1));
@@ -180,11 +184,11 @@ TEST_F(EnemyCarTest, WreckedWhenHealthIsGoneAndWaitingCarsIgnoreHits) {
     EXPECT_TRUE(first->MainCarView()->IsCarDestroyed());
     EXPECT_FALSE(first->Runner()->Follow);
     EXPECT_FALSE(first->IsPushRoutineRunning());
-    EXPECT_EQ(vhooks.Count("KZcrush"), 1);
+    EXPECT_EQ(sounds->Count("KZcrush"), 1);
     EXPECT_EQ(levels->CurrentLevelConfig()->destroyedCars, 1);
     EXPECT_EQ(cars->CurrentCarEnemy(), second);
     first->EnemyHitted(ShootHitType::CarDriver, {}, nullptr, GunType::MachineGun, true);
-    EXPECT_EQ(vhooks.Count("KZcrush"), 1);
+    EXPECT_EQ(sounds->Count("KZcrush"), 1);
 }
 
 }  // namespace

@@ -98,7 +98,6 @@ TEST_F(InputCursorTest, ArmingTakesTheGunDelayInRealTimeAndAnEarlyReleaseDoesNot
     EXPECT_FALSE(input->ShootPressed());
     Hold(0.1f);
     EXPECT_TRUE(input->ShootPressed());
-    EXPECT_TRUE(InputHooks::Get().IsShootPressed());
     gestures.InjectUp({270.f, 600.f});
     EXPECT_EQ(switches, (std::vector<bool>{true, false}));
     EXPECT_TRUE(PlayerCar()->IsDodging());

@@ -87,14 +87,15 @@ TEST_F(PlayerCarTest, ACounterThatEmptiesTheEnemyWrecksItAtOnce) {
 }
 
 TEST_F(PlayerCarTest, APushThatUsesUpTheHealthFailsTheLevelWithoutARoadPush) {
+    Sounds();
     StartLevel();
     int deaths = 0;
     Subscription s = CarPlayer::OnPlayedDead.Subscribe([&] { ++deaths; });
     PlayerBody()->SetCurrentCarHP(10.f);
     PlayerCar()->CarPushed(10.f);
     EXPECT_EQ(deaths, 1);
-    EXPECT_EQ(vhooks.screens, std::vector<ScreenId>{ScreenId::LevelFailed});
-    EXPECT_EQ(vhooks.Count("KZcrush"), 1);
+    EXPECT_EQ(screens->asked, std::vector<ScreenId>{ScreenId::LevelFailed});
+    EXPECT_EQ(sounds->Count("KZcrush"), 1);
     EXPECT_EQ(PlayerBody()->roadPushes, 0);
     EXPECT_TRUE(PlayerBody()->IsCarDestroyed());
     EXPECT_FALSE(PlayerCar()->Runner()->Follow);

@@ -1,19 +1,28 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "core/GameFixture.h"
+#include "crews/CarDriverBase.h"
+#include "crews/ShootCarPartListener.h"
+#include "crews/ShootDriverListener.h"
 #include "crews/ShootListener.h"
 #include "platform/core/Time.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/ui/RectTransform.h"
+#include "vehicles/CursorManager.h"
 #include "vehicles/EnemyBaseTarget.h"
+#include "vehicles/PlayerInputManager.h"
 #include "weapons/BulletBase.h"
 #include "weapons/GunEffect.h"
 #include "weapons/GunsManager.h"
-#include "weapons/WeaponHooks.h"
 
 namespace lf {
 
@@ -43,38 +52,14 @@ public:
     BaseState PlacerState() const override { return BaseState::Entered; }
 };
 
-// A splash target placed in the world; the fake physics returns those within the radius.
-struct PlacedSplash {
-    glm::vec3 pos;
-    SplashHit hit;
+// A car view that only stands where pieces hang.
+class StandView : public VehicleView {
+public:
+    void OnCarCreated(const CarHealth&) override {}
+    bool IsCarDestroyed() const override { return false; }
+    float FullCarHp() const override { return 1.f; }
+    float CurrentCarHP() const override { return 1.f; }
 };
-
-struct RecordingWeaponHooks : WeaponHooks {
-    std::vector<std::string> sounds;
-    int bounces = 0, haptics = 0;
-    bool cursorEnabled = true;
-    std::vector<PlacedSplash> world;
-    float lastRadius = -1.f;
-    bool lastBaseLevel = false;
-    std::vector<std::pair<ShootListener*, const Object*>> dropOf;
-
-    bool IsCursorEnabled() const override { return cursorEnabled; }
-    void BounceCursorOnShoot() override { ++bounces; }
-    void PlayChopSound(std::string_view key) override { sounds.emplace_back(key); }
-    void LightImpact() override { ++haptics; }
-    void CollectSplash(glm::vec3 center, float radius, bool baseLevel, std::vector<SplashHit>& out) override {
-        lastRadius = radius;
-        lastBaseLevel = baseLevel;
-        for (const PlacedSplash& p : world)
-            if (glm::distance(p.pos, center) <= radius) out.push_back(p.hit);
-    }
-    const Object* DropOf(ShootListener* listener) const override {
-        for (auto& [l, d] : dropOf)
-            if (l == listener) return d;
-        return nullptr;
-    }
-};
-
 
 class ItemSdk : public FakeSdk {
 public:
@@ -82,22 +67,24 @@ public:
     void ItemAcquired(const std::string& item, const std::string&) override { items.push_back(item); }
 };
 
-// A scene with the game core's managers, a guns manager, recording hooks and an enemy car
-// that has been brought in, so hits travel the real route through the car roster.
+// A scene with the game core's managers, a guns manager, a physics world, the sound manager on a
+// recording back end and an enemy car that has been brought in, so hits travel the real route
+// through the car roster.
 class WeaponsFixture : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
         PublisherSdk::Set(&items);
-        WeaponHooks::Install(&weaponHooks);
+        PhysicsWorld::Install(*scene);
+        sounds = std::make_unique<TestSounds>(*scene);
         GunsManager::OnCooldownProgress.Clear();
         GunsManager::OnNewGunUnlocked.Clear();
         GunsManager::OnPlayerSelectActiveGun.Clear();
     }
     void TearDown() override {
-        WeaponHooks::Uninstall(&weaponHooks);
         Time::SetTimeScale(1.f);
         GameFixture::TearDown();
+        sounds.reset();
     }
 
     void SetRemote(const std::string& json) { items.remote = json; }
@@ -158,10 +145,74 @@ protected:
         return l;
     }
 
+    // The aiming cursor, shown; guns bounce it on every shot.
+    CursorManager* Cursor() {
+        if (cursor) return cursor;
+        cursor = AddManager<CursorManager>("CursorManager");
+        GameObject* go = scene->CreateObject("Cursor");
+        cursor->cursor = go->AddComponent<RectTransform>();
+        cursor->EnableCursor(true);
+        return cursor;
+    }
+    bool CursorBounced() { return TweenService::Get().IsTweening(Cursor()->cursor->GetGameObject()); }
+
+    // The finger on the screen through the real input manager, as a player holds it: a press
+    // counts once the arming delay has passed, a lift at once.
+    void HoldFinger(bool down) {
+        if (!input) {
+            input = AddManager<PlayerInputManager>("PlayerInputManager");
+            Levels()->IsCarSpawned = true;
+        }
+        levels->IsLevelStarted = true;
+        if (down == input->ShootPressed()) return;
+        if (down) {
+            input->OnSwipeStart({}, false);
+            StepFor(PlayerInputManager::DefaultArmingDelay + 2.f / 60.f);
+        } else {
+            input->OnSwipeEnd({}, false);
+        }
+    }
+
+    // A shootable part on the physics layer of cars (or of bases), hanging on `view` if given.
+    ShootCarPartListener* PlacePart(glm::vec3 pos, GameObject* view, bool droppable = true,
+                                    int layer = LayerMask::CarParts) {
+        GameObject* go = scene->CreateObject("part", view);
+        go->SetLayer(layer);
+        go->GetTransform().SetPosition(pos);
+        go->AddComponent<SphereCollider>()->SetRadius(0.01f);
+        auto* part = go->AddComponent<ShootCarPartListener>();
+        part->canBeDroped = droppable;
+        return part;
+    }
+    // A car view for PlacePart.
+    GameObject* PlaceView(const std::string& name) {
+        GameObject* go = scene->CreateObject(name);
+        go->AddComponent<StandView>();
+        return go;
+    }
+    // A body collider of `character` (made on first use from the name) at `pos`.
+    ShootDriverListener* PlaceBody(glm::vec3 pos, const std::string& character, bool driver) {
+        CarDriverBase*& c = characters[character];
+        if (!c) {
+            c = scene->CreateObject(character)->AddComponent<CarDriverBase>();
+            c->CurrentDriverConfig.driverType = driver ? AnimationType::CarDriver : AnimationType::Gunner;
+        }
+        GameObject* body = c->GetGameObject()->CreateChild("body");
+        body->SetLayer(LayerMask::CarDriver);
+        body->GetTransform().SetPosition(pos);
+        body->AddComponent<SphereCollider>()->SetRadius(0.01f);
+        auto* l = body->AddComponent<ShootDriverListener>();
+        l->driver = c;
+        return l;
+    }
+
     std::map<int, ShootListener*> listeners;
+    std::map<std::string, CarDriverBase*> characters;
     ItemSdk items;
-    RecordingWeaponHooks weaponHooks;
+    std::unique_ptr<TestSounds> sounds;
     GunsManager* guns = nullptr;
+    CursorManager* cursor = nullptr;
+    PlayerInputManager* input = nullptr;
 };
 
 }  // namespace lf

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "WeaponsFixture.h"
+#include "feedback/VibroController.h"
 #include "weapons/GunMachinegun.h"
 #include "weapons/GunRocketLauncher.h"
 
@@ -13,23 +14,9 @@
 namespace lf {
 namespace {
 
-// Hooks that record nothing, so only the guns' own allocations are counted.
-struct QuietHooks : WeaponHooks {
-    std::vector<PlacedSplash> world;
-    void CollectSplash(glm::vec3 center, float radius, bool, std::vector<SplashHit>& out) override {
-        for (const PlacedSplash& p : world)
-            if (glm::distance(p.pos, center) <= radius) out.push_back(p.hit);
-    }
-};
-
-class FireAllocTest : public WeaponsFixture {
-protected:
-    void TearDown() override {
-        WeaponHooks::Uninstall(&quiet);
-        WeaponsFixture::TearDown();
-    }
-    QuietHooks quiet;
-};
+// The shots' sounds go through the real sound manager, whose recording back end has its room
+// reserved, so only the game's own allocations are counted.
+class FireAllocTest : public WeaponsFixture {};
 
 TEST_F(FireAllocTest, SteadyFireAllocatesNothingOnceThePoolsAreWarm) {
 #ifndef LF_COUNT_NEWS
@@ -39,16 +26,11 @@ TEST_F(FireAllocTest, SteadyFireAllocatesNothingOnceThePoolsAreWarm) {
     enemy->hits.reserve(4096);
     // The road keeps building segments as it scrolls; that is the road's business, not the guns'.
     if (TrackGenerator* road = levels->CurrentGenerator()) road->GetGameObject()->SetActive(false);
-    WeaponHooks::Install(&quiet);
-    GameObject* view = scene->CreateObject("view");
-    for (int i = 0; i < 6; ++i) {
-        SplashHit h;
-        h.drop = scene->CreateObject("part");
-        h.dropListener = Listener(i);
-        h.dropCanBeDropped = true;
-        h.view = view;
-        quiet.world.push_back({{0.f, 1.f, 12.f}, h});
-    }
+    // Six parts of one view where the rockets land, found by the blast's physics query.
+    GameObject* view = PlaceView("view");
+    for (int i = 0; i < 6; ++i) PlacePart({0.1f * static_cast<float>(i), 1.f, 12.f}, view);
+    // The recording haptics keep every pattern; the switch keeps them out of the count.
+    VibroController::SetVibroOn(false);
 
     GameObject* socket = scene->CreateObject("socket");
     const auto make = [&](auto* gun, GunConfig& config) {

@@ -5,7 +5,6 @@
 #include "WeaponsFixture.h"
 #include "content/weapons/GunTemplates.h"
 #include "content/weapons/GunsTuning.h"
-#include "content/weapons/SceneWeaponHooks.h"
 #include "content/weapons/WeaponsContent.h"
 #include "crews/CarDriverBase.h"
 #include "crews/ShootCarPartListener.h"
@@ -53,8 +52,6 @@ class GunContentTest : public WeaponsFixture {};
 TEST_F(GunContentTest, EveryTemplateBuildsItsClassOnItsModel) {
     const GunsTuning& t = GunsTuning::Get();
     guns = WeaponsContent::AddGunsManager(nullptr, t);
-    EXPECT_EQ(&WeaponHooks::Get(), static_cast<WeaponHooks*>(&WeaponsContent::Hooks()));
-    WeaponHooks::Install(&weaponHooks);
     // With no remote catalogue the file's values are the live ones.
     for (const GunConfig& c : t.guns) {
         ASSERT_NE(guns->GetGunConfigByType(c.type), nullptr);
@@ -110,13 +107,9 @@ class SplashPhysicsTest : public WeaponsFixture {
 protected:
     void SetUp() override {
         WeaponsFixture::SetUp();
-        PhysicsWorld::Install(*scene);
         view = scene->CreateObject("carView");
         view->AddComponent<TestView>();
-    }
-    void TearDown() override {
-        WeaponHooks::Uninstall(&hooks);
-        WeaponsFixture::TearDown();
+        rocket = scene->CreateObject("rocket")->AddComponent<GunRocketLauncher>();
     }
     ShootCarPartListener* Part(const char* name, glm::vec3 pos, int layer, GameObject* parent, bool droppable = true) {
         GameObject* go = scene->CreateObject(name, parent);
@@ -139,7 +132,7 @@ protected:
         l->driver = character;
         return l;
     }
-    SceneWeaponHooks hooks;
+    GunRocketLauncher* rocket = nullptr;
     GameObject* view = nullptr;
 };
 
@@ -154,7 +147,7 @@ TEST_F(SplashPhysicsTest, FindsPartsAndCharactersWithinTheRadiusOnTheLevelsLayer
     scene->RunPendingStarts();
 
     std::vector<SplashHit> found;
-    hooks.CollectSplash(c, 3.f, false, found);
+    rocket->CollectSplash(c, 3.f, false, found);
     ASSERT_EQ(found.size(), 3u);
     int parts = 0, characters = 0;
     for (const SplashHit& h : found) {
@@ -171,18 +164,17 @@ TEST_F(SplashPhysicsTest, FindsPartsAndCharactersWithinTheRadiusOnTheLevelsLayer
     }
     EXPECT_EQ(parts, 1);
     EXPECT_EQ(characters, 2);
-    EXPECT_EQ(hooks.DropOf(inside), inside->GetGameObject());
-    EXPECT_EQ(hooks.DropOf(gunner), nullptr);
+    EXPECT_EQ(GunRocketLauncher::DropOf(inside), inside->GetGameObject());
+    EXPECT_EQ(GunRocketLauncher::DropOf(gunner), nullptr);
 
     found.clear();
-    hooks.CollectSplash(c, 3.f, true, found);
+    rocket->CollectSplash(c, 3.f, true, found);
     ASSERT_EQ(found.size(), 3u);  // the base part and the two characters
     EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const SplashHit& h) { return h.dropListener == basePart; }));
 }
 
 TEST_F(SplashPhysicsTest, ARocketThroughThePhysicsSceneHitsTheGunnerAndTheAimedPart) {
     HitProbeCar* enemy = BringInEnemy();
-    WeaponHooks::Install(&hooks);
     const glm::vec3 c{0.f, 1.f, 10.f};
     ShootCarPartListener* aimed = Part("aimed", c, LayerMask::CarParts, view);
     ShootCarPartListener* near = Part("near", c + glm::vec3(1, 0, 0), LayerMask::CarParts, view);
@@ -198,7 +190,6 @@ TEST_F(SplashPhysicsTest, ARocketThroughThePhysicsSceneHitsTheGunnerAndTheAimedP
     std::multiset<ShootListener*> got;
     for (const HitReport& h : enemy->hits) got.insert(h.listener);
     EXPECT_EQ(got, (std::multiset<ShootListener*>{aimed, near, gunner}));
-    WeaponHooks::Install(&weaponHooks);
 }
 
 }  // namespace

@@ -58,11 +58,14 @@ TEST_F(GunsTest, MuzzlesAreUsedInTurnStartingWithTheSecond) {
 TEST_F(GunsTest, BulletHitArrivesAfterItsFlightOnTheListenerAimedAtFiring) {
     HitProbeCar* enemy = BringInEnemy();
     ASSERT_NE(enemy, nullptr);
+    Cursor();
+    sounds->Clear();
     GunConfig c = Config(GunType::ModelG, 7, 0.18f, 0.3f, 40, 6);
     auto* gun = MakeGun<GunMachinegun>(GunType::ModelG, 2, c);
     const glm::vec3 target{2.f, 1.f, 10.f};
 
     gun->StartBullet(target, Listener(1), ShootHitType::CarHit, true);
+    EXPECT_TRUE(CursorBounced());
     ASSERT_EQ(gun->BulletsPool().CreatedCount(), 1u);
     BulletBase* bullet = socket->GetComponentInChildren<BulletBase>();
     ASSERT_NE(bullet, nullptr);
@@ -84,9 +87,9 @@ TEST_F(GunsTest, BulletHitArrivesAfterItsFlightOnTheListenerAimedAtFiring) {
     EXPECT_TRUE(h.target);
     EXPECT_NEAR(glm::distance(h.pos, target), 0.f, 1e-3f);
     EXPECT_FALSE(bullet->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(weaponHooks.sounds, std::vector<std::string>{"KZGunModelG"});
-    EXPECT_EQ(weaponHooks.bounces, 1);
-    EXPECT_EQ(weaponHooks.haptics, 1);
+    EXPECT_EQ(sounds->Played(), std::vector<std::string>{"KZGunModelG"});
+    EXPECT_LT(sounds->LastVoice("KZGunModelG"), 5);  // a chop sound
+    EXPECT_EQ(sounds->haptics.Played(), std::vector<HapticPattern>{HapticPattern::LightImpact});
 }
 
 TEST_F(GunsTest, BulletsAndFlashesComeBackToTheirPools) {
@@ -175,12 +178,12 @@ TEST_F(GunsTest, ShotSoundsPerGunAndInSlowMotion) {
             case 6: gun = MakeGun<GunLightningGun>(k.type, 1, c); break;
             default: gun = MakeGun<GunZBeam>(k.type, 1, c); break;
         }
-        weaponHooks.sounds.clear();
+        sounds->Clear();
         Time::SetTimeScale(1.f);
         gun->PlayBulletSound();
         Time::SetTimeScale(0.4f);
         gun->PlayBulletSound();
-        EXPECT_EQ(weaponHooks.sounds, (std::vector<std::string>{k.normal, k.slow}));
+        EXPECT_EQ(sounds->Played(), (std::vector<std::string>{k.normal, k.slow}));
         GameObject::DestroyImmediate(gun->GetGameObject());
     }
 }
@@ -190,10 +193,14 @@ TEST_F(GunsTest, MinigunBarrelSpinsOnlyWhileFiring) {
     auto* gun = MakeGun<GunMinigun>(GunType::Minigun, 1, c);
     gun->spinRoot = &gun->GetGameObject()->CreateChild("Spinner")->GetTransform();
     StepFor(0.1f);
-    EXPECT_NEAR(gun->spinRoot->LocalEulerAngles().z, 0.f, 1e-3f);
-    hooks.shootPressed = true;
+    HoldFinger(true);
+    const float pressed = gun->spinRoot->LocalEulerAngles().z;
     for (int i = 0; i < 3; ++i) Step();
-    EXPECT_NEAR(gun->spinRoot->LocalEulerAngles().z, 30.f, 1e-3f);
+    EXPECT_NEAR(gun->spinRoot->LocalEulerAngles().z - pressed, 30.f, 1e-3f);
+    HoldFinger(false);
+    const float lifted = gun->spinRoot->LocalEulerAngles().z;
+    Step();
+    EXPECT_NEAR(gun->spinRoot->LocalEulerAngles().z, lifted, 1e-3f);
 }
 
 class ChannelingTest : public GunsTest {
@@ -212,6 +219,7 @@ protected:
 TEST_F(ChannelingTest, FlameBurnsOnlyWhileHeldAimedAndLoaded) {
     GunConfig c = Config(GunType::FlameThrower, 2.5f, 0.07f, 0.f, 100, 9);
     GunFlameThrower* gun = MakeFlame(c);
+    Cursor();
     Step();
     EXPECT_FALSE(gun->IsFireOn());
     EXPECT_FALSE(gun->fireFxRoot->GetGameObject()->ActiveSelf());
@@ -226,9 +234,9 @@ TEST_F(ChannelingTest, FlameBurnsOnlyWhileHeldAimedAndLoaded) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.pressed << k.cursor << k.clipLeft);
-        hooks.shootPressed = k.pressed;
-        weaponHooks.cursorEnabled = k.cursor;
+        cursor->EnableCursor(k.cursor);
         c.clipLeft = k.clipLeft;
+        HoldFinger(k.pressed);
         Step();
         EXPECT_EQ(gun->IsFireOn(), k.on);
         EXPECT_EQ(ps->IsPlaying(), k.on);
@@ -241,6 +249,8 @@ TEST_F(ChannelingTest, FlameBurnsOnlyWhileHeldAimedAndLoaded) {
 
 TEST_F(ChannelingTest, EachShotIsReportedAtOnce) {
     HitProbeCar* enemy = BringInEnemy();
+    Cursor();
+    sounds->Clear();
     GunConfig c = Config(GunType::FlameThrower, 2.5f, 0.07f, 0.f, 100, 9);
     GunFlameThrower* gun = MakeFlame(c);
     gun->StartBullet({1, 2, 3}, Listener(4), ShootHitType::CarDriver, true);
@@ -248,8 +258,8 @@ TEST_F(ChannelingTest, EachShotIsReportedAtOnce) {
     EXPECT_EQ(enemy->hits[0].type, ShootHitType::CarDriver);
     EXPECT_EQ(enemy->hits[0].gun, GunType::FlameThrower);
     EXPECT_EQ(enemy->hits[0].listener, Listener(4));
-    EXPECT_EQ(weaponHooks.sounds, std::vector<std::string>{"KZGunFlameThrower"});
-    EXPECT_EQ(weaponHooks.bounces, 1);
+    EXPECT_EQ(sounds->Played(), std::vector<std::string>{"KZGunFlameThrower"});
+    EXPECT_TRUE(CursorBounced());
 }
 
 class RocketTest : public GunsTest {
@@ -259,28 +269,14 @@ protected:
         gun->blowFx = FxLink(0.2f);
         return gun;
     }
-    // A piece at `pos` hanging on `view`.
-    void PlaceDrop(glm::vec3 pos, int listener, const Object* view, bool droppable = true,
-                   const Object* drop = nullptr) {
-        SplashHit h;
-        h.drop = drop ? drop : scene->CreateObject("drop" + std::to_string(listener));
-        h.dropListener = Listener(listener);
-        h.dropCanBeDropped = droppable;
-        h.view = view;
-        weaponHooks.world.push_back({pos, h});
-    }
-    void PlaceCharacter(glm::vec3 pos, int listener, const Object* character, bool driver) {
-        SplashHit h;
-        h.character = character;
-        h.characterListener = Listener(listener);
-        h.isDriver = driver;
-        weaponHooks.world.push_back({pos, h});
-    }
     std::vector<ShootListener*> Listeners(const std::vector<HitReport>& hits, ShootHitType type) const {
         std::vector<ShootListener*> out;
         for (const HitReport& h : hits)
             if (h.type == type) out.push_back(h.listener);
         return out;
+    }
+    static bool Has(const std::vector<ShootListener*>& list, const ShootListener* l) {
+        return std::find(list.begin(), list.end(), l) != list.end();
     }
     const glm::vec3 hit{0.f, 1.f, 10.f};
 };
@@ -290,32 +286,38 @@ TEST_F(RocketTest, CarSplashTakesTheAimedPartPlusFourAndSparesTheDriver) {
     GunConfig c = Config(GunType::BoomR, 0, 0.7f, 0.2f, 12, 8);
     c.blowDamage = 16;
     GunRocketLauncher* gun = MakeRocket(c);
-    GameObject* view = scene->CreateObject("view");
-    GameObject* gunner = scene->CreateObject("gunner");
-    GameObject* driver = scene->CreateObject("driver");
-    GameObject* aimed = scene->CreateObject("aimed");
+    GameObject* view = PlaceView("view");
 
-    PlaceDrop(hit, 0, view, true, aimed);  // the part aimed at
-    for (int i = 1; i <= 6; ++i) PlaceDrop(hit + glm::vec3(0.4f * static_cast<float>(i), 0, 0), i, view);
-    PlaceDrop(hit + glm::vec3(0, 0, 2.9f), 7, view);                   // just inside, but past the cap
-    PlaceDrop(hit + glm::vec3(0, 0, 3.1f), 8, view);                   // just outside
-    PlaceDrop(hit + glm::vec3(0, 0.5f, 0), 9, view, false);            // can't be shot off
-    PlaceDrop(hit + glm::vec3(0, 1, 0), 10, nullptr);                  // hangs on no view
-    PlaceCharacter(hit + glm::vec3(1, 0, 0), 20, gunner, false);
-    PlaceCharacter(hit + glm::vec3(1, 0.5f, 0), 21, gunner, false);    // same gunner, head collider
-    PlaceCharacter(hit + glm::vec3(-1, 0, 0), 22, driver, true);
-    weaponHooks.dropOf = {{Listener(0), aimed}};
+    ShootCarPartListener* aimed = PlacePart(hit, view);
+    std::vector<ShootListener*> inReach;
+    for (int i = 1; i <= 6; ++i)
+        inReach.push_back(PlacePart(hit + glm::vec3(0.4f * static_cast<float>(i), 0, 0), view));
+    inReach.push_back(PlacePart(hit + glm::vec3(0, 0, 2.9f), view));               // just inside
+    ShootCarPartListener* outside = PlacePart(hit + glm::vec3(0, 0, 3.1f), view);  // just outside
+    ShootCarPartListener* bolted = PlacePart(hit + glm::vec3(0, 0.5f, 0), view, false);
+    ShootCarPartListener* loose = PlacePart(hit + glm::vec3(0, 1, 0), nullptr);  // hangs on no view
+    ShootCarPartListener* debris = PlacePart(hit, view, true, LayerMask::CarPartsDroped);
+    ShootDriverListener* gunnerBody = PlaceBody(hit + glm::vec3(1, 0, 0), "gunner", false);
+    PlaceBody(hit + glm::vec3(1, 0.5f, 0), "gunner", false);  // same gunner, head collider
+    PlaceBody(hit + glm::vec3(-1, 0, 0), "driver", true);
+    scene->RunPendingStarts();
     LogCapture log;
 
-    gun->StartBullet(hit, Listener(0), ShootHitType::CarHit, true);
+    gun->StartBullet(hit, aimed, ShootHitType::CarHit, true);
     StepFor(0.25f);
 
-    EXPECT_FLOAT_EQ(weaponHooks.lastRadius, 3.f);
-    EXPECT_FALSE(weaponHooks.lastBaseLevel);
-    EXPECT_EQ(Listeners(enemy->hits, ShootHitType::CarHit),
-              (std::vector<ShootListener*>{Listener(0), Listener(1), Listener(2), Listener(3),
-                                           Listener(4)}));
-    EXPECT_EQ(Listeners(enemy->hits, ShootHitType::CarDriver), std::vector<ShootListener*>{Listener(20)});
+    const std::vector<ShootListener*> parts = Listeners(enemy->hits, ShootHitType::CarHit);
+    ASSERT_EQ(parts.size(), 5u);
+    EXPECT_EQ(parts[0], aimed);
+    for (size_t i = 1; i < parts.size(); ++i) EXPECT_TRUE(Has(inReach, parts[i])) << i;
+    for (const ShootListener* never :
+         {static_cast<ShootListener*>(outside), static_cast<ShootListener*>(bolted),
+          static_cast<ShootListener*>(loose), static_cast<ShootListener*>(debris)})
+        EXPECT_FALSE(Has(parts, never));
+    // One report for the gunner (body or head, whichever the blast found first), none for the driver.
+    const std::vector<ShootListener*> crew = Listeners(enemy->hits, ShootHitType::CarDriver);
+    ASSERT_EQ(crew.size(), 1u);
+    EXPECT_EQ(static_cast<ShootDriverListener*>(crew[0])->Driver(), gunnerBody->Driver());
     EXPECT_EQ(enemy->hits.size(), 6u);
     for (const HitReport& h : enemy->hits) {
         EXPECT_EQ(h.gun, GunType::BoomR);
@@ -330,14 +332,24 @@ TEST_F(RocketTest, EachCarViewTakesAtMostFour) {
     BringInEnemy();
     GunConfig c = Config(GunType::RX4, 0, 1.f, 0.f, 10, 10);
     GunRocketLauncher* gun = MakeRocket(c);
-    GameObject* a = scene->CreateObject("bikeA");
-    GameObject* b = scene->CreateObject("bikeB");
-    for (int i = 0; i < 5; ++i) PlaceDrop(hit, i, a);
-    for (int i = 10; i < 13; ++i) PlaceDrop(hit, i, b);
+    GameObject* a = PlaceView("bikeA");
+    GameObject* b = PlaceView("bikeB");
+    std::vector<ShootListener*> onA, onB;
+    for (int i = 0; i < 5; ++i)
+        onA.push_back(PlacePart(hit + glm::vec3(0.1f * static_cast<float>(i), 0, 0), a));
+    for (int i = 0; i < 3; ++i)
+        onB.push_back(PlacePart(hit + glm::vec3(0, 0.1f * static_cast<float>(i), 0), b));
+    scene->RunPendingStarts();
     gun->CheckAround(hit, nullptr);  // aimed at no part: nothing extra
     const auto got = Listeners(EnemyProbe()->hits, ShootHitType::CarHit);
-    EXPECT_EQ(got, (std::vector<ShootListener*>{Listener(0), Listener(1), Listener(2), Listener(3),
-                                                Listener(10), Listener(11), Listener(12)}));
+    int fromA = 0, fromB = 0;
+    for (const ShootListener* l : got) {
+        fromA += Has(onA, l);
+        fromB += Has(onB, l);
+    }
+    EXPECT_EQ(fromA, 4);
+    EXPECT_EQ(fromB, 3);
+    EXPECT_EQ(got.size(), 7u);
 }
 
 TEST_F(RocketTest, BaseSplashHitsEveryDroppablePartInReach) {
@@ -346,20 +358,26 @@ TEST_F(RocketTest, BaseSplashHitsEveryDroppablePartInReach) {
     cars->SetBase(base);
     GunConfig c = Config(GunType::HawkX2, 0, 0.4f, 0.f, 20, 9);
     GunRocketLauncher* gun = MakeRocket(c);
-    GameObject* aimed = scene->CreateObject("aimed");
-    PlaceDrop(hit, 0, nullptr, true, aimed);
-    for (int i = 1; i <= 7; ++i) PlaceDrop(hit + glm::vec3(0, 0, 0.3f * static_cast<float>(i)), i, nullptr);
-    PlaceDrop(hit, 8, nullptr, false);
-    PlaceDrop(hit + glm::vec3(4, 0, 0), 9, nullptr);
-    PlaceCharacter(hit, 20, scene->CreateObject("guard"), false);
-    weaponHooks.dropOf = {{Listener(0), aimed}};
+    ShootCarPartListener* aimed = PlacePart(hit, nullptr, true, LayerMask::BaseParts);
+    std::vector<ShootListener*> inReach;
+    for (int i = 1; i <= 7; ++i)
+        inReach.push_back(PlacePart(hit + glm::vec3(0, 0, 0.3f * static_cast<float>(i)), nullptr, true,
+                                    LayerMask::BaseParts));
+    ShootCarPartListener* bolted = PlacePart(hit, nullptr, false, LayerMask::BaseParts);
+    ShootCarPartListener* far = PlacePart(hit + glm::vec3(4, 0, 0), nullptr, true, LayerMask::BaseParts);
+    ShootCarPartListener* carPart = PlacePart(hit, PlaceView("car"));  // not on a base's layer
+    ShootDriverListener* guard = PlaceBody(hit, "guard", false);
+    scene->RunPendingStarts();
 
-    gun->CheckAround(hit, Listener(0));
-    EXPECT_TRUE(weaponHooks.lastBaseLevel);
-    std::vector<ShootListener*> expected;
-    for (int i = 0; i <= 7; ++i) expected.push_back(Listener(i));
-    EXPECT_EQ(Listeners(base->hits, ShootHitType::BaseHit), expected);
-    EXPECT_EQ(Listeners(base->hits, ShootHitType::BaseDriver), std::vector<ShootListener*>{Listener(20)});
+    gun->CheckAround(hit, aimed);
+    const auto got = Listeners(base->hits, ShootHitType::BaseHit);
+    ASSERT_EQ(got.size(), 8u);
+    EXPECT_EQ(got[0], aimed);
+    for (size_t i = 1; i < got.size(); ++i) EXPECT_TRUE(Has(inReach, got[i])) << i;
+    EXPECT_FALSE(Has(got, bolted));
+    EXPECT_FALSE(Has(got, far));
+    EXPECT_FALSE(Has(got, carPart));
+    EXPECT_EQ(Listeners(base->hits, ShootHitType::BaseDriver), std::vector<ShootListener*>{guard});
     EXPECT_TRUE(EnemyProbe()->hits.empty());
 }
 
@@ -367,8 +385,9 @@ TEST_F(RocketTest, RocketAtADriverBodyHitsNothingOfHim) {
     HitProbeCar* enemy = BringInEnemy();
     GunConfig c = Config(GunType::BoomR, 0, 0.7f, 0.f, 12, 8);
     GunRocketLauncher* gun = MakeRocket(c);
-    PlaceCharacter(hit, 22, scene->CreateObject("driver"), true);
-    gun->CheckAround(hit, Listener(22));
+    ShootDriverListener* driver = PlaceBody(hit, "driver", true);
+    scene->RunPendingStarts();
+    gun->CheckAround(hit, driver);
     EXPECT_TRUE(enemy->hits.empty());
 }
 
@@ -378,17 +397,17 @@ TEST_F(RocketTest, ChargeSoundIsGatedByRealTime) {
     Time::SetTimeScale(0.25f);  // slow motion must not stretch or shrink the gate
     std::vector<double> played;
     for (int frame = 0; frame < 120; ++frame) {  // two seconds of real time
-        const size_t before = weaponHooks.sounds.size();
+        const size_t before = sounds->Played().size();
         gun->PlayBeforeShotSound();
         gun->PlayBeforeShotSound();
-        if (weaponHooks.sounds.size() > before) played.push_back(Time::RealtimeSinceStartup());
-        EXPECT_LE(weaponHooks.sounds.size(), before + 1);
+        if (sounds->Played().size() > before) played.push_back(Time::RealtimeSinceStartup());
+        EXPECT_LE(sounds->Played().size(), before + 1);
         Step();
     }
     ASSERT_GE(played.size(), 3u);
     EXPECT_LE(played.size(), 4u);
     for (size_t i = 1; i < played.size(); ++i) EXPECT_GE(played[i] - played[i - 1], 0.5 - 1e-6);
-    EXPECT_EQ(weaponHooks.sounds[0], "KZGunRocketDelayS");
+    EXPECT_EQ(sounds->Played()[0], "KZGunRocketDelayS");
 }
 
 }  // namespace

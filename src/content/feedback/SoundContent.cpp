@@ -5,7 +5,7 @@
 #include "content/audio/MusicSynth.h"
 #include "content/audio/SoundBank.h"
 #include "content/audio/SoundSynth.h"
-#include "content/feedback/SoundHooks.h"
+#include "feedback/SoundKeys.h"
 #include "feedback/SoundManager.h"
 #include "feedback/SoundWithKey.h"
 #include "platform/app/AppServices.h"
@@ -29,7 +29,7 @@ Volume VolumeOf(std::string_view key) {
     if (key.starts_with("KZGun") || key.starts_with("KZminigun")) return {0.55f, 0.7f};
     if (key.starts_with(SoundManager::EnemyGunKey)) return {0.45f, 0.6f};
     if (key == SoundManager::HitKey || key == "KZbodyhit") return {0.6f, 0.8f};
-    if (key.starts_with(SoundManager::ExplosionKey) || key == "KZcrush") return {0.85f, 1.f};
+    if (key.starts_with(SoundManager::ExplosionKey) || key == SoundKeys::Crush) return {0.85f, 1.f};
     if (key == SoundManager::ClickKey) return {0.7f, 0.7f};
     return {0.8f, 0.9f};
 }
@@ -74,7 +74,6 @@ SoundManager* SoundContent::AddSoundManager(GameObject* parent) {
     sound->bossMusic = bank.Clip(MusicSynth::BossKey);
     sound->musicVolume = kMusicVolume;
     sound->lowPassTimer = kLowPassSeconds;
-    go->AddComponent<SoundHooks>();
     go->SetActive(true);
     return sound;
 }

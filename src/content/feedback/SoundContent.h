@@ -12,8 +12,8 @@ struct SoundWithKey;
 class SoundContent {
 public:
     // An object "SoundManager" under `parent` with the game's sound table (every effect key of the
-    // bank), the location and boss music, and the adapters that carry the game's sound, music and
-    // haptic hooks to it. The bank is added to AppServices::Audio() the first time.
+    // bank) and the location and boss music. The bank is added to AppServices::Audio() the first
+    // time.
     static SoundManager* AddSoundManager(GameObject* parent);
 
     // The game's clips, added to the app's audio back end once per back end (one per process in

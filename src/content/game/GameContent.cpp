@@ -7,8 +7,6 @@
 #include "content/game/CarContent.h"
 #include "content/game/GameUi.h"
 #include "content/game/RoadContent.h"
-#include "content/game/SceneHooks.h"
-#include "content/weapons/SceneWeaponHooks.h"
 #include "content/weapons/WeaponsContent.h"
 #include "core/LevelManager.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +15,6 @@
 #include "platform/render/Light.h"
 #include "platform/tween/TweenService.h"
 #include "vehicles/CarManager.h"
-#include "vehicles/CursorManager.h"
 
 namespace lf {
 
@@ -33,22 +30,10 @@ void GameContent::BuildMain(Scene& scene) {
     light->Ambient = {0.38f, 0.38f, 0.42f};
 
     GameObject* managers = scene.CreateObject("Managers");
-    auto* hooks = managers->CreateChild("SceneHooks")->AddComponent<SceneHooks>();
-
     const GameTuning& tuning = GameTuning::Get();
-    GameUi::Built ui = GameUi::Build(scene, managers);
-    hooks->hud = ui.main;
+    GameUi::Build(scene, managers);
     CarContent::AddPartDropManager(managers);
     WeaponsContent::AddGunsManager(managers);
-    SceneWeaponHooks& weaponHooks = WeaponsContent::Hooks();
-    weaponHooks.CursorEnabled = [] {
-        const CursorManager* cursor = CursorManager::Instance();
-        return !cursor || cursor->IsCursorEnabled();
-    };
-    weaponHooks.BounceCursor = [] {
-        if (CursorManager* cursor = CursorManager::Instance()) cursor->BounceCursorOnShoot();
-    };
-    // Sound and haptics last: their adapter chains on to the hooks above.
     SoundContent::AddSoundManager(managers);
 
     // The core's managers, then the real vehicles and road in place of their stand-ins; the level

@@ -6,11 +6,11 @@
 #include "core/LevelManager.h"
 #include "core/PlayerManager.h"
 #include "core/RemoteGameConfig.h"
+#include "feedback/SoundManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "road/PresetManager.h"
 #include "ui/GUIScreenManager.h"
-#include "vehicles/VehicleHooks.h"
 
 namespace lf {
 
@@ -46,7 +46,7 @@ void LevelCompletePanel::OnDisable() {
 void LevelCompletePanel::OnContinue() {
     if (continued) return;
     continued = true;
-    VehicleHooks::Get().PlaySound("KZclick");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
     AdvanceLevel();
 }
 

@@ -2,17 +2,11 @@
 
 #include "content/weapons/GunTemplates.h"
 #include "content/weapons/GunsTuning.h"
-#include "content/weapons/SceneWeaponHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "weapons/GunsManager.h"
 
 namespace lf {
-
-SceneWeaponHooks& WeaponsContent::Hooks() {
-    static SceneWeaponHooks hooks;
-    return hooks;
-}
 
 GunsManager* WeaponsContent::AddGunsManager(GameObject* parent) { return AddGunsManager(parent, GunsTuning::Get()); }
 
@@ -24,7 +18,6 @@ GunsManager* WeaponsContent::AddGunsManager(GameObject* parent, const GunsTuning
     auto* guns = go->AddComponent<GunsManager>();
     GunTemplates::ConfigureGunsManager(*guns, tuning);
     go->SetActive(true);
-    WeaponHooks::Install(&Hooks());
     return guns;
 }
 

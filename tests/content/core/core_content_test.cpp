@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "GameServices.h"
 #include "SceneFixture.h"
 #include "content/AssetPaths.h"
 #include "content/LevelPlanner.h"
@@ -139,6 +140,7 @@ TEST_F(CoreContentTest, AssetsFolderFromTheEnvironment) {
 
 TEST_F(CoreContentTest, TheBuiltSceneGeneratesAPlayableFirstLevel) {
     CoreContent::AddCoreManagers(scene->Root(), GameTuning::Get());
+    scene->CreateObject("UnlocksManager")->AddComponent<FakeUnlocksManager>();  // not built yet
     LevelManager* levels = LevelManager::Instance();
     CarManager* cars = CarManager::Instance();
     for (int i = 0; i < 10 && !levels->IsCarSpawned; ++i) Step();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "GameServices.h"
 #include "SceneFixture.h"
 #include "content/autoplay/AutoplayBot.h"
 #include "content/game/GameContent.h"
@@ -18,7 +19,9 @@
 
 namespace lf {
 
-// The "Main" scene as the app builds it, headless, with fresh progress and a scripted SDK.
+// The "Main" scene as the app builds it, headless, with fresh progress and a scripted SDK. The
+// unlock store is not built yet: a fake with a fresh install's answers stands in, added here so
+// debug builds (which stop at an unanswered call) run these tests too.
 class MainSceneFixture : public SceneFixture {
 protected:
     void SetUp() override {
@@ -27,7 +30,11 @@ protected:
         PrefsStore::Instance().Open(std::filesystem::temp_directory_path() /
                                     ("lf_content_game_test_" + std::to_string(::getpid())));
         PrefsStore::Instance().DeleteAll();
+        BuildScene();
+    }
+    void BuildScene() {
         GameContent::BuildMain(*scene);
+        scene->CreateObject("UnlocksManager")->AddComponent<FakeUnlocksManager>();
     }
     void TearDown() override {
         SceneFixture::TearDown();

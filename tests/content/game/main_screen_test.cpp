@@ -44,7 +44,7 @@ protected:
                                     ("lf_content_game_test_" + std::to_string(::getpid())));
         PrefsStore::Instance().DeleteAll();
         PlayerManager::SetPlayerLevel(level);
-        GameContent::BuildMain(*scene);
+        BuildScene();
         ASSERT_GE(FramesUntil([&] { return LevelReady(); }, 300), 0);
     }
     MainScreen* Main() { return MainScreen::Find(); }

@@ -8,9 +8,7 @@
 #include "crews/CarViewBase.h"
 #include "crews/CarViewEnemy.h"
 #include "crews/CarViewEnemyBike.h"
-#include "crews/CarViewHooks.h"
 #include "crews/CarViewPlayer.h"
-#include "crews/CrewHooks.h"
 #include "crews/ShootCarPartListener.h"
 #include "crews/ShootGasCanListener.h"
 #include "crews/ShootMoneyBoxListener.h"
@@ -22,26 +20,21 @@
 
 namespace lf {
 
-struct RecordingViewHooks : CarViewHooks {
-    std::vector<std::string> sounds;
-    void PlaySound(std::string_view key) override { sounds.emplace_back(key); }
-};
-
 // A car view on its own: parts with bodies, supply drops, a car body, a scripted remote config,
-// a prefs store and the managers the views read.
+// a prefs store, the managers the views read and the sound manager on a recording back end.
 class ViewFixture : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
         PhysicsWorld::Install(*scene);
-        CarViewHooks::Install(&viewHooks);
+        sounds = std::make_unique<TestSounds>(*scene);
         CarViewBase::PreviousSupDropType = SupDropType::None;
         Player();
     }
     void TearDown() override {
-        CarViewHooks::Uninstall(&viewHooks);
         CarViewBase::PreviousSupDropType = SupDropType::None;
         GameFixture::TearDown();
+        sounds.reset();
     }
 
     static CarHealth Health(CarType type, int maxHp = 100) {
@@ -124,7 +117,7 @@ protected:
 
     static bool Shown(const FakeDrop* d) { return d->GetGameObject()->ActiveSelf(); }
 
-    RecordingViewHooks viewHooks;
+    std::unique_ptr<TestSounds> sounds;
     PartDropManager* tables = nullptr;
 };
 

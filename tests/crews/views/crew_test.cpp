@@ -2,6 +2,7 @@
 #include "crews/CarDriverRoofJumper.h"
 #include "crews/CharacterSocketBase.h"
 #include "crews/OutfitController.h"
+#include "vehicles/CarPlayer.h"
 
 namespace lf {
 namespace {
@@ -25,7 +26,6 @@ class CrewSlotsTest : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        CrewHooks::Install(&crewHooks);
         cars = AddManager<CarManager>("CarManager");
         for (AnimationType t : {AnimationType::CarDriver, AnimationType::Gunner, AnimationType::CarSitter,
                                 AnimationType::BikeDriver}) {
@@ -38,11 +38,6 @@ protected:
                  return root->AddComponent<CarDriverRoofJumper>();
              })});
     }
-    void TearDown() override {
-        CrewHooks::Uninstall(&crewHooks);
-        ViewFixture::TearDown();
-    }
-
     CarCharSlot& AddSlot(CarViewBase* v, AnimationType type, bool rolled = false) {
         CarCharSlot s;
         s.type = type;
@@ -58,12 +53,6 @@ protected:
         return h;
     }
 
-    struct Hooks : CrewHooks {
-        Event<> dead;
-        Subscription SubscribePlayerDead(std::function<void()> handler) override {
-            return dead.Subscribe(std::move(handler));
-        }
-    } crewHooks;
     CarManager* cars = nullptr;
 };
 
@@ -166,7 +155,7 @@ TEST_F(CrewSlotsTest, GunMountsStartAndStopWithTheirCrew) {
     v->StartCharBehaviours();
     EXPECT_EQ(static_cast<ProbeDriver*>(v->GeneratedChars()[0])->starts, 1);
 
-    crewHooks.dead.Invoke();  // the player car was wrecked
+    CarPlayer::OnPlayedDead.Invoke();  // the player car was wrecked
     EXPECT_EQ(socketA->deaths, 1);
     EXPECT_EQ(socketB->deaths, 1);
     v->StopBehaviour();

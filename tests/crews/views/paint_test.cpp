@@ -2,7 +2,6 @@
 
 #include "core/GameFixture.h"
 #include "crews/CarViewEnemy.h"
-#include "crews/CarViewHooks.h"
 #include "crews/CarViewPlayer.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -11,23 +10,14 @@
 namespace lf {
 namespace {
 
-struct PaintHooks : CarViewHooks {
-    std::shared_ptr<Material> templateMat = Material::Toon("CarPaint", glm::vec4(1.f));
-    std::shared_ptr<Material> paint = Material::Toon("CarPaint", glm::vec4(0.f, 0.f, 1.f, 1.f));
-    std::shared_ptr<Material> CarPaintMat() const override { return templateMat; }
-    std::shared_ptr<Material> CurrentCarPaint() const override { return paint; }
-};
-
+// The unlock store's template paint and the current car's paint come from the fixture's fake.
 class PaintTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        CarViewHooks::Install(&hooks);
+        unlocks->paintTemplate = Material::Toon("CarPaint", glm::vec4(1.f));
+        unlocks->paint = Material::Toon("CarPaint", glm::vec4(0.f, 0.f, 1.f, 1.f));
         Player();
-    }
-    void TearDown() override {
-        CarViewHooks::Uninstall(&hooks);
-        GameFixture::TearDown();
     }
     template <class V>
     V* MakeView() {
@@ -39,7 +29,6 @@ protected:
         h.maxHp = 100;
         return h;
     }
-    PaintHooks hooks;
 };
 
 TEST_F(PaintTest, EnemyPaintIsSwappedEveryTimeTheViewIsRepainted) {
@@ -77,11 +66,11 @@ TEST_F(PaintTest, ThePlayerCarTakesTheGaragePaint) {
         {Material::Toon("CarPaint", glm::vec4(1.f)), Material::Toon("Tyre", glm::vec4(0.1f))});
     v->changeCarMatsHere = {shell};
     v->OnCarCreated(Health(CarType::Player));
-    EXPECT_EQ(shell->Materials()[0], hooks.paint);
+    EXPECT_EQ(shell->Materials()[0], unlocks->paint);
     EXPECT_EQ(shell->Materials()[1]->Name(), "Tyre");
-    hooks.paint = Material::Toon("CarPaint", glm::vec4(1.f, 1.f, 0.f, 1.f));
+    unlocks->paint = Material::Toon("CarPaint", glm::vec4(1.f, 1.f, 0.f, 1.f));
     v->UpdateColor();  // the garage picked another colour
-    EXPECT_EQ(shell->Materials()[0], hooks.paint);
+    EXPECT_EQ(shell->Materials()[0], unlocks->paint);
 }
 
 }  // namespace

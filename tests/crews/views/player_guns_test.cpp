@@ -95,7 +95,7 @@ TEST_F(PlayerGunsTest, AnEmptiedClipReloadsAndTheMachineGunReturnsAfterOneSecond
     v->OnGunSelected(BoosterType::Minigun, GunType::Minigun, 3);
     ASSERT_EQ(v->CurrentSelectedGun(), v->FindGun(GunType::Minigun));
     EXPECT_FALSE(v->FindGun(GunType::MachineGun)->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(viewHooks.sounds.back(), "KZchange");
+    EXPECT_EQ(sounds->Played().back(), "KZchange");
 
     for (int i = 0; i < 3; ++i) Fire(v);
     const std::vector<Shot> expected = {

@@ -1,8 +1,8 @@
-#include "crews/CarViewHooks.h"
+#include "weapons/BoosterGuns.h"
 
 namespace lf {
 
-GunType CarViewHooks::DefaultGunOfBooster(BoosterType type) {
+GunType BoosterGuns::GunOf(BoosterType type) {
     switch (type) {
         case BoosterType::Minigun:
             return GunType::Minigun;
