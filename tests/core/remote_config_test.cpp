@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/GameFixture.h"
 #include "core/LevelFlow.h"
 #include "core/RemoteGameConfig.h"
@@ -35,12 +37,15 @@ TEST_F(RemoteConfigTest, FollowsTheSdkText) {
 }
 
 TEST_F(RemoteConfigTest, UnknownMembersAreLoggedOnceAndIgnored) {
+    // Once per name for the whole run: a repeated test needs a name the run has not seen.
+    static int run = 0;
+    const std::string knob = "brandNewKnob" + std::to_string(++run);
     LogCapture log;
-    SetRemote(R"({"brandNewKnob":1,"ContinueArmor":30})");
+    SetRemote(R"({")" + knob + R"(":1,"ContinueArmor":30})");
     EXPECT_EQ(RemoteGameConfig::Current().ContinueArmor, 30);
-    SetRemote(R"({"brandNewKnob":2,"ContinueArmor":31})");
+    SetRemote(R"({")" + knob + R"(":2,"ContinueArmor":31})");
     EXPECT_EQ(RemoteGameConfig::Current().ContinueArmor, 31);
-    EXPECT_EQ(log.Count("brandNewKnob"), 1);
+    EXPECT_EQ(log.Count(knob), 1);
 }
 
 TEST_F(RemoteConfigTest, TextThatIsNotAnObjectLeavesEveryDefault) {

@@ -30,8 +30,7 @@ protected:
                                     ("lf_feedback_test_" + std::to_string(::getpid())));
         PrefsStore::Instance().DeleteAll();
         AppServices::Set(&Audio(), &haptics);
-        Audio().ClearPlays();
-        Audio().StopMusic();
+        Audio().Reset();  // shared by every test: no music, busy voice or record from the last
     }
     void TearDown() override {
         SceneFixture::TearDown();

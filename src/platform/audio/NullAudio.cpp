@@ -62,6 +62,13 @@ int NullAudio::Start(int clipId, int voice, float volume, float pan, bool loop) 
     return record.voice;
 }
 
+void NullAudio::Reset() {
+    voiceRemaining.fill(0.0);
+    musicRemaining = 0.0;
+    music = MusicState{};
+    ClearPlays();
+}
+
 void NullAudio::StopVoice(int voice) {
     if (voice >= 0 && voice < VoiceCount) voiceRemaining[voice] = 0.0;
 }

@@ -68,6 +68,9 @@ public:
         plays.clear();
         playCount = 0;
     }
+    // Back to a device just opened: voices free, no music, music settings at their defaults, no
+    // records. Loaded clips stay valid, so one back end can serve many scenes (or tests).
+    void Reset();
 
 private:
     struct Clip {

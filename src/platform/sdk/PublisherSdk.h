@@ -14,7 +14,8 @@ class PublisherSdk {
 public:
     virtual ~PublisherSdk() = default;
 
-    // Installed by the app before the first scene loads; never null after that.
+    // Installed by the app before the first scene loads; never null after that. Used while none is
+    // installed, it logs one warning (again after the next Set) and returns a local stand-in.
     static PublisherSdk& Get();
     static void Set(PublisherSdk* sdk);
 

@@ -149,5 +149,26 @@ TEST_F(NullAudioTest, MusicStateFollowsCalls) {
     EXPECT_FALSE(audio.IsMusicPlaying());
 }
 
+TEST_F(NullAudioTest, ResetFreesEverythingButTheClips) {
+    audio.PlayLoop(shortClip, 4, 1.f);
+    audio.PlayMusic(longClip, true);
+    audio.SetMusicVolume(0.2f);
+    audio.SetMusicPitch(0.3f);
+    audio.SetMusicLowPass(700.f);
+    audio.Reset();
+    EXPECT_FALSE(audio.IsVoicePlaying(4));
+    EXPECT_EQ(audio.PlayCount(), 0);
+    EXPECT_TRUE(audio.Plays().empty());
+    const NullAudio::MusicState& m = audio.Music();
+    EXPECT_FALSE(m.playing);
+    EXPECT_EQ(audio.MusicClip(), -1);  // the same track starts again
+    EXPECT_FLOAT_EQ(m.volume, 1.f);
+    EXPECT_FLOAT_EQ(m.pitch, 1.f);
+    EXPECT_FLOAT_EQ(m.lowPassHz, AudioBackend::OpenCutoffHz);
+    EXPECT_EQ(m.starts, 0);
+    EXPECT_EQ(audio.ClipCount(), 2);
+    EXPECT_EQ(audio.Play(shortClip, AudioBackend::AnyVoice, 1.f), 0);
+}
+
 }  // namespace
 }  // namespace lf

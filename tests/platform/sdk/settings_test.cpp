@@ -23,10 +23,13 @@ TEST_F(SettingsTest, ShippedSettingsHaveAKeyThatNeverReachesTheLog) {
     o.DataDir = dir.string();
     LocalSdk sdk(o);
     sdk.Initialize(s.ApplicationKey());
+    sdk.Initialize(s.ApplicationKey());  // logs that it already was
     sdk.LevelStarted(1);
+    ASSERT_FALSE(log.Lines().empty());
     for (auto& line : log.Lines()) EXPECT_EQ(line.find(s.ApplicationKey()), std::string::npos) << line;
-    for (auto& line : ReadLines("analytics.jsonl"))
-        EXPECT_EQ(line.find(s.ApplicationKey()), std::string::npos);
+    const std::vector<std::string> events = ReadLines("analytics.jsonl");
+    ASSERT_FALSE(events.empty());
+    for (auto& line : events) EXPECT_EQ(line.find(s.ApplicationKey()), std::string::npos) << line;
 }
 
 TEST_F(SettingsTest, FileValuesEnvironmentOverrideAndBadFiles) {
