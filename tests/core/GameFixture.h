@@ -1,13 +1,11 @@
 #pragma once
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GameServices.h"
 #include "SceneFixture.h"
+#include "TempDir.h"
 #include "core/FakeSdk.h"
 #include "core/LevelManager.h"
 #include "core/PlayerManager.h"
@@ -47,9 +45,7 @@ protected:
         SceneFixture::SetUp();
         TweenService::Install(*scene);
         PublisherSdk::Set(&sdk);
-        static const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() / ("lf_gamecore_test_" + std::to_string(::getpid()));
-        PrefsStore::Instance().Open(dir);
+        PrefsStore::Instance().Open(prefsDir.Path());
         PrefsStore::Instance().DeleteAll();
         unlocks = AddManager<FakeUnlocksManager>("UnlocksManager");
         screens = std::make_unique<TestScreens>(*scene);
@@ -147,6 +143,7 @@ protected:
         return cars;
     }
 
+    TempDir prefsDir{"gamecore_test"};
     FakeSdk sdk;
     FakeUnlocksManager* unlocks = nullptr;
     std::unique_ptr<TestScreens> screens;

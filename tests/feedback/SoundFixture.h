@@ -1,11 +1,9 @@
 #pragma once
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "SceneFixture.h"
+#include "TempDir.h"
 #include "feedback/SoundManager.h"
 #include "platform/app/AppServices.h"
 #include "platform/audio/NullAudio.h"
@@ -26,8 +24,7 @@ protected:
         SceneFixture::SetUp();
         TweenService::Install(*scene);
         PublisherSdk::Set(&sdk);
-        PrefsStore::Instance().Open(std::filesystem::temp_directory_path() /
-                                    ("lf_feedback_test_" + std::to_string(::getpid())));
+        PrefsStore::Instance().Open(prefsDir.Path());
         PrefsStore::Instance().DeleteAll();
         AppServices::Set(&Audio(), &haptics);
         Audio().Reset();  // shared by every test: no music, busy voice or record from the last
@@ -57,6 +54,7 @@ protected:
         return voices;
     }
 
+    TempDir prefsDir{"feedback_test"};
     ScriptedSdk sdk;
     NullHaptics haptics;
 };

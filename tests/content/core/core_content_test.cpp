@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
 
 #include "GameServices.h"
 #include "SceneFixture.h"
+#include "ScopedEnv.h"
+#include "TempDir.h"
 #include "content/AssetPaths.h"
 #include "content/LevelPlanner.h"
 #include "content/core/CoreContent.h"
@@ -35,8 +34,7 @@ protected:
         SceneFixture::SetUp();
         TweenService::Install(*scene);
         PublisherSdk::Set(&sdk);
-        PrefsStore::Instance().Open(std::filesystem::temp_directory_path() /
-                                    ("lf_content_core_test_" + std::to_string(::getpid())));
+        PrefsStore::Instance().Open(prefsDir.Path());
         PrefsStore::Instance().DeleteAll();
     }
     void TearDown() override {
@@ -48,6 +46,7 @@ protected:
         EXPECT_EQ(RunLevelPlan(first, last, seed, out), 0);
         return out.str();
     }
+    TempDir prefsDir{"content_core_test"};
     ScriptedSdk sdk;
 };
 
@@ -119,23 +118,13 @@ TEST_F(CoreContentTest, ColourText) {
 }
 
 TEST_F(CoreContentTest, AssetsFolderFromTheEnvironment) {
-    const char* old = std::getenv("LF_ASSETS");
-    const std::string keep = old ? old : "";
-    const auto dir = std::filesystem::temp_directory_path() / ("lf_assets_env_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    ::setenv("LF_ASSETS", dir.c_str(), 1);
-    EXPECT_EQ(AssetPaths::Root(), dir);
-    ::setenv("LF_ASSETS", (dir / "missing").c_str(), 1);
-    {
-        LogCapture log;
-        EXPECT_NE(AssetPaths::Root(), dir / "missing");
-        EXPECT_TRUE(log.Contains("LF_ASSETS is not a folder"));
-    }
-    if (old)
-        ::setenv("LF_ASSETS", keep.c_str(), 1);
-    else
-        ::unsetenv("LF_ASSETS");
-    std::filesystem::remove_all(dir);
+    const TempDir dir("assets_env");
+    ScopedEnv env("LF_ASSETS", dir.Path().c_str());
+    EXPECT_EQ(AssetPaths::Root(), dir.Path());
+    env.Set((dir / "missing").c_str());
+    LogCapture log;
+    EXPECT_NE(AssetPaths::Root(), dir / "missing");
+    EXPECT_TRUE(log.Contains("LF_ASSETS is not a folder"));
 }
 
 TEST_F(CoreContentTest, TheBuiltSceneGeneratesAPlayableFirstLevel) {

@@ -1,11 +1,9 @@
 #pragma once
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "GameServices.h"
 #include "SceneFixture.h"
+#include "TempDir.h"
 #include "content/autoplay/AutoplayBot.h"
 #include "content/game/GameContent.h"
 #include "core/LevelManager.h"
@@ -27,8 +25,7 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         PublisherSdk::Set(&sdk);
-        PrefsStore::Instance().Open(std::filesystem::temp_directory_path() /
-                                    ("lf_content_game_test_" + std::to_string(::getpid())));
+        PrefsStore::Instance().Open(prefsDir.Path());
         PrefsStore::Instance().DeleteAll();
         BuildScene();
     }
@@ -69,6 +66,7 @@ protected:
         Frame();
     }
 
+    TempDir prefsDir{"content_game_test"};
     ScriptedSdk sdk;
     Gestures gestures;
 };

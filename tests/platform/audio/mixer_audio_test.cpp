@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "ToneClips.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/core/Log.h"
@@ -123,7 +124,7 @@ TEST(MixerAudioTest, OnlyOneInstanceOpensAndReopeningWorks) {
 TEST(MixerAudioTest, MissingDriverFallsBackToDummyWithOneLogLine) {
     // An earlier fallback in this process leaves the dummy driver forced; start from a clean slate.
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    setenv("SDL_AUDIODRIVER", "lf_no_such_driver", 1);
+    const ScopedEnv driver("SDL_AUDIODRIVER", "lf_no_such_driver");
     LogCapture log;
     MixerAudio audio;
     ASSERT_TRUE(audio.Open());

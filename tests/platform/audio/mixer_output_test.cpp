@@ -10,9 +10,11 @@
 #include <functional>
 #include <string>
 #include <numbers>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "ToneClips.h"
 #include "platform/audio/MixerAudio.h"
 
@@ -25,10 +27,14 @@ protected:
     void SetUp() override {
         path = std::filesystem::temp_directory_path() / ("lf_mix_" + std::to_string(getpid()) + ".raw");
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+        driver.emplace("SDL_AUDIODRIVER", "disk");
+        diskFile.emplace("SDL_DISKAUDIOFILE", path.c_str());
     }
-    void TearDown() override { std::filesystem::remove(path); }
+    void TearDown() override {
+        std::filesystem::remove(path);
+        driver.reset();
+        diskFile.reset();
+    }
 
     // Runs the mix for a while and returns channel 0, skipping the first 100 ms; channel 1 of the same
     // run is left in `right`.
@@ -86,6 +92,7 @@ protected:
     }
 
     std::filesystem::path path;
+    std::optional<ScopedEnv> driver, diskFile;
     int rate = 0;
     std::vector<float> right;
 };

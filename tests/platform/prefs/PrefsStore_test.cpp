@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -16,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -349,12 +353,31 @@ TEST_F(FailedSaveTest, TheDiskIsFull) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(Temp())));
 }
 
+// Root writes into read-only folders through CAP_DAC_OVERRIDE; without it, root meets the folder's
+// permissions like anyone else. False when the capability could not be dropped.
+bool DropDacOverride() {
+    if (::geteuid() != 0) return true;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    data[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
 TEST_F(FailedSaveTest, TheFolderIsReadOnly) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders; the folder and /dev/full cases cover it";
-    ExpectFailedSaveKeepsTheOldFile(
-        [&](PrefsStore&) { fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec); },
-        [&](PrefsStore&) { fs::permissions(dir, fs::perms::owner_all); });
+    // In a forked child, so that dropping the capability does not outlive the test.
+    EXPECT_EXIT(
+        {
+            if (!DropDacOverride()) {
+                std::fprintf(stderr, "cannot drop CAP_DAC_OVERRIDE: %s\n", std::strerror(errno));
+                std::_Exit(2);
+            }
+            ExpectFailedSaveKeepsTheOldFile(
+                [&](PrefsStore&) { fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec); },
+                [&](PrefsStore&) { fs::permissions(dir, fs::perms::owner_all); });
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PrefsStoreTest, FailingToFlushTheFolderAfterTheRenameIsReportedAndRetried) {

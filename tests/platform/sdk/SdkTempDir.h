@@ -6,25 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "platform/core/Log.h"
 
 namespace lf {
 
-// A fresh data folder per test under the system's temp folder, removed afterwards.
+// A fresh data folder per test under the system's temp folder, removed with the fixture.
 class SdkTempDir : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetEchoToStderr(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("lf_sdk_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        Log::SetEchoToStderr(true);
-    }
+    void TearDown() override { Log::SetEchoToStderr(true); }
     std::string Write(const std::string& name, const std::string& text) {
         const auto p = dir / name;
         std::ofstream(p, std::ios::binary) << text;
@@ -37,7 +30,8 @@ protected:
         return lines;
     }
 
-    std::filesystem::path dir;
+    const TempDir temp{"sdk_test"};
+    const std::filesystem::path dir = temp.Path();
 };
 
 }  // namespace lf

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ScopedEnv.h"
 #include "SdkTempDir.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -35,7 +36,7 @@ TEST_F(SettingsTest, ShippedSettingsHaveAKeyThatNeverReachesTheLog) {
 TEST_F(SettingsTest, FileValuesEnvironmentOverrideAndBadFiles) {
     const std::string path = Write("settings.json", R"({"applicationKey": "from-file", "rewardedSeconds": 7,
         "privacyConsentApplicable": true, "unavailablePlacements": ["ad_rewarded_x3Claim"]})");
-    unsetenv("LF_APPLICATION_KEY");
+    ScopedEnv key("LF_APPLICATION_KEY", nullptr);
     Settings s = Settings::Load(path);
     EXPECT_EQ(s.ApplicationKey(), "from-file");
     EXPECT_EQ(s.RewardedSeconds, 7.f);
@@ -43,9 +44,9 @@ TEST_F(SettingsTest, FileValuesEnvironmentOverrideAndBadFiles) {
     EXPECT_EQ(s.UnavailablePlacements, std::vector<std::string>{"ad_rewarded_x3Claim"});
     EXPECT_TRUE(LocalSdk(LocalSdkOptions::FromSettings(s)).IsPrivacyConsentApplicable());
 
-    setenv("LF_APPLICATION_KEY", "from-env", 1);
+    key.Set("from-env");
     EXPECT_EQ(Settings::Load(path).ApplicationKey(), "from-env");
-    unsetenv("LF_APPLICATION_KEY");
+    key.Set(nullptr);
 
     for (const char* text : {"", "[]", "{\"applicationKey\": "}) {
         const std::string bad = Write("bad.json", text);
