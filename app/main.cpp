@@ -29,7 +29,6 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/sdk/LocalSdk.h"
-#include "platform/sdk/ScriptedSdk.h"
 #include "platform/sdk/Settings.h"
 
 namespace {
@@ -54,14 +53,8 @@ int main(int argc, char** argv) {
     if (const std::string bad = lf::CheckPaths(o); !bad.empty()) return Fail(bad);
     // The ad showcase is there to see the simulated video itself.
     if ((o.autoplay || !o.screenshot.empty()) && o.uiShowcase != "ad") o.instantAds = true;
-    if (o.planFirst > 0) {
-        // A plan touches no stored progress and sends no analytics: an in-memory service.
-        lf::ScriptedSdk planSdk;
-        lf::PublisherSdk::Set(&planSdk);
-        int code = lf::RunLevelPlan(o.planFirst, o.planLast, o.seedGiven ? o.seed : 1u, std::cout);
-        lf::PublisherSdk::Set(nullptr);
-        return code;
-    }
+    // A plan touches no stored progress and sends no analytics.
+    if (o.planFirst > 0) return lf::RunLevelPlan(o, std::cout);
 
     // The UI's sprites are painted on their own thread while the service, the sound device and the
     // window start.

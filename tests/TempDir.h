@@ -25,8 +25,8 @@ public:
     ~TempDir() {
         std::error_code ec;
         // A test may have taken write permission away; give it back so everything goes.
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                     ec);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
         std::filesystem::remove_all(path, ec);
     }
     TempDir(const TempDir&) = delete;

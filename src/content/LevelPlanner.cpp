@@ -11,11 +11,15 @@
 #include "content/core/CoreContent.h"
 #include "content/core/GameTuning.h"
 #include "core/LevelManager.h"
+#include "core/LevelWin.h"
 #include "core/PlayerManager.h"
+#include "platform/app/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/sdk/LocalSdk.h"
+#include "platform/sdk/ScriptedSdk.h"
 #include "road/PresetManager.h"
 #include "vehicles/CarManager.h"
 
@@ -87,9 +91,7 @@ int RunLevelPlan(int first, int last, uint32_t seed, std::ostream& out) {
         Random::InitState(seed);
         // The managers are created but never ticked: no road, no cars, only the choices.
         CoreContent::AddCoreManagers(scene.Root(), GameTuning::Get());
-        PlayerManager* player = PlayerManager::Instance();
         LevelManager* levels = LevelManager::Instance();
-        PresetManager* presets = PresetManager::Instance();
         for (int level = 1; level <= last; ++level) {
             const LevelFlow flow = levels->GetFlowForCurrentLevel();
             if (level >= first) {
@@ -99,15 +101,25 @@ int RunLevelPlan(int first, int last, uint32_t seed, std::ostream& out) {
                     << " location=" << EnumText(PresetManager::CurrentLocationType())
                     << " encounters=" << Encounters(flow) << '\n';
             }
-            // Won: what the congratulations screen does, in its order.
-            levels->GetUiFlowProgress(true);
-            if (PlayerManager::PlayerLevel() % levels->LevelsPerWorld() == 0) presets->SetNextLocation();
-            PlayerManager::SetPlayerLevel(PlayerManager::PlayerLevel() + 1);
-            player->IncreaseLevelsComplete();
+            LevelWin::Advance();  // won, as the congratulations screen closes it
         }
     }
     if (previousScene) previousScene->MakeActive();
     return 0;
+}
+
+int RunLevelPlan(const AppOptions& options, std::ostream& out) {
+    LocalSdkOptions game;
+    game.RemoteConfigFile = options.remoteConfig;
+    game.DataDir = options.dataDir.empty() ? PrefsStore::DefaultDataDir().string() : options.dataDir;
+    ScriptedSdk sdk;
+    sdk.SetRemoteConfigJson(LocalSdk::RemoteConfigText(game));
+    PublisherSdk* previous = PublisherSdk::Installed();
+    PublisherSdk::Set(&sdk);
+    const int code =
+        RunLevelPlan(options.planFirst, options.planLast, options.seedGiven ? options.seed : 1u, out);
+    PublisherSdk::Set(previous);
+    return code;
 }
 
 }  // namespace lf

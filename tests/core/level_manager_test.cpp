@@ -2,6 +2,7 @@
 
 #include "core/GameFixture.h"
 #include "core/LevelManager.h"
+#include "core/LevelWin.h"
 #include "core/PlayerManager.h"
 #include "vehicles/CameraController.h"
 #include "vehicles/CursorManager.h"
@@ -26,13 +27,6 @@ protected:
         levels->randomFlow = {Flow(LevelType::Level, {{CarType::CarOne, 1}, {CarType::CarTwo, 1}}),
                               Flow(LevelType::Level, {{CarType::BikeOne, 3}}),
                               Flow(LevelType::Level, {{CarType::CarTwo, 1}})};
-    }
-    // What the congratulations screen does when a level is won.
-    void WinLevel() {
-        levels->GetUiFlowProgress(true);
-        if (PlayerManager::PlayerLevel() % levels->LevelsPerWorld() == 0) presets->SetNextLocation();
-        PlayerManager::SetPlayerLevel(PlayerManager::PlayerLevel() + 1);
-        player->IncreaseLevelsComplete();
     }
 };
 
@@ -210,7 +204,7 @@ TEST_F(LevelManagerTest, BoosterCarOpensTheLevelWithoutChangingThePick) {
 TEST_F(LevelManagerTest, WinningLevelEightMovesOnAndOpensLevelNineWithTheBoosterCar) {
     SetUpManagers(0);
     PlayerManager::SetPlayerLevel(8);
-    WinLevel();
+    LevelWin::Advance();
     EXPECT_EQ(PlayerManager::PlayerLevel(), 9);
     EXPECT_EQ(PresetManager::CurrentLocationType(), LocationType::Location2);
     EXPECT_TRUE(player->CurrentData().nextLevelWithBoosters);
@@ -219,7 +213,7 @@ TEST_F(LevelManagerTest, WinningLevelEightMovesOnAndOpensLevelNineWithTheBooster
     EXPECT_EQ(flow.type, LevelType::Level);
     EXPECT_EQ(flow.enemies[0].type, CarType::BoostersCar);
     // Level 16's boss is the new location's.
-    for (int l = 9; l < 16; ++l) WinLevel();
+    for (int l = 9; l < 16; ++l) LevelWin::Advance();
     EXPECT_EQ(levels->GetFlowForCurrentLevel().enemies.back().type, CarType::BossTwo);
 }
 

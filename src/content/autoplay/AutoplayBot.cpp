@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "content/autoplay/AnalyticsTally.h"
-#include "content/game/LevelCompletePanel.h"
 #include "core/LevelManager.h"
+#include "core/LevelWin.h"
 #include "core/RemoteGameConfig.h"
 #include "core/PlayerManager.h"
 #include "crews/CarDriverBase.h"
@@ -195,8 +195,7 @@ void AutoplayBot::EndLevel(const char* result) {
         current.enemyAttacks = config->summary.enemy_attacks_count;
         current.enemyHits = config->summary.enemy_successful_atacks_count;
         current.gathered = config->addCoins;
-        if (current.result == "won")
-            current.coins = LevelCompletePanel::LevelCoins(*config, RemoteGameConfig::Current());
+        if (current.result == "won") current.coins = LevelWin::Reward(*config, RemoteGameConfig::Current());
     }
     if (PlayerManager* pm = PlayerManager::Instance()) {
         const PlayerData& d = pm->CurrentData();

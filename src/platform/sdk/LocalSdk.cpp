@@ -23,15 +23,19 @@ void LocalSdk::Initialize(const std::string& applicationKey) {
     }
     if (applicationKey.empty()) Log::Warning("Publisher service: no application key in the settings");
 
-    if (!options.RemoteConfigFile.empty()) {
-        remoteConfig = RemoteConfigLoader::FromFile(options.RemoteConfigFile, true);
-    } else if (!options.DataDir.empty()) {
-        remoteConfig = RemoteConfigLoader::FromFile(options.DataDir + "/remote_config.json", false);
-    }
+    remoteConfig = RemoteConfigText(options);
     texts.LoadFile(options.LocaleDir + "/" + options.Language + ".json");
 
     initialized = true;
     initElapsed = 0.f;
+}
+
+std::string LocalSdk::RemoteConfigText(const LocalSdkOptions& options) {
+    if (!options.RemoteConfigFile.empty())
+        return RemoteConfigLoader::FromFile(options.RemoteConfigFile, true);
+    if (!options.DataDir.empty())
+        return RemoteConfigLoader::FromFile(options.DataDir + "/remote_config.json", false);
+    return "{}";
 }
 
 float LocalSdk::InitProgress() const {

@@ -22,6 +22,9 @@ public:
 
     // Reads the remote configuration and the texts, then starts the progress.
     void Initialize(const std::string& applicationKey) override;
+    // The remote config text the service reads with these options: the named file, else
+    // remote_config.json in the data folder when there is one, else "{}".
+    static std::string RemoteConfigText(const LocalSdkOptions& options);
     float InitProgress() const override;
     bool IsReady() const override { return initialized && initElapsed >= options.InitSeconds; }
     void Tick(float unscaledDt) override;

@@ -21,6 +21,10 @@ PublisherSdk& PublisherSdk::Get() {
     return fallback;
 }
 
+PublisherSdk* PublisherSdk::Installed() {
+    return installed;
+}
+
 void PublisherSdk::Set(PublisherSdk* sdk) {
     installed = sdk;
     warnedUninstalled = false;

@@ -18,6 +18,7 @@ public:
     // installed, it logs one warning (again after the next Set) and returns a local stand-in.
     static PublisherSdk& Get();
     static void Set(PublisherSdk* sdk);
+    static PublisherSdk* Installed();  // null while none is; never warns
 
     // Start-up: the key comes from settings, never from code.
     virtual void Initialize(const std::string& applicationKey) = 0;

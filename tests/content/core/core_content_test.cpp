@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -17,6 +18,7 @@
 #include "content/core/PlaceholderView.h"
 #include "core/LevelManager.h"
 #include "core/PlayerManager.h"
+#include "platform/app/CommandLine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "platform/tween/TweenService.h"
@@ -201,6 +203,30 @@ TEST_F(CoreContentTest, PlanIsStableAndTouchesNoStoredProgress) {
     EXPECT_EQ(PrefsStore::Instance().GetInt("coinsAmount"), 500);
     EXPECT_FALSE(PrefsStore::Instance().HasKey("LOCATION_TYPE"));
     EXPECT_EQ(Scene::Active(), scene.get());
+}
+
+TEST_F(CoreContentTest, PlanLevelsUsesTheGamesRemoteConfig) {
+    const TempDir data("plan_data");
+    AppOptions o;
+    o.planFirst = o.planLast = 13;  // slot 4: an ordinary level unless the boss moves there
+    o.dataDir = data.Path().string();
+    const auto plan = [&] {
+        std::ostringstream out;
+        EXPECT_EQ(RunLevelPlan(o, out), 0);
+        return out.str();
+    };
+    const auto write = [](const std::filesystem::path& p, const char* text) { std::ofstream(p) << text; };
+    EXPECT_NE(plan().find("type=Level "), std::string::npos) << plan();
+
+    write(data / "remote.json", R"({"LevelBoss":4})");
+    o.remoteConfig = (data / "remote.json").string();
+    EXPECT_NE(plan().find("type=BossLevel "), std::string::npos) << plan();
+
+    // Without --remote-config the game reads the data folder's copy.
+    o.remoteConfig.clear();
+    write(data / "remote_config.json", R"({"LevelBoss":4})");
+    EXPECT_NE(plan().find("type=BossLevel "), std::string::npos) << plan();
+    EXPECT_EQ(PublisherSdk::Installed(), &sdk);
 }
 
 TEST_F(CoreContentTest, PlanRefusesWhenTheGameIsRunning) {
