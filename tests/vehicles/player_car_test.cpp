@@ -76,6 +76,43 @@ TEST_F(PlayerCarTest, PushDamagesThePlayerInTheFirstHalfAndTheEnemyInTheSecond) 
     }
 }
 
+// The counter window is the second half of the dodge: pinned at both edges, for the fixture's
+// 1 s dodge and the game's 0.6 s one, 20 ms either side (stepped at 10 ms).
+TEST_F(PlayerCarTest, CounterWindowIsTheSecondHalfOfTheDodge) {
+    struct Case {
+        float dodgeTime;  // the Dodge config's fullTime
+        float at;         // seconds after the release when the push lands
+        PlayerCarState state;
+    };
+    const Case cases[] = {
+        {1.f, 0.48f, PlayerCarState::Dodge},    {1.f, 0.52f, PlayerCarState::Counter},
+        {1.f, 0.98f, PlayerCarState::Counter},  {1.f, 1.04f, PlayerCarState::None},
+        {0.6f, 0.28f, PlayerCarState::Dodge},   {0.6f, 0.32f, PlayerCarState::Counter},
+        {0.6f, 0.58f, PlayerCarState::Counter}, {0.6f, 0.64f, PlayerCarState::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dodge " << c.dodgeTime << " s, push at " << c.at << " s");
+        for (PlayerOffsetConfig& o : cars->_offsetConfigs)
+            if (o.type == OffsetType::Dodge) o.fullTime = c.dodgeTime;
+        StartLevel();
+        CarPlayer* car = PlayerCar();
+        const float playerHp = PlayerBody()->CurrentCarHP();
+        const float enemyHp = EnemyBody()->CurrentCarHP();
+        Release();
+        StepFor(c.at, 0.01f);
+        EXPECT_EQ(car->CurrentState, c.state);
+        car->CarPushed(10.f);
+        if (c.state == PlayerCarState::Counter) {
+            EXPECT_FLOAT_EQ(PlayerBody()->CurrentCarHP(), playerHp);
+            EXPECT_FLOAT_EQ(EnemyBody()->CurrentCarHP(), enemyHp - PlayerBody()->pushDamage);
+        } else {
+            EXPECT_FLOAT_EQ(PlayerBody()->CurrentCarHP(), playerHp - 10.f);
+            EXPECT_FLOAT_EQ(EnemyBody()->CurrentCarHP(), enemyHp);
+        }
+        cars->CleanCars();
+    }
+}
+
 TEST_F(PlayerCarTest, ACounterThatEmptiesTheEnemyWrecksItAtOnce) {
     StartLevel();
     EnemyBody()->SetCurrentCarHP(PlayerBody()->pushDamage);
