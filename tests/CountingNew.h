@@ -1,8 +1,8 @@
 #pragma once
 // Replaces the global operator new/delete of the test program that includes this header, so a
 // test can count heap allocations while `countNews` is on. Include it from exactly one file per
-// test program. The sanitizers bring their own allocator: there LF_COUNT_NEWS stays undefined and
-// nothing is counted.
+// test program. Under ASan the program's own operator new still takes precedence over the
+// runtime's, and malloc/free stay checked, so the counts hold there too.
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -12,10 +12,10 @@ std::atomic<bool> countNews{false};
 std::atomic<long> newCount{0};
 }  // namespace
 
-#ifndef __SANITIZE_ADDRESS__
-#define LF_COUNT_NEWS 1
 // Out of line so a debugger can stop on a counted allocation.
-__attribute__((noinline)) static void CountNew() { newCount.fetch_add(1, std::memory_order_relaxed); }
+__attribute__((noinline)) static void CountNew() {
+    newCount.fetch_add(1, std::memory_order_relaxed);
+}
 // GCC cannot see that these replace the global pair and warns about free() on new'd memory.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -24,7 +24,10 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
-#endif

@@ -19,9 +19,6 @@ namespace {
 class SteadyAllocTest : public DriverFixture {};
 
 TEST_F(SteadyAllocTest, AFightAllocatesNothingOnceWarm) {
-#ifndef LF_COUNT_NEWS
-    GTEST_SKIP() << "allocations are not counted under the sanitizers";
-#endif
     MakePlayerCar();
     player->shots.reserve(1024);
     player->shotTargets.reserve(1024);

@@ -20,9 +20,6 @@ class SteadyAllocTest : public VehicleFixture {};
 // Between two rams: the finger drags the cursor, the aim rays run, the gun fires on its
 // cooldown, the camera follows and the enemy waits out its push cycle.
 TEST_F(SteadyAllocTest, HeldFireBetweenRamsAllocatesNothing) {
-#ifndef LF_COUNT_NEWS
-    GTEST_SKIP() << "allocation counting is off under sanitizers";
-#else
     Gestures gestures;
     GameObject* canvasObject = scene->CreateObject("Canvas");
     canvasObject->AddComponent<Canvas>();
@@ -67,7 +64,6 @@ TEST_F(SteadyAllocTest, HeldFireBetweenRamsAllocatesNothing) {
     EXPECT_EQ(newCount.load(), 0);
     EXPECT_GT(PlayerBody()->shots.size(), shotsBefore);
     EXPECT_FALSE(enemy->IsPushing());
-#endif
 }
 
 }  // namespace

@@ -19,9 +19,6 @@ namespace {
 class FireAllocTest : public WeaponsFixture {};
 
 TEST_F(FireAllocTest, SteadyFireAllocatesNothingOnceThePoolsAreWarm) {
-#ifndef LF_COUNT_NEWS
-    GTEST_SKIP() << "allocations are not counted under the sanitizers";
-#endif
     HitProbeCar* enemy = BringInEnemy();
     enemy->hits.reserve(4096);
     // The road keeps building segments as it scrolls; that is the road's business, not the guns'.

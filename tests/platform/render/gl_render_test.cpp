@@ -38,9 +38,11 @@ protected:
         o.FrameCap = 0;
         LogCapture log;
         window = Window::Create(o);
+        // Offscreen EGL gives a GL context wherever Mesa is installed: its loss is a failure, not a
+        // skip. A machine without GL runs the suite with `ctest -LE gl`.
         if (!window) {
             EXPECT_TRUE(log.Contains("Window:")) << "a failed window must say why";
-            GTEST_SKIP() << "no GL context: " << SDL_GetError();
+            FAIL() << "no GL context: " << SDL_GetError();
         }
         renderer = Renderer::Create();
         ASSERT_NE(renderer, nullptr);
@@ -138,9 +140,6 @@ TEST_F(GlRenderTest, SeeThroughMaterialBlendsWithTheBackground) {
 }
 
 TEST_F(GlRenderTest, SteadyFramesDoNotAllocate) {
-#ifndef LF_COUNT_NEWS
-    GTEST_SKIP() << "allocation counting is off under the sanitizers";
-#endif
     BuildTestScene(*scene, {.PropCount = 60});
     scene->RunPendingStarts();
     for (int i = 0; i < 3; ++i) RenderFrame();  // warm-up: uploads, buffer growth
