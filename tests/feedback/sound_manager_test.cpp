@@ -69,6 +69,7 @@ TEST_F(SoundManagerTest, VoiceRotations) {
 TEST_F(SoundManagerTest, VolumeIsDrawnFromTheKeysRange) {
     SoundManager* m = Make();
     for (int i = 0; i < 50; ++i) m->PlaySound("KZGunPulse", true);
+    ASSERT_EQ(Audio().Plays().size(), 50u);
     float lo = 1.f, hi = 0.f;
     for (const auto& p : Audio().Plays()) {
         lo = std::min(lo, p.volume);
@@ -168,7 +169,7 @@ TEST_F(SoundManagerTest, DuplicateKeysKeepTheFirstEntry) {
     SoundManager* m = Make(std::move(table));
     EXPECT_EQ(log.Count("key allready exist - KZclick"), 1);
     for (int i = 0; i < 10; ++i) m->PlayButtonClick();
-    for (const std::string& name : PlayedNames()) EXPECT_EQ(name, "KZclick");
+    EXPECT_EQ(PlayedNames(), std::vector<std::string>(10, "KZclick"));
 }
 
 TEST_F(SoundManagerTest, ComboSteps) {

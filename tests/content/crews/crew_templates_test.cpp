@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "content/crews/CrewTemplates.h"
 #include "crews/CarDriver.h"
 #include "crews/CarDriverRoofJumper.h"
@@ -31,7 +33,9 @@ protected:
 };
 
 TEST_F(CrewTemplatesTest, EveryKindBuildsAPosedRagdoll) {
+    std::set<AnimationType> kinds;
     for (const DriverConfig& link : CrewDriverLinks()) {
+        kinds.insert(link.driverType);
         CarDriverBase* d = Spawn(link.driverType);
         ASSERT_NE(d, nullptr) << EnumText(link.driverType);
         const bool shooter = dynamic_cast<CarDriverShooter*>(d) != nullptr;
@@ -63,6 +67,13 @@ TEST_F(CrewTemplatesTest, EveryKindBuildsAPosedRagdoll) {
             EXPECT_GT(j->xMove.Evaluate(1.f), 0.f);
         }
     }
+    // Every character kind a car, bike, base or shop can seat.
+    const std::set<AnimationType> all{AnimationType::CarDriver,    AnimationType::BikeDriver,
+                                      AnimationType::Gunner,       AnimationType::CarSitter,
+                                      AnimationType::GunnerSitter, AnimationType::Provoker,
+                                      AnimationType::RoofJumper,   AnimationType::BigBoss,
+                                      AnimationType::Shopkeeper,   AnimationType::DecorShopper};
+    EXPECT_EQ(kinds, all);
 }
 
 TEST_F(CrewTemplatesTest, PoseFollowsTheKindUntilTheRagdollTakesOver) {
@@ -97,6 +108,7 @@ TEST_F(CrewTemplatesTest, KilledCharacterIsThrownOffInOnePiece) {
     const glm::vec3 start = d->_rootBody->Position();
     d->DropDriver(DriverDropType::Driver);
     EXPECT_NE(d->GetGameObject()->Parent(), car);
+    ASSERT_EQ(d->_otherBodies.size(), 12u);
     for (auto& b : d->_otherBodies) EXPECT_FALSE(b.body->IsKinematic());
     StepFor(0.5f);
     EXPECT_GT(glm::length(d->_rootBody->Position() - start), 0.5f);

@@ -199,40 +199,52 @@ TEST_F(MainSceneTest, ContinueByVideoOnTheFailedScreen) {
 
 TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     AutoplayReport report;
-    AutoplayReport::Level won;
+    AutoplayReport::Level won;  // a different value in every field, so none can stand for another
     won.number = 3;
     won.flowType = "Level";
     won.encounters = 2;
     won.encounterTypes = {"CarOne", "CarTwo"};
-    won.encountersDone = 2;
+    won.encountersDone = 1;
     won.result = "won";
-    won.healthLeft = 0.5f;
+    won.healthLeft = 0.12345f;
     won.dodges = 4;
-    won.counters = 1;
+    won.counters = 5;
     won.enemyAttacks = 6;
+    won.enemyHits = 7;
+    won.gathered = 8;
     won.coins = 12;
-    won.simSeconds = 31.25;
+    won.balance = 140;
+    won.simSeconds = 31.256;
     won.frames = 1875;
     AutoplayReport::Level lost = won;
     lost.result = "lost";
-    lost.healthLeft = 0.f;
-    report.levels = {won, lost};
+    AutoplayReport::Level timeout = won;
+    timeout.result = "timeout";
+    report.levels = {won, lost, timeout, lost};
     report.totalFrames = 3750;
-    report.wallSeconds = 2.0;
+    report.wallSeconds = 2.5004;  // 1499.76 frames per second
 
     const nlohmann::json j = nlohmann::json::parse(report.ToJson());
-    ASSERT_EQ(j["levels"].size(), 2u);
-    for (const char* key : {"level", "flowType", "encounters", "result", "healthLeft", "dodges", "counters",
-                            "enemyAttacks", "coins", "simSeconds", "frames"})
-        EXPECT_TRUE(j["levels"][0].contains(key)) << key;
-    EXPECT_EQ(j["levels"][0]["level"], 3);
+    ASSERT_EQ(j["levels"].size(), 4u);
+    const nlohmann::json level = {{"level", 3},          {"flowType", "Level"},
+                                  {"encounters", 2},     {"encounterTypes", {"CarOne", "CarTwo"}},
+                                  {"encountersDone", 1}, {"result", "won"},
+                                  {"healthLeft", 0.123}, {"dodges", 4},
+                                  {"counters", 5},       {"enemyAttacks", 6},
+                                  {"enemyHits", 7},      {"gathered", 8},
+                                  {"coins", 12},         {"balance", 140},
+                                  {"simSeconds", 31.26}, {"frames", 1875}};
+    EXPECT_EQ(j["levels"][0], level) << j["levels"][0].dump();
     EXPECT_EQ(j["levels"][1]["result"], "lost");
-    EXPECT_DOUBLE_EQ(j["levels"][0]["simSeconds"].get<double>(), 31.25);
-    EXPECT_EQ(j["total"]["won"], 1);
-    EXPECT_EQ(j["total"]["lost"], 1);
-    EXPECT_EQ(j["total"]["frames"], 3750);
-    EXPECT_EQ(j["total"]["framesPerWallSecond"], 1875);
-    EXPECT_DOUBLE_EQ(j["total"]["wallSeconds"].get<double>(), 2.0);
+    EXPECT_EQ(j["levels"][2]["result"], "timeout");
+    const nlohmann::json total = {{"levelsPlayed", 4},
+                                  {"won", 1},
+                                  {"lost", 2},
+                                  {"timeout", 1},
+                                  {"frames", 3750},
+                                  {"wallSeconds", 2.5},
+                                  {"framesPerWallSecond", 1500}};
+    EXPECT_EQ(j["total"], total) << j["total"].dump();
 }
 
 }  // namespace

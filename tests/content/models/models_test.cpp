@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtc/quaternion.hpp>
@@ -26,9 +28,16 @@ void CollectNames(const GameObject* g, std::multiset<std::string>& out) {
 
 class CarModelsTest : public SceneFixture {};
 
+// Every vehicle the player or a line-up brings that has a model of its own.
+const CarType kModelledCars[] = {CarType::Player,       CarType::CarOne,      CarType::CarTwo,
+                                 CarType::CarThree,     CarType::CarFour,     CarType::PoliceCarOne,
+                                 CarType::CollectorOne, CarType::BoostersCar, CarType::BikeOne};
+
 TEST_F(CarModelsTest, EveryCarHasItsAnchors) {
-    for (CarType kind : AllCarModelKinds()) {
+    const std::vector<CarType>& listed = AllCarModelKinds();
+    for (CarType kind : kModelledCars) {
         SCOPED_TRACE(std::string(CarModelName(kind)));
+        EXPECT_NE(std::find(listed.begin(), listed.end(), kind), listed.end()) << "not in the model list";
         GameObject* root = scene->CreateObject("Car");
         CarModel m = BuildCarModel(kind, root, DefaultCarPaint(kind));
         EXPECT_EQ(m.Kind, kind);
@@ -65,6 +74,7 @@ TEST_F(CarModelsTest, PlayerCarCarriesTheGunRig) {
     EXPECT_EQ(m.Decor.size(), 4u);
     ASSERT_NE(m.PushSparks, nullptr);
     EXPECT_FALSE(m.PushSparks->ActiveSelf());
+    ASSERT_FALSE(m.PaintRenderers.empty());
     for (MeshRenderer* r : m.PaintRenderers) EXPECT_EQ(r->GetMaterial()->Name(), PlayerPaintMaterialName);
 }
 
@@ -142,14 +152,35 @@ TEST_F(CarModelsTest, EveryMeshIsNonEmpty) {
 }
 
 TEST_F(CarModelsTest, GunsHaveTheirMuzzles) {
-    for (GunType k : AllGunModelKinds()) {
-        SCOPED_TRACE(std::string(GunModelName(k)));
+    struct Case {
+        GunType kind;
+        const char* name;
+        int muzzles;
+    };
+    const Case cases[] = {
+        {GunType::MachineGun, "MachineGun", 1},
+        {GunType::BoomR, "BoomR", 1},
+        {GunType::FlameThrower, "FlameThrower", 1},
+        {GunType::Minigun, "Minigun", 1},
+        {GunType::HawkX2, "HawkX2", 2},
+        {GunType::RX4, "RX4", 4},
+        {GunType::ModelG, "ModelG", 1},
+        {GunType::MrRed, "MrRed", 1},
+        {GunType::Plasmagun, "Plasmagun", 1},
+        {GunType::LightningGun, "LightningGun", 1},
+        {GunType::Pulse, "Pulse", 1},
+        {GunType::ZBeam, "ZBeam", 1},
+    };
+    const std::vector<GunType>& listed = AllGunModelKinds();
+    for (const Case& c : cases) {
+        const GunType k = c.kind;
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(std::find(listed.begin(), listed.end(), k), listed.end()) << "not in the model list";
         GameObject* socket = scene->CreateObject("Socket");
         GunModel g = BuildGunModel(k, socket);
         ASSERT_NE(g.Root, nullptr);
-        EXPECT_EQ(g.Root->Name(), GunModelName(k));
-        int expected = k == GunType::HawkX2 ? 2 : k == GunType::RX4 ? 4 : 1;
-        ASSERT_EQ(static_cast<int>(g.Muzzles.size()), expected);
+        EXPECT_EQ(g.Root->Name(), c.name);
+        ASSERT_EQ(static_cast<int>(g.Muzzles.size()), c.muzzles);
         for (Transform* mz : g.Muzzles) {
             EXPECT_TRUE(mz->IsChildOf(&g.Root->GetTransform()));
             // Muzzles sit ahead of the pivot: the gun fires along +z.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/string_cast.hpp>
+
 #include "SceneFixture.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -34,9 +37,20 @@ TEST(MaterialTest, UnsetTonesDeriveFromTheBase) {
         EXPECT_GT(hi[k], base[k]);
         EXPECT_LT(sh[k], base[k]);
     }
-    Material plain("Plain", {0.5f, 0.5f, 0.5f, 1.f});
-    EXPECT_EQ(plain.Highlight(), Material::DeriveHighlight(plain.Color()));
-    EXPECT_EQ(plain.Shadow(), Material::DeriveShadow(plain.Color()));
+    // Unset, they follow the base: a quarter of the way to white, and 60 % of it; alpha kept.
+    const auto near = [](glm::vec4 a, glm::vec4 b) {
+        return glm::all(glm::lessThan(glm::abs(a - b), glm::vec4(1e-6f)));
+    };
+    Material plain("Plain", {0.4f, 0.8f, 0.f, 0.5f});
+    EXPECT_TRUE(near(plain.Highlight(), {0.55f, 0.85f, 0.25f, 0.5f})) << glm::to_string(plain.Highlight());
+    EXPECT_TRUE(near(plain.Shadow(), {0.24f, 0.48f, 0.f, 0.5f})) << glm::to_string(plain.Shadow());
+    plain.SetColor({0.f, 0.f, 1.f, 1.f});
+    EXPECT_TRUE(near(plain.Highlight(), {0.25f, 0.25f, 1.f, 1.f})) << glm::to_string(plain.Highlight());
+    // A tone set on its own stays when the base changes.
+    plain.SetColor("_HColor", {1.f, 0.f, 0.f, 1.f});
+    plain.SetColor({0.f, 1.f, 0.f, 1.f});
+    EXPECT_EQ(plain.Highlight(), glm::vec4(1.f, 0.f, 0.f, 1.f));
+    EXPECT_TRUE(near(plain.Shadow(), {0.f, 0.6f, 0.f, 1.f})) << glm::to_string(plain.Shadow());
 }
 
 TEST(MaterialTest, CloneIsIndependent) {
