@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
+#include "TempDir.h"
 #include "UiFrameworkFixture.h"
 #include "feedback/VibroController.h"
 #include "platform/prefs/PrefsStore.h"
@@ -48,8 +47,7 @@ class FeedbackWidgetsTest : public UiFrameworkFixture {
 protected:
     void SetUp() override {
         UiFrameworkFixture::SetUp();
-        PrefsStore::Instance().Open(std::filesystem::temp_directory_path() /
-                                    ("lf_ui_feedback_test_" + std::to_string(::getpid())));
+        PrefsStore::Instance().Open(prefsDir.Path());
         PrefsStore::Instance().DeleteAll();
     }
     void TearDown() override {
@@ -70,6 +68,8 @@ protected:
         });
         return gems;
     }
+
+    TempDir prefsDir{"ui_feedback_test"};
 };
 
 TEST_F(FeedbackWidgetsTest, ASecondUiCoinFlightDropsTheFirstOnesCompletion) {

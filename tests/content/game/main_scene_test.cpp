@@ -183,8 +183,12 @@ TEST_F(MainSceneTest, ContinueByVideoOnTheFailedScreen) {
                            ->GetComponent<RectTransform>();
         // The buttons grow in a second after the screen.
         EXPECT_FALSE(button->GetGameObject()->ActiveInHierarchy());
-        ASSERT_GE(FramesUntil([&] { return button->LocalScale().x >= 0.999f && button->GetGameObject()->ActiveInHierarchy(); },
-                              120),
+        ASSERT_GE(FramesUntil(
+                      [&] {
+                          return button->LocalScale().x >= 0.999f &&
+                                 button->GetGameObject()->ActiveInHierarchy();
+                      },
+                      120),
                   55);
         Tap(button->GetCanvas()->CanvasToScreen(button->CanvasRect().Center()));
         const bool back = FramesUntil([&] { return LevelReady(); }, 600) >= 0;
@@ -216,34 +220,48 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     won.balance = 140;
     won.simSeconds = 31.256;
     won.frames = 1875;
+    won.levelSummaryEvents = 9;
+    won.levelFailedEvents = 10;
+    won.stageFailedEvents = 11;
     AutoplayReport::Level lost = won;
     lost.result = "lost";
+    lost.afterFail = "continue";
     AutoplayReport::Level timeout = won;
     timeout.result = "timeout";
-    report.levels = {won, lost, timeout, lost};
+    AutoplayReport::Level restarted = lost;
+    restarted.afterFail = "restart";
+    report.levels = {won, lost, timeout, restarted};
     report.totalFrames = 3750;
     report.wallSeconds = 2.5004;  // 1499.76 frames per second
 
     const nlohmann::json j = nlohmann::json::parse(report.ToJson());
     ASSERT_EQ(j["levels"].size(), 4u);
-    const nlohmann::json level = {{"level", 3},          {"flowType", "Level"},
-                                  {"encounters", 2},     {"encounterTypes", {"CarOne", "CarTwo"}},
-                                  {"encountersDone", 1}, {"result", "won"},
-                                  {"healthLeft", 0.123}, {"dodges", 4},
-                                  {"counters", 5},       {"enemyAttacks", 6},
-                                  {"enemyHits", 7},      {"gathered", 8},
-                                  {"coins", 12},         {"balance", 140},
-                                  {"simSeconds", 31.26}, {"frames", 1875}};
+    const nlohmann::json level = {
+        {"level", 3},
+        {"flowType", "Level"},
+        {"encounters", 2},
+        {"encounterTypes", {"CarOne", "CarTwo"}},
+        {"encountersDone", 1},
+        {"result", "won"},
+        {"healthLeft", 0.123},
+        {"dodges", 4},
+        {"counters", 5},
+        {"enemyAttacks", 6},
+        {"enemyHits", 7},
+        {"gathered", 8},
+        {"coins", 12},
+        {"balance", 140},
+        {"simSeconds", 31.26},
+        {"frames", 1875},
+        {"events", {{"level_summary", 9}, {"level_failed", 10}, {"stage_failed", 11}}}};
     EXPECT_EQ(j["levels"][0], level) << j["levels"][0].dump();
     EXPECT_EQ(j["levels"][1]["result"], "lost");
+    EXPECT_EQ(j["levels"][1]["afterFail"], "continue");
     EXPECT_EQ(j["levels"][2]["result"], "timeout");
-    const nlohmann::json total = {{"levelsPlayed", 4},
-                                  {"won", 1},
-                                  {"lost", 2},
-                                  {"timeout", 1},
-                                  {"frames", 3750},
-                                  {"wallSeconds", 2.5},
-                                  {"framesPerWallSecond", 1500}};
+    EXPECT_EQ(j["levels"][3]["afterFail"], "restart");
+    const nlohmann::json total = {
+        {"levelsPlayed", 4},     {"won", 1},       {"lost", 2},          {"timeout", 1},
+        {"continuedByVideo", 1}, {"frames", 3750}, {"wallSeconds", 2.5}, {"framesPerWallSecond", 1500}};
     EXPECT_EQ(j["total"], total) << j["total"].dump();
 }
 

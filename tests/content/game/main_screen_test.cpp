@@ -40,8 +40,7 @@ protected:
         SceneFixture::SetUp();
         PublisherSdk::Set(&sdk);
         sdk.SetRemoteConfigJson(remote);
-        PrefsStore::Instance().Open(std::filesystem::temp_directory_path() /
-                                    ("lf_content_game_test_" + std::to_string(::getpid())));
+        PrefsStore::Instance().Open(prefsDir.Path());
         PrefsStore::Instance().DeleteAll();
         PlayerManager::SetPlayerLevel(level);
         BuildScene();
