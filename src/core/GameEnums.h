@@ -318,6 +318,15 @@ struct EnumNames<CameraState> {
 };
 
 template <>
+struct EnumNames<OffsetType> {
+    static constexpr std::array<std::pair<OffsetType, const char*>, 3> values{{
+        LF_ENUM_NAME(OffsetType, None),
+        LF_ENUM_NAME(OffsetType, Dodge),
+        LF_ENUM_NAME(OffsetType, Hit),
+    }};
+};
+
+template <>
 struct EnumNames<PerfectType> {
     static constexpr std::array<std::pair<PerfectType, const char*>, 8> values{{
         LF_ENUM_NAME(PerfectType, None),

@@ -35,14 +35,6 @@ Template<RoadSegment> Segment(const std::string& name, float length) {
     });
 }
 
-// Every encounter type a line-up may name, except the base (the road builds that).
-constexpr CarType EncounterTypes[] = {
-    CarType::CarOne,       CarType::CarTwo,   CarType::CarThree,     CarType::CarFour,   CarType::CarFive,
-    CarType::CarSix,       CarType::JeepOne,  CarType::PoliceCarOne, CarType::VanOne,    CarType::BikeOne,
-    CarType::BossTutor,    CarType::BossOne,  CarType::BossTwo,      CarType::BossThree, CarType::BossFour,
-    CarType::CollectorOne, CarType::TutorCar, CarType::BoostersCar,
-};
-
 }  // namespace
 
 void CoreContent::ConfigureLevelManager(LevelManager& levels, const GameTuning& tuning) {
@@ -55,9 +47,11 @@ void CoreContent::ConfigureCarManager(CarManager& cars, const GameTuning& tuning
     cars._playerCarLink = CarLink("PlayerCar");
     cars._defaultPlayerView = ViewLink("PlayerCarView");
     cars.carsLinks.clear();
-    for (CarType type : EncounterTypes) {
-        const std::string name = EnumText(type);
-        cars.carsLinks.push_back({type, CarLink(name), {ViewLink(name + "_A"), ViewLink(name + "_B")}});
+    // Every car type of the tuning a line-up may name; the base is built by the road.
+    for (const CarTuning& car : tuning.cars) {
+        if (car.type == CarType::Player) continue;
+        const std::string name = EnumText(car.type);
+        cars.carsLinks.push_back({car.type, CarLink(name), {ViewLink(name + "_A"), ViewLink(name + "_B")}});
     }
     cars.randomBosses = tuning.randomBosses;
     cars.randomCollectors = tuning.randomCollectors;
@@ -67,14 +61,8 @@ void CoreContent::ConfigureCarManager(CarManager& cars, const GameTuning& tuning
     cars.botTeamNames = tuning.botTeamNames;
     cars.botBasesNames = tuning.botBasesNames;
 
-    // Out fast, back gently: the push lands early and the car drifts back to its lane.
-    cars.carPushCurve = AnimationCurve({{0.f, 0.f, 0.f, 4.f}, {0.35f, 1.f, 0.f, 0.f}, {1.f, 0.f, 0.f, 0.f}});
-    const AnimationCurve out = AnimationCurve::EaseInOut(0.f, 0.f, 1.f, 1.f);
-    const AnimationCurve back = AnimationCurve::EaseInOut(0.f, 1.f, 1.f, 0.f);
-    cars._offsetConfigs = {
-        {OffsetType::Dodge, 0.6f, 3.5f, out, back, 12.f, 20.f, out, back},
-        {OffsetType::Hit, 0.35f, 1.2f, out, back, 6.f, 10.f, out, back},
-    };
+    cars.carPushCurve = tuning.motion.carPushCurve;
+    cars._offsetConfigs = tuning.motion.playerOffsets;
 }
 
 void CoreContent::ConfigurePresetManager(PresetManager& presets, const GameTuning& tuning) {

@@ -6,6 +6,8 @@
 
 #include <glm/vec4.hpp>
 
+#include "content/core/CarTuning.h"
+#include "content/core/MotionTuning.h"
 #include "core/LevelFlow.h"
 #include "road/ColorPreset.h"
 #include "road/LocationConfig.h"
@@ -30,7 +32,13 @@ struct GameTuning {
     std::vector<LocationConfig> locations;
     std::vector<ColorPreset> presets;
     std::vector<ColorPreset> charPresets;
+    // One record per car type the scene builds, the player's first.
+    std::vector<CarTuning> cars;
+    MotionTuning motion;
     bool complete = false;  // every file was read
+
+    // The record of a car type, or null.
+    const CarTuning* Car(CarType type) const;
 
     static GameTuning Load();
     // Loaded once per process.

@@ -1,7 +1,9 @@
 #include "content/game/CarContent.h"
 
+#include <algorithm>
 #include <string>
 
+#include "content/core/GameTuning.h"
 #include "content/crews/CrewTemplates.h"
 #include "content/game/BoosterCarStandIn.h"
 #include "content/game/ColliderKit.h"
@@ -15,6 +17,7 @@
 #include "crews/ShootGasCanListener.h"
 #include "crews/ShootMoneyBoxListener.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
@@ -48,8 +51,13 @@ GameObject* ObjectOfSupply(const SupplyMountModel& s) {
     return s.Object;
 }
 
-// Everything a view carries, wired from its model.
-void WireView(CarViewBase* view, const CarModel& m, bool player) {
+bool Fills(const CarTuning& car, AnimationType seat) {
+    return car.crewSlots.empty() ||
+           std::find(car.crewSlots.begin(), car.crewSlots.end(), seat) != car.crewSlots.end();
+}
+
+// Everything a view carries, wired from its model; only the seats the car's record fills.
+void WireView(CarViewBase* view, const CarModel& m, const CarTuning& car, bool player) {
     const int layer = player ? LayerMask::CarPartsPlayer : LayerMask::CarParts;
     view->partsRoot = &m.PartsRoot->GetTransform();
 
@@ -88,6 +96,7 @@ void WireView(CarViewBase* view, const CarModel& m, bool player) {
     }
 
     for (const CharSlotModel& s : m.CharSlots) {
+        if (!Fills(car, s.Kind)) continue;
         CarCharSlot slot;
         slot.type = s.Kind;
         slot.rolled = s.Kind != AnimationType::CarDriver && s.Kind != AnimationType::BikeDriver;
@@ -110,75 +119,16 @@ void WireView(CarViewBase* view, const CarModel& m, bool player) {
     if (m.SparksPoint) view->sparks = BuildHitSparks(m.SparksPoint->GetGameObject(), "FxDamageSparks");
 }
 
-Template<VehicleView> ViewTemplate(CarType type, int variant) {
-    const std::string name = std::string(CarModelName(CarContent::ModelKindFor(type))) + "_" +
-                             EnumText(type) + "_" + std::to_string(variant);
-    return Template<VehicleView>(name, [type, variant](GameObject* root) -> VehicleView* {
-        const CarType kind = CarContent::ModelKindFor(type);
-        CarPaint paint = DefaultCarPaint(kind);
-        if (variant % 2 == 1) std::swap(paint.Body, paint.Stripe);
-        const CarModel m = BuildCarModel(kind, root, paint);
-        CarViewBase* view = nullptr;
-        if (type == CarType::BikeOne)
-            view = root->AddComponent<CarViewEnemyBike>();
-        else
-            view = root->AddComponent<CarViewEnemy>();
-        WireView(view, m, false);
-        const bool boss = type >= CarType::BossTutor && type <= CarType::BossFour;
-        if (boss) root->GetTransform().SetLocalScale(vec3(CarContent::BossScale));
-        return view;
-    });
-}
-
 }  // namespace
 
-const std::vector<CarType>& CarContent::EncounterTypes() {
-    static const std::vector<CarType> types{
-        CarType::CarOne,   CarType::CarTwo,      CarType::CarThree,  CarType::CarFour,
-        CarType::CarFive,  CarType::CarSix,      CarType::JeepOne,   CarType::PoliceCarOne,
-        CarType::VanOne,   CarType::BikeOne,     CarType::BossTutor, CarType::BossOne,
-        CarType::BossTwo,  CarType::BossThree,   CarType::BossFour,  CarType::CollectorOne,
-        CarType::TutorCar, CarType::BoostersCar,
-    };
-    return types;
-}
-
-CarType CarContent::ModelKindFor(CarType type) {
-    switch (type) {
-        case CarType::CarOne:
-        case CarType::CarTwo:
-        case CarType::CarThree:
-        case CarType::CarFour:
-        case CarType::PoliceCarOne:
-        case CarType::CollectorOne:
-        case CarType::BoostersCar:
-        case CarType::BikeOne:
-            return type;
-        case CarType::TutorCar:
-        case CarType::JeepOne:
-            return CarType::CarOne;
-        case CarType::CarFive:
-            return CarType::CarTwo;
-        case CarType::CarSix:
-            return CarType::CarThree;
-        case CarType::VanOne:
-            return CarType::CollectorOne;
-        case CarType::BossTutor:
-        case CarType::BossOne:
-        case CarType::BossTwo:
-        case CarType::BossThree:
-        case CarType::BossFour:
-            return CarType::CarFour;
-        default:
-            return CarType::CarOne;
-    }
-}
-
 Template<VehicleView> CarContent::PlayerView() {
-    return Template<VehicleView>("PlayerCarView", [](GameObject* root) -> VehicleView* {
-        const CarModel m = BuildPlayerCarModel(root, DefaultCarPaint(CarType::Player));
+    const CarTuning* record = GameTuning::Get().Car(CarType::Player);
+    if (!record) Log::Error("tuning: no record for the player car; it is drawn plain");
+    CarTuning car = record ? *record : CarTuning{CarType::Player, CarType::Player, {CarPaint{}}, {}, 1.f};
+    return Template<VehicleView>("PlayerCarView", [car](GameObject* root) -> VehicleView* {
+        const CarModel m = BuildPlayerCarModel(root, car.variants.front());
         auto* view = root->AddComponent<CarViewPlayer>();
-        WireView(view, m, true);
+        WireView(view, m, car, true);
         view->gunSocket = m.GunRoot;
         GameObject* sparks =
             (m.SparksPoint ? m.SparksPoint->GetGameObject() : root)->CreateChild("SparksHit");
@@ -194,8 +144,19 @@ Template<CarBase> CarContent::PlayerController() {
                              [](GameObject* root) -> CarBase* { return root->AddComponent<CarPlayer>(); });
 }
 
-Template<VehicleView> CarContent::EnemyView(CarType type, int variant) {
-    return ViewTemplate(type, variant);
+Template<VehicleView> CarContent::EnemyView(const CarTuning& car, size_t variant) {
+    const std::string name = EnumText(car.model) + "_" + EnumText(car.type) + "_" + std::to_string(variant);
+    return Template<VehicleView>(name, [car, variant](GameObject* root) -> VehicleView* {
+        const CarModel m = BuildCarModel(car.model, root, car.variants[variant % car.variants.size()]);
+        CarViewBase* view = nullptr;
+        if (car.type == CarType::BikeOne)
+            view = root->AddComponent<CarViewEnemyBike>();
+        else
+            view = root->AddComponent<CarViewEnemy>();
+        WireView(view, m, car, false);
+        if (car.scale != 1.f) root->GetTransform().SetLocalScale(vec3(car.scale));
+        return view;
+    });
 }
 
 Template<CarBase> CarContent::EnemyController(CarType type) {
@@ -221,8 +182,11 @@ Template<CarBase> CarContent::EnemyController(CarType type) {
 
 std::vector<CarWithType> CarContent::EncounterLinks() {
     std::vector<CarWithType> links;
-    for (CarType type : EncounterTypes()) {
-        links.push_back({type, EnemyController(type), {EnemyView(type, 0), EnemyView(type, 1)}});
+    for (const CarTuning& car : GameTuning::Get().cars) {
+        if (car.type == CarType::Player) continue;
+        CarWithType link{car.type, EnemyController(car.type), {}};
+        for (size_t v = 0; v < car.variants.size(); ++v) link.carViewsLinks.push_back(EnemyView(car, v));
+        links.push_back(std::move(link));
     }
     return links;
 }
@@ -232,14 +196,6 @@ void CarContent::ConfigureCarManager(CarManager& cars) {
     cars._defaultPlayerView = PlayerView();
     cars.carsLinks = EncounterLinks();
     cars._botDrivers = CrewDriverLinks();
-
-    // The player's own lane right of the enemy's: the enemy's push reaches it, a dodge clears it.
-    const AnimationCurve out = AnimationCurve::EaseInOut(0.f, 0.f, 1.f, 1.f);
-    const AnimationCurve back = AnimationCurve::EaseInOut(0.f, 1.f, 1.f, 0.f);
-    bool hasLane = false;
-    for (const PlayerOffsetConfig& c : cars._offsetConfigs) hasLane = hasLane || c.type == OffsetType::None;
-    if (!hasLane)
-        cars._offsetConfigs.push_back({OffsetType::None, 1.f, PlayerLaneX, out, back, 0.f, 0.f, out, back});
 }
 
 void CarContent::ConfigurePartDrops(PartDropManager& drops) {

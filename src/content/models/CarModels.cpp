@@ -3,10 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "content/core/GameTuning.h"
 #include "content/models/CarBuilder.h"
 #include "content/models/ModelGeo.h"
 #include "content/models/ModelKit.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace lf {
@@ -490,25 +492,9 @@ CarModel BuildCarModel(CarType kind, GameObject* root, const CarPaint& paint) {
             return BuildBoostersCarModel(root, paint);
         case CarType::BikeOne:
             return BuildBikeOneModel(root, paint);
-        // Types without a model of their own borrow the closest look.
-        case CarType::JeepOne:
-            m = BuildCarThreeModel(root, paint);
-            break;
-        case CarType::VanOne:
-            m = BuildCollectorOneModel(root, paint);
-            break;
-        case CarType::CarFive:
-        case CarType::CarSix:
-            m = BuildCarTwoModel(root, paint);
-            break;
-        case CarType::BossTutor:
-        case CarType::BossOne:
-        case CarType::BossTwo:
-        case CarType::BossThree:
-        case CarType::BossFour:
-            m = BuildCarFourModel(root, paint);
-            break;
         default:
+            // Which model a car type is drawn with is its record in the tuning (cars.json).
+            Log::Error("no car model " + EnumText(kind) + "; drawn as CarOne");
             m = BuildCarOneModel(root, paint);
             break;
     }
@@ -525,55 +511,13 @@ const std::vector<CarType>& AllCarModelKinds() {
 }
 
 std::string_view CarModelName(CarType kind) {
-    switch (kind) {
-        case CarType::Player:
-            return "Player";
-        case CarType::CarOne:
-            return "CarOne";
-        case CarType::CarTwo:
-            return "CarTwo";
-        case CarType::CarThree:
-            return "CarThree";
-        case CarType::CarFour:
-            return "CarFour";
-        case CarType::PoliceCarOne:
-            return "PoliceCarOne";
-        case CarType::CollectorOne:
-            return "CollectorOne";
-        case CarType::BoostersCar:
-            return "BoostersCar";
-        case CarType::BikeOne:
-            return "BikeOne";
-        default:
-            break;
-    }
-    return "Unknown";
+    const char* name = EnumName(kind);
+    return name ? name : "Unknown";
 }
 
 CarPaint DefaultCarPaint(CarType kind) {
-    switch (kind) {
-        case CarType::Player:
-            return {ModelKit::Hex(0x2f8fe0), ModelKit::Hex(0xf4f4f4)};
-        case CarType::CarOne:
-            return {ModelKit::Hex(0xc8552b), ModelKit::Hex(0x3a3a3a)};
-        case CarType::CarTwo:
-            return {ModelKit::Hex(0x8a2be2), ModelKit::Hex(0xffcc33)};
-        case CarType::CarThree:
-            return {ModelKit::Hex(0xe8b430), ModelKit::Hex(0x2b2b2b)};
-        case CarType::CarFour:
-            return {ModelKit::Hex(0x5c6b3a), ModelKit::Hex(0xd9c27a)};
-        case CarType::PoliceCarOne:
-            return {ModelKit::Hex(0xf2f2f2), ModelKit::Hex(0x1f2a44)};
-        case CarType::CollectorOne:
-            return {ModelKit::Hex(0x2f7d3a), ModelKit::Hex(0xf0c030)};
-        case CarType::BoostersCar:
-            return {ModelKit::Hex(0xf5f0e0), ModelKit::Hex(0x2fb04a)};
-        case CarType::BikeOne:
-            return {ModelKit::Hex(0xd02a2a), ModelKit::Hex(0x1e1e24)};
-        default:
-            break;
-    }
-    return {};
+    const CarTuning* car = GameTuning::Get().Car(kind);
+    return car ? car->variants.front() : CarPaint{};
 }
 
 }  // namespace lf

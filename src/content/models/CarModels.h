@@ -99,8 +99,9 @@ CarModel BuildBikeOneModel(GameObject* root, const CarPaint& paint);
 CarModel BuildCarModel(CarType kind, GameObject* root, const CarPaint& paint);
 // Every kind with a builder, player first.
 const std::vector<CarType>& AllCarModelKinds();
+// The kind's enum name.
 std::string_view CarModelName(CarType kind);
-// A default paint per kind (police black and white, collector green...).
+// The first paint of the car type's record in the tuning (cars.json); plain without one.
 CarPaint DefaultCarPaint(CarType kind);
 
 }  // namespace lf
