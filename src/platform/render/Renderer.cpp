@@ -244,6 +244,8 @@ struct Renderer::Impl {
     std::vector<Blended> blended;
     std::vector<SystemDraw> systems;
     std::vector<ParticleVertex> particleVerts;
+    uint32_t outlineFirst = 0;  // into staging
+    uint32_t blendedFirst = 0;
 
     ~Impl() {
         for (auto& [id, g] : meshes) Free(g);
@@ -336,6 +338,294 @@ struct Renderer::Impl {
         glBindVertexArray(0);
         particleCapacity = cap;
     }
+
+    // What every pass of one frame needs of the camera and the scene.
+    struct Frame {
+        glm::mat4 view;
+        glm::mat4 proj;
+        ViewportRect vp;
+        RenderSettings settings;
+        glm::vec3 camPos;
+    };
+
+    // Meshes destroyed since the last frame give back their buffers.
+    void RetireMeshes() {
+        retired.clear();
+        Mesh::TakeRetired(retired);
+        for (uint64_t id : retired)
+            if (auto it = meshes.find(id); it != meshes.end()) {
+                Free(it->second);
+                meshes.erase(it);
+            }
+    }
+
+    static void Clear(const ViewportRect& vp, glm::vec4 bg) {
+        glViewport(vp.X, vp.Y, vp.Width, vp.Height);
+        glScissor(vp.X, vp.Y, vp.Width, vp.Height);
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(bg.r, bg.g, bg.b, 1.f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    // Visible renderers into items, one per submesh; see-through submeshes and outlined renderers
+    // apart. Opaque items end up sorted by material, mesh and submesh.
+    void Collect(const RenderWorld& world, const Frame& f, Stats& stats) {
+        const Frustum frustum(f.proj * f.view);
+        instances.clear();
+        items.clear();
+        outlined.clear();
+        blended.clear();
+        for (MeshRenderer* r : world.Renderers()) {
+            ++stats.Renderers;
+            MeshFilter* filter = r->Filter();
+            const Mesh* mesh = filter ? filter->GetMesh() : nullptr;
+            if (!mesh || mesh->IndexCount() == 0 || r->Materials().empty()) continue;
+            const glm::mat4& m = r->GetTransform().LocalToWorld();
+            if (!frustum.Visible(mesh->GetBounds().Transformed(m))) continue;
+            ++stats.Visible;
+            const uint32_t inst = static_cast<uint32_t>(instances.size());
+            InstanceData& id = instances.emplace_back();
+            std::copy_n(glm::value_ptr(m), 16, id.model);
+            glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(m)));
+            std::copy_n(glm::value_ptr(nm), 9, id.normal);
+            const auto& subs = mesh->SubMeshes();
+            for (uint32_t s = 0; s < subs.size(); ++s) {
+                if (subs[s].IndexCount == 0) continue;
+                const Material* mat = r->MaterialFor(s);
+                if (mat->Color().a < 0.999f)
+                    blended.push_back({mat, mesh, s, inst, glm::length(glm::vec3(m[3]) - f.camPos)});
+                else
+                    items.push_back({mat, mesh, s, inst});
+            }
+            if (r->OutlineEnabled() && r->OutlineWidth() > 0.f) outlined.push_back({r, mesh, inst});
+        }
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            if (a.material != b.material) return a.material->Uid() < b.material->Uid();
+            if (a.mesh != b.mesh) return a.mesh->Uid() < b.mesh->Uid();
+            return a.subMesh < b.subMesh;
+        });
+    }
+
+    // Instances in batch order, then one per outlined renderer, then the see-through ones back to
+    // front, uploaded into the instance buffer.
+    void Stage() {
+        staging.clear();
+        batches.clear();
+        for (const Item& it : items) {
+            if (batches.empty() || batches.back().material != it.material || batches.back().mesh != it.mesh ||
+                batches.back().subMesh != it.subMesh)
+                batches.push_back(
+                    {it.material, it.mesh, it.subMesh, static_cast<uint32_t>(staging.size()), 0});
+            staging.push_back(instances[it.instance]);
+            ++batches.back().count;
+        }
+        outlineFirst = static_cast<uint32_t>(staging.size());
+        for (const Outlined& o : outlined) staging.push_back(instances[o.instance]);
+        std::sort(blended.begin(), blended.end(),
+                  [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+        blendedFirst = static_cast<uint32_t>(staging.size());
+        for (const Blended& b : blended) staging.push_back(instances[b.instance]);
+
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        // Growing or not, last frame's storage is orphaned so the driver need not wait for it.
+        if (staging.size() > instanceCapacity)
+            instanceCapacity = std::max(staging.size(), instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity * sizeof(InstanceData)),
+                     nullptr, GL_STREAM_DRAW);
+        if (!staging.empty())
+            glBufferSubData(GL_ARRAY_BUFFER, 0,
+                            static_cast<GLsizeiptr>(staging.size() * sizeof(InstanceData)), staging.data());
+    }
+
+    // The mesh program with the frame's camera, light and fog; depth on, back faces culled.
+    void BeginMeshes(const RenderWorld& world, const Frame& f) {
+        // Light: the scene's first light, else a default sun from above and behind the camera.
+        glm::vec3 toLight = glm::normalize(glm::vec3(0.4f, 0.8f, -0.45f));
+        glm::vec3 lightScale(1.f);
+        if (const Light* l = world.MainLight()) {
+            toLight = -glm::normalize(l->Direction());
+            lightScale = l->Color * l->Intensity + l->Ambient;
+        }
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+        glDisable(GL_BLEND);
+        glUseProgram(meshProgram);
+        glUniformMatrix4fv(mu.view, 1, GL_FALSE, glm::value_ptr(f.view));
+        glUniformMatrix4fv(mu.proj, 1, GL_FALSE, glm::value_ptr(f.proj));
+        glUniform2f(mu.viewportSize, static_cast<float>(f.vp.Width), static_cast<float>(f.vp.Height));
+        glUniform3fv(mu.toLight, 1, glm::value_ptr(toLight));
+        glUniform3fv(mu.light, 1, glm::value_ptr(lightScale));
+        glUniform2f(mu.edges, ShadowEdge, HighlightEdge);
+        glUniform4fv(mu.fogColor, 1, glm::value_ptr(f.settings.FogColor));
+        glUniform3f(mu.fog, f.settings.FogStart, f.settings.FogEnd, f.settings.FogEnabled ? 1.f : 0.f);
+        glUniform1f(mu.outline, 0.f);
+        glUniform1i(mu.flat, 0);
+    }
+
+    void SetMaterial(const Material& m) {
+        glUniform4fv(mu.base, 1, glm::value_ptr(m.Color()));
+        const glm::vec4 h = m.Highlight(), s = m.Shadow();
+        glUniform4fv(mu.high, 1, glm::value_ptr(h));
+        glUniform4fv(mu.shadow, 1, glm::value_ptr(s));
+    }
+
+    // Binds the mesh's arrays with the instance buffer behind them.
+    void BindMesh(const Mesh& mesh) {
+        glBindVertexArray(Upload(mesh).vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    }
+
+    // Opaque toon meshes: one instanced draw per batch.
+    void DrawOpaque(Stats& stats) {
+        const Material* boundMaterial = nullptr;
+        const Mesh* boundMesh = nullptr;
+        for (const Batch& b : batches) {
+            if (b.material != boundMaterial) {
+                SetMaterial(*b.material);
+                boundMaterial = b.material;
+            }
+            if (b.mesh != boundMesh) {
+                BindMesh(*b.mesh);
+                boundMesh = b.mesh;
+            }
+            PointInstances(b.first);
+            const SubMesh& sm = b.mesh->SubMeshes()[b.subMesh];
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.IndexCount), GL_UNSIGNED_INT,
+                                    reinterpret_cast<void*>(sm.IndexStart * sizeof(uint32_t)),
+                                    static_cast<GLsizei>(b.count));
+            ++stats.Batches;
+            ++stats.DrawCalls;
+            stats.Triangles += static_cast<int>(sm.IndexCount / 3 * b.count);
+        }
+    }
+
+    // Hit outlines: the back faces of a hull grown by the width, in a flat colour.
+    void DrawOutlines(const Frame& f, Stats& stats) {
+        if (outlined.empty()) return;
+        glCullFace(GL_FRONT);
+        glUniform1i(mu.flat, 1);
+        const float pixelScale = static_cast<float>(f.vp.Width) / ReferenceWidth;
+        for (uint32_t i = 0; i < outlined.size(); ++i) {
+            const Outlined& o = outlined[i];
+            BindMesh(*o.mesh);
+            PointInstances(outlineFirst + i);
+            glUniform1f(mu.outline, o.renderer->OutlineWidth() * pixelScale);
+            glUniform4fv(mu.flatColor, 1, glm::value_ptr(o.renderer->OutlineColor()));
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(o.mesh->IndexCount()), GL_UNSIGNED_INT,
+                                    nullptr, 1);
+            ++stats.DrawCalls;
+            stats.Triangles += static_cast<int>(o.mesh->TriangleCount());
+        }
+        glCullFace(GL_BACK);
+        glUniform1f(mu.outline, 0.f);
+        glUniform1i(mu.flat, 0);
+    }
+
+    // See-through materials (base alpha below one): back to front, blended, no depth writes.
+    void DrawBlended(Stats& stats) {
+        if (blended.empty()) return;
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (uint32_t i = 0; i < blended.size(); ++i) {
+            const Blended& b = blended[i];
+            SetMaterial(*b.material);
+            BindMesh(*b.mesh);
+            PointInstances(blendedFirst + i);
+            const SubMesh& sm = b.mesh->SubMeshes()[b.subMesh];
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.IndexCount), GL_UNSIGNED_INT,
+                                    reinterpret_cast<void*>(sm.IndexStart * sizeof(uint32_t)), 1);
+            ++stats.DrawCalls;
+            stats.Triangles += static_cast<int>(sm.IndexCount / 3);
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    // Camera-facing quads of every live particle, a system's quads in a row, systems back to front.
+    void BuildParticleQuads(const RenderWorld& world, const Frame& f, Stats& stats) {
+        systems.clear();
+        particleVerts.clear();
+        for (ParticleSystem* ps : world.ParticleSystems()) {
+            if (ps->ParticleCount() == 0) continue;
+            const float dist = glm::length(ps->GetTransform().Position() - f.camPos);
+            systems.push_back({ps, dist, 0, 0});
+        }
+        std::sort(systems.begin(), systems.end(),
+                  [](const SystemDraw& a, const SystemDraw& b) { return a.distance > b.distance; });
+        for (SystemDraw& sd : systems) {
+            sd.firstQuad = static_cast<uint32_t>(particleVerts.size() / 4);
+            const ParticleSystem& ps = *sd.system;
+            const ParticleSystem::Particle* parts = ps.Particles();
+            const bool local = ps.SimulationSpace == ParticleSystem::Space::Local;
+            const glm::mat4& toWorld = ps.GetTransform().LocalToWorld();
+            for (int i = 0; i < ps.ParticleCount(); ++i) {
+                const auto& p = parts[i];
+                const glm::vec3 c = local ? glm::vec3(toWorld * glm::vec4(p.Position, 1.f)) : p.Position;
+                const float size = ps.CurrentSize(p);
+                const glm::vec4 col = ps.CurrentColor(p);
+                particleVerts.push_back({c, {-1.f, -1.f}, size, col});
+                particleVerts.push_back({c, {-1.f, 1.f}, size, col});
+                particleVerts.push_back({c, {1.f, 1.f}, size, col});
+                particleVerts.push_back({c, {1.f, -1.f}, size, col});
+            }
+            sd.quads = static_cast<uint32_t>(ps.ParticleCount());
+            stats.Particles += ps.ParticleCount();
+        }
+    }
+
+    // Particles: no depth writes, each system alpha-blended or additive.
+    void DrawParticles(const RenderWorld& world, const Frame& f, Stats& stats) {
+        BuildParticleQuads(world, f, stats);
+        if (particleVerts.empty()) return;
+        EnsureParticleCapacity(particleVerts.size() / 4);
+        glBindVertexArray(particleVao);
+        glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleCapacity * 4 * sizeof(ParticleVertex)),
+                     nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0,
+                        static_cast<GLsizeiptr>(particleVerts.size() * sizeof(ParticleVertex)),
+                        particleVerts.data());
+        glUseProgram(particleProgram);
+        glUniformMatrix4fv(pu.view, 1, GL_FALSE, glm::value_ptr(f.view));
+        glUniformMatrix4fv(pu.proj, 1, GL_FALSE, glm::value_ptr(f.proj));
+        glUniform4fv(pu.fogColor, 1, glm::value_ptr(f.settings.FogColor));
+        glUniform3f(pu.fog, f.settings.FogStart, f.settings.FogEnd, f.settings.FogEnabled ? 1.f : 0.f);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        for (const SystemDraw& sd : systems) {
+            const bool additive = sd.system->BlendMode == ParticleSystem::Blend::Additive;
+            if (additive)
+                glBlendFunc(GL_ONE, GL_ONE);
+            else
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glUniform1i(pu.additive, additive ? 1 : 0);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sd.quads * 6), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<size_t>(sd.firstQuad) * 6 * sizeof(uint32_t)));
+            ++stats.DrawCalls;
+            stats.Triangles += static_cast<int>(sd.quads * 2);
+        }
+        glDepthMask(GL_TRUE);
+    }
+
+    // The plain 2D state the UI canvas draws in (see the class comment).
+    static void HandOverToUi(const ViewportRect& vp) {
+        glBindVertexArray(0);
+        glUseProgram(0);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glViewport(vp.X, vp.Y, vp.Width, vp.Height);
+        glScissor(vp.X, vp.Y, vp.Width, vp.Height);
+        glEnable(GL_SCISSOR_TEST);
+    }
 };
 
 Renderer::Renderer() : impl(std::make_unique<Impl>()) {}
@@ -415,276 +705,29 @@ void Renderer::Render(Scene& scene, const ViewportRect& vp, Camera* camera) {
     Impl& d = *impl;
     stats = {};
     lastViewport = vp;
-
-    d.retired.clear();
-    Mesh::TakeRetired(d.retired);
-    for (uint64_t id : d.retired)
-        if (auto it = d.meshes.find(id); it != d.meshes.end()) {
-            Impl::Free(it->second);
-            d.meshes.erase(it);
-        }
+    d.RetireMeshes();
 
     RenderWorld* world = RenderWorld::Find(&scene);
     if (!camera && world) camera = world->MainCamera();
     const RenderSettings settings = world ? world->Settings : RenderSettings{};
-
-    glViewport(vp.X, vp.Y, vp.Width, vp.Height);
-    glScissor(vp.X, vp.Y, vp.Width, vp.Height);
-    glEnable(GL_SCISSOR_TEST);
-    glm::vec4 bg = settings.BackgroundColor ? *settings.BackgroundColor
-                                            : (camera ? camera->BackgroundColor : glm::vec4(0, 0, 0, 1));
-    glClearColor(bg.r, bg.g, bg.b, 1.f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const glm::vec4 bg = settings.BackgroundColor
+                             ? *settings.BackgroundColor
+                             : (camera ? camera->BackgroundColor : glm::vec4(0, 0, 0, 1));
+    Impl::Clear(vp, bg);
 
     if (camera && world && vp.Width > 0 && vp.Height > 0) {
         camera->SetPixelSize(vp.Width, vp.Height);
-        const glm::mat4 view = camera->ViewMatrix();
-        const glm::mat4 proj = camera->ProjectionMatrix();
-        const Frustum frustum(proj * view);
-
-        // Collect visible renderers into items, one per submesh.
-        d.instances.clear();
-        d.items.clear();
-        d.outlined.clear();
-        d.blended.clear();
-        const glm::vec3 camPos = camera->GetTransform().Position();
-        for (MeshRenderer* r : world->Renderers()) {
-            ++stats.Renderers;
-            MeshFilter* f = r->Filter();
-            const Mesh* mesh = f ? f->GetMesh() : nullptr;
-            if (!mesh || mesh->IndexCount() == 0 || r->Materials().empty()) continue;
-            const glm::mat4& m = r->GetTransform().LocalToWorld();
-            if (!frustum.Visible(mesh->GetBounds().Transformed(m))) continue;
-            ++stats.Visible;
-            const uint32_t inst = static_cast<uint32_t>(d.instances.size());
-            InstanceData& id = d.instances.emplace_back();
-            std::copy_n(glm::value_ptr(m), 16, id.model);
-            glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(m)));
-            std::copy_n(glm::value_ptr(nm), 9, id.normal);
-            const auto& subs = mesh->SubMeshes();
-            for (uint32_t s = 0; s < subs.size(); ++s) {
-                if (subs[s].IndexCount == 0) continue;
-                const Material* mat = r->MaterialFor(s);
-                if (mat->Color().a < 0.999f)
-                    d.blended.push_back({mat, mesh, s, inst, glm::length(glm::vec3(m[3]) - camPos)});
-                else
-                    d.items.push_back({mat, mesh, s, inst});
-            }
-            if (r->OutlineEnabled() && r->OutlineWidth() > 0.f) d.outlined.push_back({r, mesh, inst});
-        }
-        std::sort(d.items.begin(), d.items.end(), [](const Impl::Item& a, const Impl::Item& b) {
-            if (a.material != b.material) return a.material->Uid() < b.material->Uid();
-            if (a.mesh != b.mesh) return a.mesh->Uid() < b.mesh->Uid();
-            return a.subMesh < b.subMesh;
-        });
-
-        // Staging: instances in batch order, then one per outlined renderer.
-        d.staging.clear();
-        d.batches.clear();
-        for (const Impl::Item& it : d.items) {
-            if (d.batches.empty() || d.batches.back().material != it.material ||
-                d.batches.back().mesh != it.mesh || d.batches.back().subMesh != it.subMesh)
-                d.batches.push_back(
-                    {it.material, it.mesh, it.subMesh, static_cast<uint32_t>(d.staging.size()), 0});
-            d.staging.push_back(d.instances[it.instance]);
-            ++d.batches.back().count;
-        }
-        const uint32_t outlineFirst = static_cast<uint32_t>(d.staging.size());
-        for (const Impl::Outlined& o : d.outlined) d.staging.push_back(d.instances[o.instance]);
-        std::sort(d.blended.begin(), d.blended.end(),
-                  [](const Impl::Blended& a, const Impl::Blended& b) { return a.distance > b.distance; });
-        const uint32_t blendedFirst = static_cast<uint32_t>(d.staging.size());
-        for (const Impl::Blended& b : d.blended) d.staging.push_back(d.instances[b.instance]);
-
-        glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
-        if (d.staging.size() > d.instanceCapacity) {
-            d.instanceCapacity = std::max(d.staging.size(), d.instanceCapacity * 2);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instanceCapacity * sizeof(InstanceData)),
-                         nullptr, GL_STREAM_DRAW);
-        } else {
-            // Orphan last frame's storage so the driver need not wait for it.
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instanceCapacity * sizeof(InstanceData)),
-                         nullptr, GL_STREAM_DRAW);
-        }
-        if (!d.staging.empty())
-            glBufferSubData(GL_ARRAY_BUFFER, 0,
-                            static_cast<GLsizeiptr>(d.staging.size() * sizeof(InstanceData)),
-                            d.staging.data());
-
-        // Light: the scene's first light, else a default sun from above and behind the camera.
-        glm::vec3 toLight = glm::normalize(glm::vec3(0.4f, 0.8f, -0.45f));
-        glm::vec3 lightScale(1.f);
-        if (Light* l = world->MainLight()) {
-            toLight = -glm::normalize(l->Direction());
-            lightScale = l->Color * l->Intensity + l->Ambient;
-        }
-
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-        glEnable(GL_CULL_FACE);
-        glFrontFace(GL_CW);
-        glCullFace(GL_BACK);
-        glDisable(GL_BLEND);
-        glUseProgram(d.meshProgram);
-        glUniformMatrix4fv(d.mu.view, 1, GL_FALSE, glm::value_ptr(view));
-        glUniformMatrix4fv(d.mu.proj, 1, GL_FALSE, glm::value_ptr(proj));
-        glUniform2f(d.mu.viewportSize, static_cast<float>(vp.Width), static_cast<float>(vp.Height));
-        glUniform3fv(d.mu.toLight, 1, glm::value_ptr(toLight));
-        glUniform3fv(d.mu.light, 1, glm::value_ptr(lightScale));
-        glUniform2f(d.mu.edges, ShadowEdge, HighlightEdge);
-        glUniform4fv(d.mu.fogColor, 1, glm::value_ptr(settings.FogColor));
-        glUniform3f(d.mu.fog, settings.FogStart, settings.FogEnd, settings.FogEnabled ? 1.f : 0.f);
-        glUniform1f(d.mu.outline, 0.f);
-        glUniform1i(d.mu.flat, 0);
-
-        const Material* boundMaterial = nullptr;
-        const Mesh* boundMesh = nullptr;
-        for (const Impl::Batch& b : d.batches) {
-            if (b.material != boundMaterial) {
-                glUniform4fv(d.mu.base, 1, glm::value_ptr(b.material->Color()));
-                glm::vec4 h = b.material->Highlight(), s = b.material->Shadow();
-                glUniform4fv(d.mu.high, 1, glm::value_ptr(h));
-                glUniform4fv(d.mu.shadow, 1, glm::value_ptr(s));
-                boundMaterial = b.material;
-            }
-            if (b.mesh != boundMesh) {
-                glBindVertexArray(d.Upload(*b.mesh).vao);
-                glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
-                boundMesh = b.mesh;
-            }
-            Impl::PointInstances(b.first);
-            const SubMesh& sm = b.mesh->SubMeshes()[b.subMesh];
-            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.IndexCount), GL_UNSIGNED_INT,
-                                    reinterpret_cast<void*>(sm.IndexStart * sizeof(uint32_t)),
-                                    static_cast<GLsizei>(b.count));
-            ++stats.Batches;
-            ++stats.DrawCalls;
-            stats.Triangles += static_cast<int>(sm.IndexCount / 3 * b.count);
-        }
-
-        // Hit outlines: the back faces of a hull grown by the width, in a flat colour.
-        if (!d.outlined.empty()) {
-            glCullFace(GL_FRONT);
-            glUniform1i(d.mu.flat, 1);
-            const float pixelScale = static_cast<float>(vp.Width) / ReferenceWidth;
-            for (uint32_t i = 0; i < d.outlined.size(); ++i) {
-                const Impl::Outlined& o = d.outlined[i];
-                glBindVertexArray(d.Upload(*o.mesh).vao);
-                glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
-                Impl::PointInstances(outlineFirst + i);
-                glUniform1f(d.mu.outline, o.renderer->OutlineWidth() * pixelScale);
-                glUniform4fv(d.mu.flatColor, 1, glm::value_ptr(o.renderer->OutlineColor()));
-                glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(o.mesh->IndexCount()),
-                                        GL_UNSIGNED_INT, nullptr, 1);
-                ++stats.DrawCalls;
-                stats.Triangles += static_cast<int>(o.mesh->TriangleCount());
-            }
-            glCullFace(GL_BACK);
-            glUniform1f(d.mu.outline, 0.f);
-            glUniform1i(d.mu.flat, 0);
-        }
-
-        // See-through materials (base alpha below one): back to front, blended, no depth writes.
-        if (!d.blended.empty()) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-            for (uint32_t i = 0; i < d.blended.size(); ++i) {
-                const Impl::Blended& b = d.blended[i];
-                glUniform4fv(d.mu.base, 1, glm::value_ptr(b.material->Color()));
-                glm::vec4 h = b.material->Highlight(), sh = b.material->Shadow();
-                glUniform4fv(d.mu.high, 1, glm::value_ptr(h));
-                glUniform4fv(d.mu.shadow, 1, glm::value_ptr(sh));
-                glBindVertexArray(d.Upload(*b.mesh).vao);
-                glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
-                Impl::PointInstances(blendedFirst + i);
-                const SubMesh& sm = b.mesh->SubMeshes()[b.subMesh];
-                glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.IndexCount), GL_UNSIGNED_INT,
-                                        reinterpret_cast<void*>(sm.IndexStart * sizeof(uint32_t)), 1);
-                ++stats.DrawCalls;
-                stats.Triangles += static_cast<int>(sm.IndexCount / 3);
-            }
-            glDepthMask(GL_TRUE);
-            glDisable(GL_BLEND);
-        }
-
-        // Particles: camera-facing quads, systems back to front, no depth writes.
-        d.systems.clear();
-        d.particleVerts.clear();
-        for (ParticleSystem* ps : world->ParticleSystems()) {
-            if (ps->ParticleCount() == 0) continue;
-            float dist = glm::length(ps->GetTransform().Position() - camPos);
-            d.systems.push_back({ps, dist, 0, 0});
-        }
-        std::sort(
-            d.systems.begin(), d.systems.end(),
-            [](const Impl::SystemDraw& a, const Impl::SystemDraw& b) { return a.distance > b.distance; });
-        for (Impl::SystemDraw& sd : d.systems) {
-            sd.firstQuad = static_cast<uint32_t>(d.particleVerts.size() / 4);
-            const ParticleSystem& ps = *sd.system;
-            const ParticleSystem::Particle* parts = ps.Particles();
-            const bool local = ps.SimulationSpace == ParticleSystem::Space::Local;
-            const glm::mat4& toWorld = ps.GetTransform().LocalToWorld();
-            for (int i = 0; i < ps.ParticleCount(); ++i) {
-                const auto& p = parts[i];
-                glm::vec3 c = local ? glm::vec3(toWorld * glm::vec4(p.Position, 1.f)) : p.Position;
-                float size = ps.CurrentSize(p);
-                glm::vec4 col = ps.CurrentColor(p);
-                d.particleVerts.push_back({c, {-1.f, -1.f}, size, col});
-                d.particleVerts.push_back({c, {-1.f, 1.f}, size, col});
-                d.particleVerts.push_back({c, {1.f, 1.f}, size, col});
-                d.particleVerts.push_back({c, {1.f, -1.f}, size, col});
-            }
-            sd.quads = static_cast<uint32_t>(ps.ParticleCount());
-            stats.Particles += ps.ParticleCount();
-        }
-        if (!d.particleVerts.empty()) {
-            d.EnsureParticleCapacity(d.particleVerts.size() / 4);
-            glBindVertexArray(d.particleVao);
-            glBindBuffer(GL_ARRAY_BUFFER, d.particleVbo);
-            glBufferData(GL_ARRAY_BUFFER,
-                         static_cast<GLsizeiptr>(d.particleCapacity * 4 * sizeof(ParticleVertex)), nullptr,
-                         GL_STREAM_DRAW);
-            glBufferSubData(GL_ARRAY_BUFFER, 0,
-                            static_cast<GLsizeiptr>(d.particleVerts.size() * sizeof(ParticleVertex)),
-                            d.particleVerts.data());
-            glUseProgram(d.particleProgram);
-            glUniformMatrix4fv(d.pu.view, 1, GL_FALSE, glm::value_ptr(view));
-            glUniformMatrix4fv(d.pu.proj, 1, GL_FALSE, glm::value_ptr(proj));
-            glUniform4fv(d.pu.fogColor, 1, glm::value_ptr(settings.FogColor));
-            glUniform3f(d.pu.fog, settings.FogStart, settings.FogEnd, settings.FogEnabled ? 1.f : 0.f);
-            glDisable(GL_CULL_FACE);
-            glDepthMask(GL_FALSE);
-            glEnable(GL_BLEND);
-            for (const Impl::SystemDraw& sd : d.systems) {
-                bool additive = sd.system->BlendMode == ParticleSystem::Blend::Additive;
-                if (additive)
-                    glBlendFunc(GL_ONE, GL_ONE);
-                else
-                    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-                glUniform1i(d.pu.additive, additive ? 1 : 0);
-                glDrawElements(
-                    GL_TRIANGLES, static_cast<GLsizei>(sd.quads * 6), GL_UNSIGNED_INT,
-                    reinterpret_cast<void*>(static_cast<size_t>(sd.firstQuad) * 6 * sizeof(uint32_t)));
-                ++stats.DrawCalls;
-                stats.Triangles += static_cast<int>(sd.quads * 2);
-            }
-            glDepthMask(GL_TRUE);
-        }
+        const Impl::Frame frame{camera->ViewMatrix(), camera->ProjectionMatrix(), vp, settings,
+                                camera->GetTransform().Position()};
+        d.Collect(*world, frame, stats);
+        d.Stage();
+        d.BeginMeshes(*world, frame);
+        d.DrawOpaque(stats);
+        d.DrawOutlines(frame, stats);
+        d.DrawBlended(stats);
+        d.DrawParticles(*world, frame, stats);
     }
-
-    // Hand over to the UI in a plain 2D state.
-    glBindVertexArray(0);
-    glUseProgram(0);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glFrontFace(GL_CCW);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glViewport(vp.X, vp.Y, vp.Width, vp.Height);
-    glScissor(vp.X, vp.Y, vp.Width, vp.Height);
-    glEnable(GL_SCISSOR_TEST);
+    Impl::HandOverToUi(vp);
 }
 
 }  // namespace lf
