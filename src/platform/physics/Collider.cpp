@@ -1,13 +1,16 @@
 #include "platform/physics/Collider.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/BulletAllocator.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace lf {
 
 // Out of line: the Bullet members are only complete here.
-Collider::Collider() = default;
+Collider::Collider() {
+    BulletAllocator::Install();
+}
 
 Collider::~Collider() {
     if (world) world->RemoveCollider(*this);

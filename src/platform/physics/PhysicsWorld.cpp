@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/physics/BulletAllocator.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
@@ -212,9 +213,15 @@ public:
     }
 };
 
+// First of the world's parts, so the world's own Bullet objects come from the pool.
+struct PoolInstalled {
+    PoolInstalled() { BulletAllocator::Install(); }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
+    PoolInstalled pool;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;

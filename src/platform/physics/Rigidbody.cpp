@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/physics/BulletAllocator.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -11,6 +12,7 @@
 namespace lf {
 
 Rigidbody::Rigidbody() {
+    BulletAllocator::Install();
     compound = std::make_unique<btCompoundShape>(false, 0);
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), btVector3(0, 0, 0));
     body = std::make_unique<btRigidBody>(info);

@@ -5,20 +5,18 @@
 #include <new>
 #include <vector>
 
-#include <LinearMath/btAlignedAllocator.h>
-
 #include "PhysicsFixture.h"
+#include "platform/physics/BulletAllocator.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 
 // Counts the heap allocations of this test program (ours and the standard library's through
-// operator new, Bullet's through its own hook), so steady play can be checked for none.
+// operator new, Bullet's as the blocks its pool takes from the system heap), so steady play can
+// be checked for none.
 namespace {
 std::atomic<long> allocations{0};
-std::atomic<long> bulletAllocations{0};
-void* CountedAlloc(size_t n) {
-    ++bulletAllocations;
-    return std::malloc(n);
+long BulletAllocations() {
+    return lf::BulletAllocator::Counters().systemAllocations;
 }
 }  // namespace
 void* operator new(std::size_t n) {
@@ -45,14 +43,7 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace lf {
 namespace {
 
-class AllocationTest : public PhysicsFixture {
-protected:
-    void SetUp() override {
-        // Both hooks end in malloc/free, so blocks from before the switch free the same way.
-        btAlignedAllocSetCustom(CountedAlloc, std::free);
-        PhysicsFixture::SetUp();
-    }
-};
+using AllocationTest = PhysicsFixture;
 
 TEST_F(AllocationTest, SteadyStepsAndQueriesDoNotAllocate) {
     Box("floor", {0, -0.5f, 0}, {40, 1, 40}, LayerMask::Floor);
@@ -88,22 +79,27 @@ TEST_F(AllocationTest, SteadyStepsAndQueriesDoNotAllocate) {
         pieces[i % pieces.size()]->ClosestPointOnBody({2, 3, 2});
         if (blast) pieces[i % pieces.size()]->AddExplosionForce(5.f, {2, 0, 2}, 4.f, 1.f, ForceMode::Impulse);
     };
-    const long atStart = allocations.load() + bulletAllocations.load();
+    const long atStart = allocations.load() + lf::BulletAllocator::Counters().blocksInUse;
     int i = 0;
     for (; i < 400; ++i) frame(i, i % 20 == 0);  // pools and arrays reach their size, the debris settles
-    EXPECT_GT(allocations.load() + bulletAllocations.load(), atStart) << "the counters see the warm-up";
+    EXPECT_GT(allocations.load() + lf::BulletAllocator::Counters().blocksInUse, atStart)
+        << "the counters see the warm-up";
 
     // A moving car, queries and resting debris.
-    long ours = allocations.load(), bullet = bulletAllocations.load();
+    long ours = allocations.load(), bullet = BulletAllocations();
     for (const int end = i + 120; i < end; ++i) frame(i, false);
     EXPECT_EQ(allocations.load() - ours, 0);
-    EXPECT_EQ(bulletAllocations.load() - bullet, 0);
+    EXPECT_EQ(BulletAllocations() - bullet, 0);
 
-    // Blasts wake debris every frame. Bullet's broadphase allocates a tree node now and then as
-    // bodies start and stop moving; nothing else may.
+    // Blasts wake debris every frame: broadphase nodes, pairs and contacts come and go, from
+    // the pool.
     ours = allocations.load();
+    bullet = BulletAllocations();
+    const long blocks = lf::BulletAllocator::Counters().allocations;
     for (const int end = i + 120; i < end; ++i) frame(i, true);
     EXPECT_EQ(allocations.load() - ours, 0);
+    EXPECT_GT(lf::BulletAllocator::Counters().allocations, blocks) << "Bullet did ask for memory";
+    EXPECT_EQ(BulletAllocations() - bullet, 0);
 }
 
 }  // namespace
