@@ -213,6 +213,23 @@ public:
     }
 };
 
+// Bullet integrates the bodies on a list it fills as they enter the world. A body switched
+// between kinematic and dynamic joins or leaves that list here and has its pairs found afresh,
+// instead of leaving the world and entering it again.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void BodyTypeChanged(btRigidBody& body) {
+        m_nonStaticRigidBodies.remove(&body);
+        if (!body.isStaticObject()) m_nonStaticRigidBodies.push_back(&body);
+        // Kinematic or dynamic, the body is active now: the next step's box update files it among
+        // the moving leaves, and the pair search finds what it should touch.
+        m_broadphasePairCache->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(
+            body.getBroadphaseHandle(), m_dispatcher1);
+    }
+};
+
 // First of the world's parts, so the world's own Bullet objects come from the pool.
 struct PoolInstalled {
     PoolInstalled() { BulletAllocator::Install(); }
@@ -226,7 +243,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     ContactPairFilter pairFilter;
 };
 
@@ -655,10 +672,8 @@ void PhysicsWorld::BodyTypeChanged(Rigidbody& b) {
         b.ApplyBodyType();
         return;
     }
-    // Bullet sorts bodies by type when they enter: leave and come back with the same filter.
-    impl->world.removeRigidBody(b.body.get());
     b.ApplyBodyType();
-    impl->world.addRigidBody(b.body.get(), b.group, b.mask);
+    impl->world.BodyTypeChanged(*b.body);
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody& b) {

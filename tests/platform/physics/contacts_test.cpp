@@ -91,7 +91,7 @@ TEST_F(ContactsTest, SwitchingBetweenKinematicAndDynamicPairsAgain) {
     // as the part drops, none again once it is posed on the car once more.
     const void* shell = Make(Kind::Kinematic, {0, 0, 0});
     auto* part = static_cast<Rigidbody*>(const_cast<void*>(Make(Kind::Kinematic, {0, 0.5f, 0})));
-    // Held still long enough for the broadphase to file both as resting.
+    // A few steps with both riding still.
     for (int i = 0; i < 5; ++i) Step(0.02f);
     EXPECT_FALSE(Paired(shell, part));
 
