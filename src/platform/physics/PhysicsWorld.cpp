@@ -399,7 +399,11 @@ void PhysicsWorld::Attach(Collider& c) {
 void PhysicsWorld::Detach(Collider& c) {
     if (c.index < 0) return;
     if (Rigidbody* b = c.body) {
-        // Out of the compound at once: the collider may be about to free its shape.
+        // Out of the compound, or out of Bullet, at once: the collider may be about to free its shape.
+        if (c.shape && b->body->getCollisionShape() == c.shape.get()) {
+            RemoveBodyFromNative(*b);
+            b->body->setCollisionShape(b->compound.get());
+        }
         if (c.shape) b->compound->removeChildShape(c.shape.get());
         auto& list = b->colliders;
         list[c.index] = list.back();
@@ -498,6 +502,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     b.index = -1;
     b.world = nullptr;
     // Its colliders go to the next body up, or become fixed.
+    b.body->setCollisionShape(b.compound.get());
     colliderScratch.assign(b.colliders.begin(), b.colliders.end());
     for (Collider* c : colliderScratch) {
         if (c->shape) b.compound->removeChildShape(c->shape.get());
@@ -716,6 +721,15 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         c->index = static_cast<int>(i);
     }
     compound.recalculateLocalAabb();
+    // A body of one collider on its own object, centred on it, is that collider's shape: Bullet
+    // then pairs it without the compound's bookkeeping. The compound still holds the child for
+    // the body's mass properties.
+    b.body->setCollisionShape(&compound);
+    if (b.colliders.size() == 1 && b.colliders[0]->GetGameObject() == b.GetGameObject()) {
+        const btTransform& local = compound.getChildTransform(0);
+        if (local.getOrigin().length2() < 1e-12f && std::fabs(local.getRotation().getW()) > 1.f - 1e-6f)
+            b.body->setCollisionShape(b.colliders[0]->shape.get());
+    }
 
     int flags = b.body->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (allTriggers) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "PhysicsFixture.h"
 #include "platform/core/Time.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 
@@ -201,6 +203,57 @@ TEST_F(RigidbodyTest, ChildCollidersFormOneCompoundBody) {
     ExpectVecNear(root->GetTransform().GetChild(1)->LocalPosition(), {1, 0, 0}, 1e-5f);
     EXPECT_EQ(world->BodyCount(), 1u);
     EXPECT_EQ(world->FixedColliderCount(), 1u);
+}
+
+TEST_F(RigidbodyTest, AOneColliderBodyMovesAsItsCompoundWould) {
+    // Each shape twice: on the body's own object (Bullet gets the shape itself) and on a child
+    // at the body's origin (Bullet gets a compound of one). They turn alike (the same inertia),
+    // both end up lying on the floor, and rays find both, also after the shape grows.
+    Box("floor", {0, -0.5f, 0}, {40, 1, 40}, LayerMask::Floor);
+    auto capsule = [](GameObject* g) {
+        auto* c = g->AddComponent<CapsuleCollider>();
+        c->SetRadius(0.15f);
+        c->SetHeight(0.8f);
+        c->SetDirection(CapsuleDirection::X);
+        return std::function<void()>([c] { c->SetHeight(3.f); });
+    };
+    auto ball = [](GameObject* g) {
+        auto* c = g->AddComponent<SphereCollider>();
+        c->SetRadius(0.15f);
+        return std::function<void()>([c] { c->SetRadius(1.3f); });
+    };
+    for (auto make : {std::function<std::function<void()>(GameObject*)>(capsule), {ball}}) {
+        GameObject* ownObj = scene->CreateObject("own");
+        ownObj->GetTransform().SetPosition({0, 3, 0});
+        const std::function<void()> growOwn = make(ownObj);
+        Rigidbody* own = ownObj->AddComponent<Rigidbody>();
+        GameObject* root = scene->CreateObject("viaChild");
+        root->GetTransform().SetPosition({5, 3, 0});
+        const std::function<void()> growChild = make(root->CreateChild("shape"));
+        Rigidbody* viaChild = root->AddComponent<Rigidbody>();
+        for (Rigidbody* rb : {own, viaChild}) {
+            rb->GetTransform().SetEulerAngles({20, 30, 10});
+            rb->AddTorque({0.03f, 0.01f, -0.02f}, ForceMode::Impulse);
+        }
+        Step(0.02f);
+        ExpectVecNear(own->AngularVelocity(), viaChild->AngularVelocity(), 1e-4f);
+        StepFor(4.f);
+        for (Rigidbody* rb : {own, viaChild})
+            EXPECT_NEAR(rb->GetTransform().Position().y, 0.15f, 0.02f) << "lying on the floor";
+
+        growOwn();
+        growChild();
+        for (Rigidbody* rb : {own, viaChild}) {
+            const glm::vec3 p = rb->GetTransform().Position() + rb->GetTransform().Right() * 1.2f;
+            RaycastHit hit;
+            ASSERT_TRUE(
+                Physics::Raycast(p + glm::vec3(0, 10, 0), {0, -1, 0}, 20.f, LayerMask::AllLayers, hit));
+            EXPECT_EQ(hit.HitBody, rb) << "the grown shape answers 1.2 m out";
+        }
+        GameObject::Destroy(ownObj);
+        GameObject::Destroy(root);
+        Step(0.02f);
+    }
 }
 
 TEST_F(RigidbodyTest, MovingADynamicTransformTeleportsTheBody) {
