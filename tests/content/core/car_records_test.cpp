@@ -112,10 +112,10 @@ TEST_F(BadTuningTest, BadCarRecordsAreSaidAndFallBack) {
     EXPECT_EQ(three->variants.size(), 1u);
     EXPECT_TRUE(three->crewSlots.empty());  // every seat
 
-    for (const char* line : {"unknown car CarOne crew slot 'Pilot'", "car CarOne scale out of range",
-                             "car CarOne is listed twice", "unknown car type 'Hovercraft'",
-                             "car CarTwo has no model 'Zeppelin'", "bad colour for car CarTwo body",
-                             "car CarThree has no paint"})
+    for (const char* line :
+         {"unknown car CarOne crew slot 'Pilot'", "car CarOne scale out of range",
+          "car CarOne is listed twice", "unknown car type 'Hovercraft'", "car CarTwo has no model 'Zeppelin'",
+          "bad colour for car CarTwo body", "car CarThree has no paint"})
         EXPECT_EQ(log.Count(line), 1) << line << "\n" << ::testing::PrintToString(log.Lines());
 }
 
@@ -138,9 +138,10 @@ TEST_F(BadTuningTest, BadMotionValuesAreSaidAndKeepTheirDefaults) {
     EXPECT_FLOAT_EQ(t.motion.cameraStates[0].delay, 0.f);
     EXPECT_FLOAT_EQ(t.motion.camera.hitOffsetTime, CameraTuning{}.hitOffsetTime);
     EXPECT_EQ(t.motion.camera.cameraPosOffset, glm::vec3(0.f, 1.f, 2.f));
-    for (const char* line : {"carPushCurve has a bad key at 0", "playerOffsets Dodge fullTime out of range",
-                             "unknown offset type 'Sideways'", "cameraStates Battle posOffset is not [x, y, z]",
-                             "cameraStates Battle delay out of range", "camera hitOffsetTime out of range"})
+    for (const char* line :
+         {"carPushCurve has a bad key at 0", "playerOffsets Dodge fullTime out of range",
+          "unknown offset type 'Sideways'", "cameraStates Battle posOffset is not [x, y, z]",
+          "cameraStates Battle delay out of range", "camera hitOffsetTime out of range"})
         EXPECT_EQ(log.Count(line), 1) << line;
 }
 

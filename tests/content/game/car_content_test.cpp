@@ -28,7 +28,8 @@ protected:
 
 // A car's record decides its look: the model, the seats it fills, the paint of each variant, the size.
 TEST_F(CarContentTest, TheRecordPicksModelSeatsPaintAndScale) {
-    CarTuning car{CarType::JeepOne, CarType::CarThree, {{{1.f, 0.f, 0.f, 1.f}, {0.f, 0.f, 1.f, 1.f}}}, {}, 1.5f};
+    CarTuning car{
+        CarType::JeepOne, CarType::CarThree, {{{1.f, 0.f, 0.f, 1.f}, {0.f, 0.f, 1.f, 1.f}}}, {}, 1.5f};
     CarViewBase* every = Build(car, 0);
     ASSERT_NE(every, nullptr);
     EXPECT_EQ(every->charSlots.size(), 3u);  // the buggy's driver, sitter and roof jumper
@@ -37,7 +38,8 @@ TEST_F(CarContentTest, TheRecordPicksModelSeatsPaintAndScale) {
     bool striped = false;
     for (const MeshRenderer* r : every->ChangeCarMatsHere())
         for (const auto& m : r->Materials())
-            if (m && m->Name() == "BotPaintStripe") striped = striped || m->Color() == glm::vec4(0.f, 0.f, 1.f, 1.f);
+            if (m && m->Name() == "BotPaintStripe")
+                striped = striped || m->Color() == glm::vec4(0.f, 0.f, 1.f, 1.f);
     EXPECT_TRUE(striped);
 
     car.crewSlots = {AnimationType::CarDriver, AnimationType::RoofJumper};
