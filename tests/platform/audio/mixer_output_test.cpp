@@ -77,6 +77,16 @@ protected:
         const auto last = std::find_if(s.rbegin(), s.rend(), loud).base();
         return first < last ? std::vector<float>(first, last) : std::vector<float>();
     }
+    // Cuts both channels of one capture to the samples from the first to the last where either sounds.
+    static void TrimToSounding(std::vector<float>& a, std::vector<float>& b) {
+        const size_t n = std::min(a.size(), b.size());
+        auto loud = [&](size_t i) { return std::fabs(a[i]) > 1e-3f || std::fabs(b[i]) > 1e-3f; };
+        size_t first = 0, last = n;
+        while (first < n && !loud(first)) ++first;
+        while (last > first && !loud(last - 1)) --last;
+        a.assign(a.begin() + static_cast<long>(first), a.begin() + static_cast<long>(last));
+        b.assign(b.begin() + static_cast<long>(first), b.begin() + static_cast<long>(last));
+    }
     // From the first to the last upward zero crossing.
     float Hz(const std::vector<float>& s) const {
         long first = -1, last = -1;
@@ -172,9 +182,12 @@ TEST_F(MixerOutputTest, VoicesArePannedWithFullLevelInTheMiddle) {
     const Case cases[] = {{0.f, 1.f, 1.f}, {-1.f, 1.f, 0.f}, {1.f, 0.f, 1.f}, {0.5f, 0.541f, 1.f}};
     float centre = 0.f;
     for (const Case& c : cases) {
-        const std::vector<float> left = Capture([&](MixerAudio& audio) {
+        std::vector<float> left = Capture([&](MixerAudio& audio) {
             PlayWhenMade(audio, ToneEffect("KZtone", 2.f, 1000.f), 4, 1.f, c.pan);
         });
+        // How much of a loaded machine's capture is silence varies from run to run: measure both
+        // sides over the stretch where either one sounds.
+        TrimToSounding(left, right);
         const float l = Rms(left), r = Rms(right);
         if (c.pan == 0.f) centre = l;
         ASSERT_GT(centre, 0.1f);
