@@ -71,10 +71,13 @@ void WireView(CarViewBase* view, const CarModel& m, const CarTuning& car, bool p
     view->carCaseRoot = m.Body->AddComponent<FakeDrop>();
     view->carCaseRoot->_dropType = DropType::CentrePart;
 
-    // The box pushes test against: a trigger on no aimed layer.
+    // The box pushes test against: a trigger on no aimed layer, reaching past the body on both
+    // sides. Seen from the camera's height two bodies that touch cover each other; with the
+    // margin a ram lands as the cars meet on the screen.
     GameObject* pushBox = m.Root->CreateChild("CarBox");
     pushBox->SetLayer(LayerMask::Default);
-    view->carCollider = ColliderKit::Box(pushBox, m.ColliderCenter, m.ColliderSize, true);
+    view->carCollider = ColliderKit::Box(pushBox, m.ColliderCenter,
+                                         m.ColliderSize + glm::vec3(2.f * CarContent::PushBoxMargin, 0.f, 0.f), true);
 
     for (const CarPartModel& p : m.Parts) {
         FakeDrop* drop = MakePiece(p.Object, p.Side, layer);

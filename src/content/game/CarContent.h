@@ -38,11 +38,13 @@ public:
     static void ConfigurePartDrops(PartDropManager& drops);
     static PartDropManager* AddPartDropManager(GameObject* parent);
 
-    // Where the bikes of a group ride, relative to the enemy lane: strung out behind the first
-    // one, near the lane's middle and no further from the camera than it, where the aim finds
-    // every rider (further ahead they look too small to hit).
+    // How far the box a push tests against reaches past a car's body on each side.
+    static constexpr float PushBoxMargin = 1.25f;
+    // Where the bikes of a group ride, relative to the enemy lane: the first on the spot a single
+    // enemy car holds, the others ahead of and behind it, so the camera frames a whole group as
+    // it frames a car.
     static constexpr std::array<glm::vec3, 3> BikeOffsets{
-        glm::vec3(0.f, 0.f, 0.f), glm::vec3(1.f, 0.f, -3.5f), glm::vec3(-0.8f, 0.f, -7.f)};
+        glm::vec3(0.f, 0.f, 0.f), glm::vec3(1.f, 0.f, 3.f), glm::vec3(-0.8f, 0.f, -3.f)};
 };
 
 }  // namespace lf
