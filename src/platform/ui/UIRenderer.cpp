@@ -15,6 +15,7 @@
 #include "platform/ui/FontAtlas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -187,10 +188,13 @@ void UIRenderer::EmitImage(const Image& img, const UiFrame& f, float alpha) {
 
 void UIRenderer::EmitLabel(const Label& label, const UiFrame& f, float alpha, float canvasScale) {
     if (label.Text.empty() || label.FontSize <= 0.f) return;
-    const int px = FontAtlas::QuantizePixelSize(label.FontSize * canvasScale);
+    const float size = label.ShrinkToFit ? TextLayout::FitFontSize(label.Text, label.FontSize, label.OutlineWidth,
+                                                                   f.local.size, canvasScale)
+                                         : label.FontSize;
+    const int px = FontAtlas::QuantizePixelSize(size * canvasScale);
     const FontAtlas* font = FontAtlas::Shared(px);
     if (!font) return;
-    const float unit = label.FontSize / static_cast<float>(px);
+    const float unit = size / static_cast<float>(px);
     glm::vec4 color = label.Color * label.Tint;
     color.a *= alpha;
     if (color.a <= 0.f) return;
