@@ -14,11 +14,13 @@ namespace lf {
 
 void LevelCompletePanel::OnEnable() {
     continued = false;
-    const LevelManager* levels = LevelManager::Instance();
-    const LevelConfig* config = levels ? levels->CurrentLevelConfig() : nullptr;
+    LevelManager* levels = LevelManager::Instance();
+    LevelConfig* config = levels ? levels->CurrentLevelConfig() : nullptr;
     const int reward = config ? LevelWin::Reward(*config, RemoteGameConfig::Current()) : 0;
     if (coinsLabel) coinsLabel->SetText("+" + std::to_string(reward));
     if (continueButton) click = continueButton->OnClick.Subscribe([this] { OnContinue(); });
+    // The won level's counters, as the failed screen reports a lost one's.
+    if (config) config->summary.SendLevelSummaryEvent(true);
 }
 
 void LevelCompletePanel::OnDisable() {

@@ -14,6 +14,7 @@
 #include "platform/road/RoadSegment.h"
 #include "platform/road/TrackGenerator.h"
 #include "road/LocationConfig.h"
+#include "vehicles/CameraController.h"
 
 namespace lf {
 
@@ -113,6 +114,9 @@ Template<TrackGenerator> RoadContent::Generator(const std::vector<LocationConfig
     if (typeOfLevel.empty()) typeOfLevel.push_back(1);
     return Template<TrackGenerator>("TrackGenerator", [typeOfLevel](GameObject* root) {
         auto* generator = root->AddComponent<TrackGenerator>();
+        // The road follows what the camera sees: a wreck, or a car that has driven on past the
+        // finish, leaves the road under the halted camera in place behind the end screens.
+        if (CameraController* camera = CameraController::Instance()) generator->SetFollowTarget(&camera->GetTransform());
         for (size_t i = 0; i < typeOfLevel.size(); ++i) {
             const int t = typeOfLevel[i];
             TrackLevel level;

@@ -4,6 +4,7 @@
 
 #include "core/LevelManager.h"
 #include "core/PlayerManager.h"
+#include "crews/CarViewBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -18,6 +19,7 @@
 #include "vehicles/CarBase.h"
 #include "vehicles/CarManager.h"
 #include "vehicles/CarPlayer.h"
+#include "vehicles/VehicleView.h"
 
 namespace lf {
 
@@ -59,9 +61,12 @@ void UiShowcase::Step() {
             popups->ShowPopupWithId(name == "settings" ? PopupId::Settings : PopupId::Rate);
         return;
     }
-    const LevelManager* levels = LevelManager::Instance();
+    LevelManager* levels = LevelManager::Instance();
     const CarManager* cars = CarManager::Instance();
-    const CarBase* enemy = cars ? cars->CurrentCarEnemy() : nullptr;
+    CarBase* enemy = cars ? cars->CurrentCarEnemy() : nullptr;
+    // The fight starts without a player: a run without the bot leaves the failed and the level
+    // complete screens up instead of answering them.
+    if (levels && !levels->IsLevelStarted && MenuReady() && frames >= 60) levels->LevelStart();
     if (!levels || !levels->IsLevelStarted || !enemy || !enemy->IsCarActive) {
         fightFrames = 0;
         return;
@@ -82,6 +87,14 @@ void UiShowcase::Step() {
         if (fightFrames % 45 != 0) return;
         if (GemsCollect* gems = GemsCollect::Instance()) gems->SpawnWorldCoins(EnemyPoint(1.f), {}, 50.f);
         if (MainScreen* main = MainScreen::Find()) main->DisplayMoneyRoot();
+    } else if (name == "complete") {
+        // Every encounter wrecked once it has fought a little, so the finish comes quickly.
+        if (fightFrames < 150 || enemy->IsAllCarsDestroyed()) return;
+        if (levels->CurrentLevelConfig() && levels->CurrentLevelConfig()->CurrentCarType == CarType::BoostersCar) return;
+        for (VehicleView* v : enemy->CurrentCarView)
+            if (auto* view = dynamic_cast<CarViewBase*>(v); view && !view->IsCarDestroyed())
+                view->DamageCar(view->FullCarHp() + 1.f);
+        enemy->CheckCarHp();
     } else if (name == "failed" || name == "ad") {
         if (fightFrames < 120) return;
         done = true;

@@ -4,9 +4,10 @@
 namespace lf {
 
 // Puts the "Main" scene into a state worth a screenshot, through the same calls the game makes:
-// a popup, the pause overlay, banners, damage numbers, a coin flight, the failed screen, or the
-// failed screen's video. Stepped once per frame after the scene, like the autoplay bot, which
-// plays the level meanwhile where a state needs a fight.
+// a popup, the pause overlay, banners, damage numbers, a coin flight, the failed screen, the
+// failed screen's video, or the level complete screen. Stepped once per frame after the scene,
+// like the autoplay bot. States that need a fight start the level themselves; the bot may play it
+// meanwhile, but it also answers the end screens, so shots of those run without it.
 class UiShowcase {
 public:
     explicit UiShowcase(std::string name) : name(std::move(name)) {}

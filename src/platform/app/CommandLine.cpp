@@ -96,9 +96,11 @@ const std::vector<Option>& Options() {
         {"--quit-after-first-menu-frame", nullptr, "print the start-up time and exit once the menu is drawn",
          [](AppOptions& o, auto&) { return o.quitAfterFirstMenuFrame = true; }},
         {"--ui-showcase", "NAME",
-         "for screenshots: settings, rate, pause, banner, damage, coins, failed or ad (the failed screen's video)",
+         "for screenshots: settings, rate, pause, banner, damage, coins, failed, ad (the failed screen's video) or "
+         "complete (the level complete screen)",
          [](AppOptions& o, const std::string& v) {
-             static const char* const names[] = {"settings", "rate", "pause", "banner", "damage", "coins", "failed", "ad"};
+             static const char* const names[] = {"settings", "rate", "pause",  "banner",  "damage",
+                                                 "coins",    "failed", "ad", "complete"};
              for (const char* n : names)
                  if (v == n) return !(o.uiShowcase = v).empty();
              return false;

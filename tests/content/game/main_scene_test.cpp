@@ -100,6 +100,9 @@ TEST_F(AutoplayTest, TheBotWinsTheTutorialLevelWithinAFrameBudget) {
     EXPECT_GT(level.healthLeft, 0.f);
     EXPECT_GT(level.frames, 0);
     EXPECT_EQ(GUIScreenManager::CurrentScreenId, ScreenId::Congrat);
+    // The won level reports its counters once, as a lost one does on the failed screen.
+    ASSERT_EQ(sdk.CountEvents("level_summary"), 1);
+    EXPECT_NE(sdk.LastEvent("level_summary")->Line.find("\"status\":\"win\""), std::string::npos);
 
     // The bot presses "CONTINUE": the level advances and the next one is built.
     for (frames = 0; frames < 60 * 10 && !LevelReady(); ++frames) {
