@@ -98,22 +98,24 @@ void BuildMenu(MainScreen* screen, GameObject* root) {
 }
 
 void BuildHud(MainScreen* screen, GameObject* view) {
-    // Enemy block: name over bar, the VS badge at its left, the world label at the right.
-    RectTransform* enemy = UiKit::Rect(view, "EnemyBlock", {0.5f, 1.f}, {400.f, -80.f}, {760.f, 130.f});
+    // The top strip holds everything above the cursor's band (the top tenth of the canvas):
+    // the enemy block (name over bar), the VS badge at its left, then a row of the skulls (or the
+    // collector's coins) with the world label at the right.
+    RectTransform* enemy = UiKit::Rect(view, "EnemyBlock", {0.5f, 1.f}, {400.f, -85.f}, {760.f, 130.f});
     GameObject* en = enemy->GetGameObject();
     screen->botProgress.moveRoot = enemy;
     screen->botProgress.nameField =
-        UiKit::Text(en, "Name", {0.5f, 0.5f}, {60.f, 30.f}, {600.f, 60.f}, "", 50.f);
+        UiKit::Text(en, "Name", {0.5f, 0.5f}, {60.f, 47.f}, {600.f, 50.f}, "", 44.f);
     screen->botProgress.nameField->Alignment = Label::Align::Left;
     screen->botProgress.hpProgress =
-        UiKit::Bar(en, "EnemyBar", {0.5f, 0.5f}, {60.f, -30.f}, {600.f, 40.f}, UiKit::Enemy,
+        UiKit::Bar(en, "EnemyBar", {0.5f, 0.5f}, {60.f, -3.f}, {600.f, 30.f}, UiKit::Enemy,
                    &screen->botProgress.hpProgressBack);
     screen->vsRoot = UiKit::Icon(view, "VsBadge", "UiVs", {0.f, 1.f}, {100.f, -85.f}, {150.f, 114.f});
-    screen->levelText = UiKit::Text(view, "WorldLabel", {1.f, 1.f}, {-140.f, -170.f}, {240.f, 50.f}, "WORLD 1", 40.f,
+    screen->levelText = UiKit::Text(view, "WorldLabel", {1.f, 1.f}, {-140.f, -150.f}, {240.f, 46.f}, "WORLD 1", 38.f,
                                     UiKit::Accent);
 
     // Skulls, one per enemy of the level; the collector's coin counter takes their place.
-    RectTransform* skulls = UiKit::Rect(view, "Skulls", {0.5f, 1.f}, {0.f, -170.f}, {600.f, 60.f});
+    RectTransform* skulls = UiKit::Rect(view, "Skulls", {0.5f, 1.f}, {0.f, -150.f}, {600.f, 52.f});
     screen->skullsRoot = skulls->GetGameObject();
     auto* row = screen->skullsRoot->AddComponent<HorizontalLayoutGroup>();
     row->Spacing = 8.f;
@@ -122,16 +124,16 @@ void BuildHud(MainScreen* screen, GameObject* view) {
         const float x = (static_cast<float>(i) - 3.5f) * 64.f;
         SkullsConfig s;
         s.skullRoot = UiKit::Rect(screen->skullsRoot, "Skull" + std::to_string(i + 1), {0.5f, 0.5f}, {x, 0.f},
-                                  {56.f, 56.f});
+                                  {52.f, 52.f});
         s.skullImage = UiKit::Icon(s.skullRoot->GetGameObject(), "Image", "UiBot", {0.5f, 0.5f}, {0.f, 0.f},
-                                   {56.f, 56.f});
+                                   {52.f, 52.f});
         screen->_skulls.push_back(s);
     }
-    RectTransform* collector = UiKit::Rect(view, "CollectorCoins", {0.5f, 1.f}, {0.f, -170.f}, {260.f, 70.f});
+    RectTransform* collector = UiKit::Rect(view, "CollectorCoins", {0.5f, 1.f}, {0.f, -150.f}, {260.f, 60.f});
     GameObject* cc = collector->GetGameObject();
-    UiKit::Panel(cc, "Back", {0.5f, 0.5f}, {0.f, 0.f}, {260.f, 70.f}, UiKit::PanelColor, "UiPanel");
-    UiKit::Icon(cc, "Coin", "IconCoin", {0.f, 0.5f}, {40.f, 0.f}, {56.f, 56.f});
-    screen->collectorCoins = UiKit::Text(cc, "Amount", {0.5f, 0.5f}, {30.f, 0.f}, {170.f, 60.f}, "0", 48.f, UiKit::Accent);
+    UiKit::Panel(cc, "Back", {0.5f, 0.5f}, {0.f, 0.f}, {260.f, 60.f}, UiKit::PanelColor, "UiPanel");
+    UiKit::Icon(cc, "Coin", "IconCoin", {0.f, 0.5f}, {40.f, 0.f}, {50.f, 50.f});
+    screen->collectorCoins = UiKit::Text(cc, "Amount", {0.5f, 0.5f}, {30.f, 0.f}, {170.f, 54.f}, "0", 44.f, UiKit::Accent);
     screen->collectorsRoot = cc;
 
     // Player block at the bottom: labelled health and armor bars.

@@ -23,7 +23,9 @@ glm::vec2 TextLayout::Measure(std::string_view text, float fontSize, float outli
         start = end + 1;
     }
     const float pad = 2.f * std::max(outline, 0.f);
-    return {widest * unit + pad, static_cast<float>(lines) * font->LineHeight() * unit + pad};
+    // Down to the last line's ascent: the line gap and the descent below the capitals stay blank.
+    const float height = static_cast<float>(lines - 1) * font->LineHeight() + font->Ascent();
+    return {widest * unit + pad, height * unit + pad};
 }
 
 float TextLayout::FitFontSize(std::string_view text, float fontSize, float outline, glm::vec2 box, float canvasScale) {

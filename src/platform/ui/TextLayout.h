@@ -10,8 +10,9 @@ namespace lf {
 // depends on canvas units per screen pixel), so what is measured is what is drawn.
 class TextLayout {
 public:
-    // Width of the widest line and height of all lines at fontSize, the outline on both sides
-    // included; zero when the font cannot be opened.
+    // Width of the widest line, and height from the first line's top to the last line's ascent
+    // (where capitals end), at fontSize with the outline on both sides; zero when the font cannot
+    // be opened.
     static glm::vec2 Measure(std::string_view text, float fontSize, float outline, float canvasScale);
     // fontSize when the text fits box at that size, else the largest smaller size that fits (the
     // outline counted at its full width).
