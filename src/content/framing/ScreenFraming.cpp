@@ -26,6 +26,12 @@ bool ScreenFraming::IsAway(const GameObject* go) const {
     return false;
 }
 
+bool ScreenFraming::IsSeeThrough(const MeshRenderer& r) {
+    for (const auto& m : r.Materials())
+        if (m && m->Color().a >= 0.999f) return false;
+    return true;
+}
+
 ScreenBox ScreenFraming::Project(const Camera& camera, const GameObject& root) {
     ScreenBox box;
     // Shots in flight and a character thrown off or leaping across are not the vehicle's picture.
@@ -43,7 +49,7 @@ ScreenBox ScreenFraming::Project(const Camera& camera, const GameObject& root) {
     renderers.clear();
     root.GetComponentsInChildren<MeshRenderer>(renderers);
     for (const MeshRenderer* r : renderers) {
-        if (!r->IsActiveAndEnabled() || IsAway(r->GetGameObject())) continue;
+        if (!r->IsActiveAndEnabled() || IsSeeThrough(*r) || IsAway(r->GetGameObject())) continue;
         const MeshFilter* filter = r->Filter();
         const Mesh* mesh = filter ? filter->GetMesh() : nullptr;
         if (!mesh) continue;

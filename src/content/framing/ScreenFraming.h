@@ -19,7 +19,8 @@ class MeshRenderer;
 // frame allocates nothing once it has grown.
 class ScreenFraming {
 public:
-    // Every active mesh under root (crew, guns and parts included), each as its eight corners.
+    // Every active solid mesh under root (crew, guns and parts included; shadows and other
+    // see-through meshes left out), each as its eight corners.
     // A corner behind the camera makes the box reach past the screen on every side.
     ScreenBox Project(const Camera& camera, const GameObject& root);
     // The views of a vehicle that are shown and not wrecked: a bike group is one box.
@@ -33,6 +34,7 @@ public:
 
 private:
     bool IsAway(const GameObject* go) const;
+    static bool IsSeeThrough(const MeshRenderer& r);
 
     std::vector<MeshRenderer*> renderers;
     std::vector<CarDriverBase*> drivers;

@@ -5,6 +5,7 @@
 
 #include "content/core/GameTuning.h"
 #include "content/crews/CrewTemplates.h"
+#include "content/game/BlobShadow.h"
 #include "content/game/BoosterCarStandIn.h"
 #include "content/game/ColliderKit.h"
 #include "content/models/CarModels.h"
@@ -111,6 +112,10 @@ void WireView(CarViewBase* view, const CarModel& m, const CarTuning& car, bool p
         }
         view->charSlots.push_back(slot);
     }
+
+    // A soft shadow on the road under the body; it goes with the body when the car is wrecked.
+    GameObject* shadow = BlobShadow::Add(m.Root, {m.ColliderSize.x, m.ColliderSize.z});
+    view->disableOnBlow.push_back(&shadow->GetTransform());
 
     view->allThorns = m.Thorns;
     view->changeCarMatsHere = m.PaintRenderers;

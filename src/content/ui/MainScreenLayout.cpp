@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/CoinsSetter.h"
+#include "ui/LocalizeOnEnable.h"
 #include "ui/MainScreen.h"
 #include "ui/ShopPanelHost.h"
 #include "ui/TutorialHint.h"
@@ -34,6 +35,12 @@ std::vector<PerfectTexts> Banners() {
         {PerfectType::Headshot, {"HEADSHOT!"}, "txt_perfect_headshot", "KZheadshot"},
         {PerfectType::Dodged, {"DODGED!", "MISSED ME!"}, "txt_perfect_dodged", ""},
     };
+}
+
+void Localized(Label* label, const char* key) {
+    auto* localize = label->GetGameObject()->AddComponent<LocalizeOnEnable>();
+    localize->key = key;
+    localize->textField = label;
 }
 
 void BuildMenu(MainScreen* screen, GameObject* root) {
@@ -152,8 +159,8 @@ void BuildHud(MainScreen* screen, GameObject* view) {
     // The active-gun panel's place (its slots arrive with the gun strip).
     screen->boostersView = UiKit::Rect(view, "ActiveGuns", {1.f, 0.f}, {-120.f, 300.f}, {200.f, 300.f})->GetGameObject();
 
-    // Rating banner: crosses the screen between the two cars.
-    RectTransform* banner = UiKit::Rect(view, "Banner", {0.5f, 0.47f}, {0.f, 0.f}, {900.f, 170.f});
+    // Rating banner: crosses the screen between the two cars, below the cursor's band.
+    RectTransform* banner = UiKit::Rect(view, "Banner", {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 170.f});
     UiKit::Panel(banner->GetGameObject(), "Plate", {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 150.f},
                                 vec4(0.1f, 0.1f, 0.14f, 0.75f), "UiPanelOutlined");
     screen->perfectFields.push_back(UiKit::Text(banner->GetGameObject(), "Text", {0.5f, 0.5f}, {0.f, 0.f},
@@ -162,15 +169,20 @@ void BuildHud(MainScreen* screen, GameObject* view) {
     screen->perfectTexts = Banners();
 
     // First-level hints and the element that pulses while a dodge is possible.
-    RectTransform* shoot = UiKit::Rect(view, "HintShoot", {0.5f, 0.36f}, {0.f, 0.f}, {900.f, 130.f});
+    // Below the player car, over the road's near edge.
+    RectTransform* shoot = UiKit::Rect(view, "HintShoot", {0.5f, 0.16f}, {0.f, 0.f}, {900.f, 130.f});
     UiKit::Panel(shoot->GetGameObject(), "Back", {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 120.f}, vec4(0.f, 0.f, 0.f, 0.45f));
-    UiKit::Text(shoot->GetGameObject(), "Text", {0.5f, 0.5f}, {0.f, 0.f}, {820.f, 100.f}, "HOLD AND DRAG TO SHOOT",
-                58.f);
+    // The hints say what the tutorial overlay says, through the same keys.
+    Localized(UiKit::Text(shoot->GetGameObject(), "Text", {0.5f, 0.5f}, {0.f, 0.f}, {820.f, 100.f},
+                          "HOLD & DRAG TO SHOOT", 58.f),
+              "txt_hintShoot");
     screen->hintShoot = shoot->GetGameObject();
-    RectTransform* dodge = UiKit::Rect(view, "HintDodge", {0.5f, 0.36f}, {0.f, 0.f}, {900.f, 130.f});
+    RectTransform* dodge = UiKit::Rect(view, "HintDodge", {0.5f, 0.16f}, {0.f, 0.f}, {900.f, 130.f});
     RectTransform* bounce = UiKit::Rect(dodge->GetGameObject(), "Bounce", {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 130.f});
     UiKit::Panel(bounce->GetGameObject(), "Back", {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 120.f}, vec4(0.7f, 0.1f, 0.1f, 0.7f));
-    UiKit::Text(bounce->GetGameObject(), "Text", {0.5f, 0.5f}, {0.f, 0.f}, {820.f, 100.f}, "RELEASE TO DODGE!", 64.f);
+    Localized(UiKit::Text(bounce->GetGameObject(), "Text", {0.5f, 0.5f}, {0.f, 0.f}, {820.f, 100.f},
+                          "RELEASE TO DODGE", 64.f),
+              "txt_hintDodge");
     screen->hintDodge = dodge->GetGameObject();
     screen->bounceRoot = bounce->GetGameObject();
 }

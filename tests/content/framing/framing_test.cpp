@@ -8,6 +8,7 @@
 #include "content/game/MainSceneFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -59,7 +60,7 @@ protected:
         GameObject* go = scene->CreateObject(name, parent);
         go->GetTransform().SetPosition(pos);
         go->AddComponent<MeshFilter>(Mesh::Box({1.f, 1.f, 1.f}));
-        go->AddComponent<MeshRenderer>();
+        go->AddComponent<MeshRenderer>(Material::Toon("Paint", glm::vec4(1.f)));
         return go;
     }
     ScreenFraming framing;
@@ -78,6 +79,11 @@ TEST_F(ScreenFramingTest, ProjectsEveryShownMeshUnderTheRoot) {
     EXPECT_GT(framing.Project(*cam, *root).Max.x, b.Max.x + 0.1f);
     side->SetActive(false);
     EXPECT_NEAR(framing.Project(*cam, *root).Max.x - framing.Project(*cam, *root).Min.x, w, 1e-4f);
+
+    // A see-through mesh (a shadow on the road) is not part of the picture.
+    GameObject* shadow = MakeCube("Shadow", {-4.f, 0.f, 0.f}, root);
+    shadow->GetComponent<MeshRenderer>()->SetMaterial(Material::Toon("Shadow", glm::vec4(0.f, 0.f, 0.f, 0.4f)));
+    EXPECT_NEAR(framing.Project(*cam, *root).Min.x, b.Min.x, 1e-4f);
 
     // A mesh reaching behind the camera cannot be whole on screen.
     MakeCube("Bumper", {0.f, 0.f, -10.f}, root);
