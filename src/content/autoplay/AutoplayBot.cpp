@@ -53,7 +53,9 @@ bool Alive(const GameObject* go) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(Gestures& gestures, const Options& options)
-    : gestures(gestures), options(options), rng(options.seed), wallStart(std::chrono::steady_clock::now()) {}
+    : gestures(gestures), options(options), rng(options.seed), wallStart(std::chrono::steady_clock::now()) {
+    listeners.reserve(32);
+}
 
 const AutoplayReport& AutoplayBot::Report() {
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -299,7 +301,6 @@ bool AutoplayBot::PickTarget(CarBase& enemy, bool preferCrew, glm::vec3& out) {
         havePart = true;
         break;
     }
-    std::vector<ShootDriverListener*> listeners;
     for (CarDriverBase* c : view->GeneratedChars()) {
         if (!c || c->IsDead() || c->IsDroped() || !Alive(c->GetGameObject())) continue;
         if (const ShootListener* cover = c->WaitForPart.Get(); cover && cover->CurrentHp > 0.f) continue;

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -15,6 +16,7 @@ class CarBase;
 class CarEnemy;
 class Gestures;
 class RectTransform;
+class ShootDriverListener;
 
 // Plays the game through the same touch path as a player: it taps to start a level, holds the
 // finger down and drags it so the aiming cursor sits on the current enemy's parts and crew, lifts
@@ -45,7 +47,7 @@ public:
     const AutoplayReport& Report();
 
     // World point of what the bot would aim at on the enemy now; false when nothing is left.
-    static bool PickTarget(CarBase& enemy, bool preferCrew, glm::vec3& out);
+    bool PickTarget(CarBase& enemy, bool preferCrew, glm::vec3& out);
 
 private:
     enum class Phase { WaitLevel, Tapping, Fighting, EndScreen, Pressing };
@@ -94,6 +96,8 @@ private:
     double nextJitter = 0.0;
     double clock = 0.0;
     int frames = 0;
+    // Reused every frame: aiming must not allocate.
+    std::vector<ShootDriverListener*> listeners;
 };
 
 }  // namespace lf
