@@ -16,7 +16,11 @@ public:
     bool IsWatching() const { return IsRoutineRunning(watch); }
 
 protected:
-    void OnSegmentSpawned() override { StartWatch(); }
+    // A segment comes back from the road's pool with the last finish still set.
+    void OnSegmentSpawned() override {
+        isFinished = false;
+        StartWatch();
+    }
 
 private:
     Routine FinishWatch();

@@ -4,6 +4,8 @@
 
 #include "VehicleFixture.h"
 #include "core/FinishLine.h"
+#include "platform/road/RoadSegment.h"
+#include "platform/road/TrackGenerator.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -183,6 +185,39 @@ TEST_F(CameraFinishTest, FinishLineOpensTheCongratulationsOnce) {
     EXPECT_TRUE(camera->IsStopFollowRunning());
     finish->SetIsFinished(true);
     EXPECT_EQ(screens->asked.size(), 1u);
+}
+
+// The road keeps its finish segment and places it again for the next level: the line must see
+// the car pass once more.
+TEST_F(CameraFinishTest, AFinishSegmentPlacedAgainFinishesAgain) {
+    StartLevel();
+    // At the world origin, so the cars' lane runners, which take the newest road, stay where they are.
+    auto* generator = scene->CreateObject("Road")->AddComponent<TrackGenerator>();
+    FinishLine* line = nullptr;
+    int built = 0;
+    generator->Levels = {TrackLevel{
+        "Finish", {{"Level", {Template<RoadSegment>("F", [&](GameObject* root) {
+                                  ++built;
+                                  auto* segment = root->AddComponent<RoadSegment>();
+                                  segment->Length = 1000.f;
+                                  line = root->GetScene()->CreateObject("Line", root)->AddComponent<FinishLine>();
+                                  return segment;
+                              })},
+                    true}}}};
+    generator->SegmentsAhead = 0;
+    generator->SegmentsBehind = 0;
+    for (int lap = 1; lap <= 2; ++lap) {
+        SCOPED_TRACE(lap);
+        generator->StartFromLevel(0, PlayerCar()->GetTransform().Position().z + 10.f);
+        ASSERT_NE(line, nullptr);
+        EXPECT_FALSE(line->IsFinished());
+        StepFor(0.3f);
+        EXPECT_FALSE(line->IsFinished());
+        StepFor(0.5f);  // 20 units a second
+        EXPECT_TRUE(line->IsFinished());
+        EXPECT_EQ(screens->asked.size(), static_cast<size_t>(lap));
+    }
+    EXPECT_EQ(built, 1) << "the second lap used the kept segment";
 }
 
 TEST_F(CameraFinishTest, LevelSummaryIsOneEventWithStringMembers) {

@@ -323,18 +323,34 @@ RoadSegmentModel BuildRoadSegment(GameObject* parent, RoadTheme theme, const Roa
         ModelKit::MeshObject(m.Root, "Road", roadMesh,
                              {Mat("Road", p.Road), Mat("Shoulder", p.Shoulder), Mat("LaneMark", p.LaneMark)});
 
-    // Ground: a wide plane under everything plus a few patches of the second colour.
+    // Ground: a wide plane under everything plus a few patches of the second colour. The patches
+    // are drawn from the seed first (the props go on from there), so segments of one seed share
+    // one mesh.
     Lcg rng{seed * 2654435761u + 12345u};
-    ModelGeo ground("Ground");
-    ground.Box(0, vec3(0.f, -0.15f, midZ), vec3(l.GroundWidth, 0.1f, l.Length + 0.02f));
+    struct Patch {
+        vec3 centre, size, euler;
+    };
+    Patch patches[6];
     for (int i = 0; i < 6; ++i) {
         float side = i % 2 ? 1.f : -1.f;
         float x = side * rng.Range(halfRoad + l.ShoulderWidth + 3.f, l.GroundWidth * 0.3f);
-        ground.Box(1, vec3(x, -0.09f, rng.Range(5.f, l.Length - 5.f)),
-                   vec3(rng.Range(4.f, 10.f), 0.02f, rng.Range(4.f, 9.f)),
-                   vec3(0.f, rng.Range(0.f, 90.f), 0.f));
+        // The draw order of the scenery's first version, kept so every location looks the same.
+        const float yaw = rng.Range(0.f, 90.f);
+        const float d = rng.Range(4.f, 9.f);
+        const float w = rng.Range(4.f, 10.f);
+        const float z = rng.Range(5.f, l.Length - 5.f);
+        patches[i] = {vec3(x, -0.09f, z), vec3(w, 0.02f, d), vec3(0.f, yaw, 0.f)};
     }
-    m.Ground = ModelKit::MeshObject(m.Root, "Ground", ground.Build(),
+    std::snprintf(key, sizeof(key), "Ground_%d_%d_%d_%d_%u", static_cast<int>(l.Length * 10.f),
+                  static_cast<int>(l.RoadWidth * 10.f), static_cast<int>(l.ShoulderWidth * 10.f),
+                  static_cast<int>(l.GroundWidth * 10.f), seed);
+    auto groundMesh = ModelKit::Cached(key, [&] {
+        ModelGeo ground("Ground");
+        ground.Box(0, vec3(0.f, -0.15f, midZ), vec3(l.GroundWidth, 0.1f, l.Length + 0.02f));
+        for (const Patch& p : patches) ground.Box(1, p.centre, p.size, p.euler);
+        return ground.Build();
+    });
+    m.Ground = ModelKit::MeshObject(m.Root, "Ground", groundMesh,
                                     {Mat("Ground", p.Ground), Mat("GroundAlt", p.GroundAlt)});
     m.RendererCount = 2;
 

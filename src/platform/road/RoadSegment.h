@@ -30,6 +30,7 @@ private:
 
     TrackGenerator* generator = nullptr;
     float startDistance = 0.f;
+    int levelIndex = -1;  // with the two below: which template built it
     int sequenceIndex = -1;
     int indexInSequence = -1;
     int spawnIndex = -1;

@@ -94,13 +94,7 @@ void TrackGenerator::StartFromLevel(int index, float start) {
 }
 
 void TrackGenerator::Clear() {
-    for (auto& ref : segments) {
-        if (RoadSegment* s = ref.Get()) {
-            s->ready = false;
-            GameObject::Destroy(s->GetGameObject());
-        }
-    }
-    segments.clear();
+    while (!segments.empty()) RemoveSegment(segments.size() - 1);
     running = false;
     ready = false;
 }
@@ -121,19 +115,47 @@ void TrackGenerator::OnDisable() {
 }
 
 void TrackGenerator::Update() {
-    if (running) Refresh();
+    if (running)
+        Refresh();
+    else
+        RetireRemoved();
 }
 
 void TrackGenerator::PruneDead() {
     // Someone else may have destroyed a segment: it no longer counts.
-    std::erase_if(segments, [](const Ref<RoadSegment>& r) {
+    auto dead = [](const Ref<RoadSegment>& r) {
         RoadSegment* s = r.Get();
         return !s || s->GetGameObject()->IsDestroyPending();
-    });
+    };
+    std::erase_if(segments, dead);
+    std::erase_if(retiring, dead);
+    std::erase_if(pool, dead);
+}
+
+void TrackGenerator::RetireRemoved() {
+    for (Ref<RoadSegment>& ref : retiring) {
+        RoadSegment* s = ref.Get();
+        if (!s || s->GetGameObject()->IsDestroyPending()) continue;
+        s->GetGameObject()->SetActive(false);
+        pool.push_back(ref);
+    }
+    retiring.clear();
+}
+
+RoadSegment* TrackGenerator::TakePooled(int level, int sequence, int indexInSequence) {
+    for (size_t i = 0; i < pool.size(); ++i) {
+        RoadSegment* s = pool[i].Get();
+        if (!s || s->levelIndex != level || s->sequenceIndex != sequence || s->indexInSequence != indexInSequence)
+            continue;
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(i));
+        return s;
+    }
+    return nullptr;
 }
 
 void TrackGenerator::Refresh() {
     PruneDead();
+    RetireRemoved();
     const float at = TargetDistance();
 
     // Index of the segment under the target: the last one starting at or before it.
@@ -178,17 +200,21 @@ bool TrackGenerator::SpawnNext() {
     const int inSeq = nextInSequence;
     const Template<RoadSegment>& link = seq->segments[inSeq];
 
-    RoadSegment* s = link.Instantiate(GetGameObject(), false);
+    RoadSegment* s = TakePooled(levelIndex, seqIndex, inSeq);
     if (!s) {
-        running = false;
-        return false;
-    }
-    if (s->Length < kMinSegmentLength) {
-        Log::Error("Road segment without length: " + link.Name());
-        s->Length = kMinSegmentLength;
+        s = link.Instantiate(GetGameObject(), false);
+        if (!s) {
+            running = false;
+            return false;
+        }
+        if (s->Length < kMinSegmentLength) {
+            Log::Error("Road segment without length: " + link.Name());
+            s->Length = kMinSegmentLength;
+        }
     }
     s->generator = this;
     s->startDistance = nextStart;
+    s->levelIndex = levelIndex;
     s->sequenceIndex = seqIndex;
     s->indexInSequence = inSeq;
     s->spawnIndex = spawnCounter++;
@@ -232,7 +258,7 @@ void TrackGenerator::AdvanceSequence() {
 void TrackGenerator::RemoveSegment(size_t index) {
     if (RoadSegment* s = segments[index].Get()) {
         s->ready = false;
-        GameObject::Destroy(s->GetGameObject());
+        retiring.push_back(segments[index]);
     }
     segments.erase(segments.begin() + static_cast<std::ptrdiff_t>(index));
 }

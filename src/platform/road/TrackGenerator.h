@@ -18,6 +18,10 @@ class SegmentContent;
 // the road starts at the generator's world pose (captured when it is enabled and when
 // generation starts).
 //
+// Segments left behind are not destroyed: they go inactive (at the next frame's update, where
+// a destroyed one would have gone at the end of this frame) and wait for their template to come
+// round again, so driving builds nothing once every template has been on the road.
+//
 // Counting: the segment under the target, plus SegmentsAhead after it, plus at most
 // SegmentsBehind before it. Without a follow target the target is the leading started lane
 // runner on this road, and without one of those the start distance.
@@ -39,13 +43,15 @@ public:
     // Forgets the previous road and builds the first segments of level `levelIndex`,
     // starting at sequence 0. An index outside Levels is logged and leaves the generator idle.
     void StartFromLevel(int levelIndex, float startDistance = 0.f);
-    // Removes every segment (deferred to the end of the frame) and stops generating:
-    // afterwards IsReady() and SegmentCount() are both false / 0 at once.
+    // Takes every segment off the road (they go inactive with the next update, kept for reuse)
+    // and stops generating: afterwards IsReady() and SegmentCount() are both false / 0 at once.
     void Clear();
 
     // Generating, with the segments around the target built.
     bool IsReady() const { return ready; }
     size_t SegmentCount() const { return segments.size(); }
+    // Off the road, inactive or about to be, waiting to be used again.
+    size_t PooledCount() const { return pool.size() + retiring.size(); }
     // Segments in road order (nearest first).
     RoadSegment* Segment(size_t index) const { return segments[index].Get(); }
     // The segment under `distance`, or null.
@@ -79,6 +85,8 @@ private:
     void Refresh();
     bool SpawnNext();
     void RemoveSegment(size_t index);
+    void RetireRemoved();
+    RoadSegment* TakePooled(int level, int sequence, int indexInSequence);
     void PruneDead();
     void AdvanceSequence();
     const SegmentSequence* Sequence(int index) const;
@@ -86,6 +94,8 @@ private:
     static inline TrackGenerator* current = nullptr;
 
     std::vector<Ref<RoadSegment>> segments;
+    std::vector<Ref<RoadSegment>> retiring;  // off the road, still active until the next update
+    std::vector<Ref<RoadSegment>> pool;      // inactive, ready to be placed again
     std::vector<SegmentContent*> contentScratch;
     Ref<GameObject> target;
     RoadPath path;

@@ -129,7 +129,7 @@ TEST_F(TrackGeneratorTest, WithoutATargetTheLeadingRunnerCounts) {
     EXPECT_EQ(Starts(), (std::vector<float>{30, 40, 50}));
 }
 
-TEST_F(TrackGeneratorTest, SegmentsSitOnTheRoadAndRemovedOnesAreDestroyedAtFrameEnd) {
+TEST_F(TrackGeneratorTest, SegmentsSitOnTheRoadAndRemovedOnesComeBackForTheirTemplate) {
     gen->StartFromLevel(0);
     EXPECT_EQ(Names(), "ABA");
     for (size_t i = 0; i < gen->SegmentCount(); ++i)
@@ -138,9 +138,25 @@ TEST_F(TrackGeneratorTest, SegmentsSitOnTheRoadAndRemovedOnesAreDestroyedAtFrame
     car->StartRun(0.f);
     gen->SetFollowTarget(&car->GetTransform());
     DriveTo(25.f);
-    EXPECT_FALSE(first) << "the segment two behind is gone after the frame";
-    EXPECT_EQ(probes.destroyed, 1);
     EXPECT_EQ(Names(), "BABA");
+    ASSERT_TRUE(first) << "a segment left behind is kept, not destroyed";
+    EXPECT_FALSE(first->IsReady());
+    EXPECT_TRUE(first->GetGameObject()->ActiveSelf()) << "it leaves the world when a destroyed one would";
+    Step();
+    EXPECT_FALSE(first->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(gen->PooledCount(), 1u);
+
+    // The next A is the same object, placed, active and told again.
+    DriveTo(45.f);
+    ASSERT_EQ(Names(), "BABA");
+    RoadSegment* reused = gen->Segment(gen->SegmentCount() - 1);
+    EXPECT_EQ(reused, first.Get());
+    EXPECT_TRUE(reused->IsReady());
+    EXPECT_TRUE(reused->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(reused->StartDistance(), 60.f);
+    EXPECT_EQ(reused->GetTransform().Position(), glm::vec3(0.f, 0.f, 60.f));
+    EXPECT_EQ(probes.spawned.back(), "A@60");
+    EXPECT_EQ(probes.destroyed, 0);
 }
 
 TEST_F(TrackGeneratorTest, RaisingSegmentsAheadBuildsMoreOnTheNextFrame) {
@@ -215,13 +231,26 @@ TEST_F(TrackGeneratorTest, ClearEmptiesAtOnceAndGenerationRestarts) {
     for (auto& s : old) EXPECT_FALSE(s->IsReady());
     Step();
     EXPECT_EQ(gen->SegmentCount(), 0u) << "a cleared generator builds nothing by itself";
-    EXPECT_EQ(probes.destroyed, 3);
-    for (auto& s : old) EXPECT_FALSE(s);
+    for (auto& s : old) {
+        ASSERT_TRUE(s);
+        EXPECT_FALSE(s->GetGameObject()->ActiveSelf());
+    }
+    EXPECT_EQ(probes.destroyed, 0);
 
+    // Someone destroys a kept one: it is never placed again, a fresh one is built instead.
+    GameObject::Destroy(old[0]->GetGameObject());
+    Step();
+    EXPECT_EQ(probes.destroyed, 1);
     gen->StartFromLevel(0);
     EXPECT_TRUE(gen->IsReady());
+    EXPECT_EQ(Names(), "ABA");
     EXPECT_EQ(Starts(), (std::vector<float>{0, 10, 20}));
     EXPECT_EQ(gen->Segment(0)->SpawnIndex(), 0);
+    EXPECT_EQ(gen->Segment(0), old[2].Get()) << "the kept A is used first";
+    EXPECT_EQ(gen->Segment(1), old[1].Get());
+    EXPECT_NE(gen->Segment(2), nullptr);
+    EXPECT_TRUE(gen->Segment(2)->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(gen->PooledCount(), 0u);
 }
 
 TEST_F(TrackGeneratorTest, SpawnReachesContentAndListenersInRoadOrder) {
