@@ -55,6 +55,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     }
     if (!routine.Valid()) return {};
     const uint64_t id = NextRoutineId();
+    if (routines.capacity() == 0) routines.reserve(8);  // grows once for most components
     routines.push_back({id, std::move(routine)});
     GetScene()->AddRoutineOwner(this);
     ++routineDepth;

@@ -1,5 +1,7 @@
 #include "platform/core/Routine.h"
 
+#include <new>
+
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -7,6 +9,65 @@ namespace lf {
 namespace {
 // Summed float steps drift: 1/30 added fifteen times is a hair under 0.5.
 constexpr float kWaitSlack = 1e-5f;
+
+// Coroutine frames by size class; bigger ones go straight to the heap.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 64;  // up to 4 KB
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+struct FramePool {
+    FreeFrame* heads[kFrameClasses] = {};
+    std::size_t pooled = 0;
+};
+
+// Never destroyed: routines held by statics may end after every other static is gone.
+FramePool& Frames() {
+    static FramePool* pool = new FramePool;
+    return *pool;
+}
+
+// Under AddressSanitizer every frame is its own allocation, so a use after free still shows.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kPoolFrames = false;
+#else
+constexpr bool kPoolFrames = true;
+#endif
+
+std::size_t FrameClass(std::size_t size) {
+    return (size + kFrameGrain - 1) / kFrameGrain - 1;
+}
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (!kPoolFrames || c >= kFrameClasses) return ::operator new(size);
+    FramePool& pool = Frames();
+    if (FreeFrame* f = pool.heads[c]) {
+        pool.heads[c] = f->next;
+        --pool.pooled;
+        return f;
+    }
+    return ::operator new((c + 1) * kFrameGrain);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    if (!kPoolFrames || c >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    FramePool& pool = Frames();
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = pool.heads[c];
+    pool.heads[c] = f;
+    ++pool.pooled;
+}
+
+std::size_t Routine::PooledFrameCount() {
+    return Frames().pooled;
 }
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
@@ -79,7 +140,7 @@ WaitAwaiter Seconds(float s) { return {{Routine::WaitKind::Seconds, Time::FrameC
 WaitAwaiter RealSeconds(float s) {
     return {{Routine::WaitKind::RealSeconds, Time::FrameCount(), 0.f, Time::UnscaledTime() + s, {}}};
 }
-WaitAwaiter Until(std::function<bool()> p) {
+WaitAwaiter Until(InlineFunction<bool()> p) {
     return {{Routine::WaitKind::Until, Time::FrameCount(), 0.f, 0.0, std::move(p)}};
 }
 

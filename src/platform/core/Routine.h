@@ -1,13 +1,17 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
+
+#include "platform/core/InlineFunction.h"
 
 namespace lf {
 
 // A timed routine: a C++20 coroutine run by its owning component, one step per frame.
 // Await NextFrame(), EndOfFrame(), Seconds(t), RealSeconds(t), Until(pred) or another Routine.
 // Routines take no reference parameters and never outlive their owner (it destroys them).
+// Coroutine frames come from a per-size free list (main thread only): once a routine of a kind
+// has run, starting it again allocates nothing.
 class Routine {
 public:
     struct promise_type;
@@ -19,7 +23,7 @@ public:
         int64_t frame = 0;       // frame in which the wait began
         float remaining = 0.f;   // scaled seconds left
         double until = 0.0;      // unscaled deadline
-        std::function<bool()> predicate;
+        InlineFunction<bool()> predicate;
     };
 
     struct FinalAwaiter {
@@ -37,7 +41,12 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
+
+    // Frames held on the free lists, for tests and leak hunting.
+    static std::size_t PooledFrameCount();
 
     Routine() = default;
     explicit Routine(Handle h) : handle(h) {}
@@ -77,7 +86,7 @@ WaitAwaiter NextFrame();
 WaitAwaiter EndOfFrame();
 WaitAwaiter Seconds(float scaledSeconds);
 WaitAwaiter RealSeconds(float unscaledSeconds);
-WaitAwaiter Until(std::function<bool()> predicate);
+WaitAwaiter Until(InlineFunction<bool()> predicate);
 
 struct RoutineHandle {
     uint64_t id = 0;

@@ -32,6 +32,7 @@ public:
     int AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0.f, 0.f}); }
     void RemoveKey(size_t index);
     void Clear() { keys.clear(); }
+    void Reserve(size_t count) { keys.reserve(count); }
 
     size_t KeyCount() const { return keys.size(); }
     const Keyframe& Key(size_t index) const { return keys[index]; }

@@ -74,19 +74,19 @@ Tween Tween::SetTarget(GameObject* target) const {
     return *this;
 }
 
-Tween Tween::OnStart(std::function<void()> fn) const {
+Tween Tween::OnStart(TweenCallback fn) const {
     TweenRecord* r = Record();
     if (r) r->onStart = std::move(fn);
     return *this;
 }
 
-Tween Tween::OnUpdate(std::function<void()> fn) const {
+Tween Tween::OnUpdate(TweenCallback fn) const {
     TweenRecord* r = Record();
     if (r) r->onUpdate = std::move(fn);
     return *this;
 }
 
-Tween Tween::OnComplete(std::function<void()> fn) const {
+Tween Tween::OnComplete(TweenCallback fn) const {
     TweenRecord* r = Record();
     if (r) r->onComplete = std::move(fn);
     return *this;

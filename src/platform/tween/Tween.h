@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <functional>
-
+#include "platform/core/InlineFunction.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Ease.h"
 
@@ -11,6 +10,13 @@ class AnimationCurve;
 class GameObject;
 class TweenService;
 struct TweenRecord;
+
+// Tween callbacks hold their captures inline: making a tween never allocates.
+using TweenCallback = InlineFunction<void()>;
+template <class T>
+using TweenGetter = InlineFunction<T()>;
+template <class T>
+using TweenSetter = InlineFunction<void(T)>;
 
 enum class LoopType : uint8_t {
     Restart,      // each loop jumps back to the start value
@@ -46,9 +52,9 @@ public:
     Tween SetRelative(bool relative = true) const;
     // Ties the tween to an object: KillTweensOf(object) finds it, and it dies quietly with it.
     Tween SetTarget(GameObject* target) const;
-    Tween OnStart(std::function<void()> fn) const;
-    Tween OnUpdate(std::function<void()> fn) const;
-    Tween OnComplete(std::function<void()> fn) const;
+    Tween OnStart(TweenCallback fn) const;
+    Tween OnUpdate(TweenCallback fn) const;
+    Tween OnComplete(TweenCallback fn) const;
 
     // complete = true jumps to the end value and fires OnComplete first.
     void Kill(bool complete = false) const;

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include <glm/glm.hpp>
 
@@ -71,11 +70,12 @@ struct TweenRecord {
     glm::vec3 shakeDir{0.f};
     AnimationCurve curve;
     Ref<GameObject> target;
-    std::function<glm::vec4()> getter;
-    std::function<void(const glm::vec4&)> setter;
-    std::function<void()> onStart;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
+    // Wide enough to hold a typed getter or setter of the API around its conversion to vec4.
+    InlineFunction<glm::vec4(), 80> getter;
+    InlineFunction<void(const glm::vec4&), 80> setter;
+    TweenCallback onStart;
+    TweenCallback onUpdate;
+    TweenCallback onComplete;
 };
 
 }  // namespace lf

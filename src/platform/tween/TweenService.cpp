@@ -17,6 +17,8 @@ namespace {
 constexpr double EndSlack = 1e-5;
 // A huge step over a tiny looping tween must not spin here for long.
 constexpr int MaxWrapsPerStep = 1000;
+// Key room every record starts with, so a curve ease set on a recycled record copies in place.
+constexpr size_t CurveKeysPerRecord = 8;
 
 glm::vec4 Mix(const glm::vec4& a, const glm::vec4& b, float e) {
     // This form is exact at e = 0 and e = 1.
@@ -69,7 +71,7 @@ TweenService& TweenService::Get() {
 void TweenService::Reserve(size_t count) {
     while (records.size() < count) {
         freeSlots.push_back(static_cast<uint32_t>(records.size()));
-        records.emplace_back();
+        records.emplace_back().curve.Reserve(CurveKeysPerRecord);
     }
     live.reserve(count);
     freeSlots.reserve(count);
@@ -110,7 +112,7 @@ Tween TweenService::Create(TweenKind kind, float duration, GameObject* target) {
         freeSlots.pop_back();
     } else {
         index = static_cast<uint32_t>(records.size());
-        records.emplace_back();
+        records.emplace_back().curve.Reserve(CurveKeysPerRecord);
     }
     TweenRecord& r = records[index];
     r.state = TweenState::Alive;
@@ -127,7 +129,7 @@ Tween TweenService::Create(TweenKind kind, float duration, GameObject* target) {
 
 // ---- value tweens ----
 
-Tween TweenService::To(std::function<float()> getter, std::function<void(float)> setter, float to,
+Tween TweenService::To(TweenGetter<float> getter, TweenSetter<float> setter, float to,
                        float duration) {
     Tween t = Create(TweenKind::Value, duration, nullptr);
     if (TweenRecord* r = Resolve(t.index, t.generation)) {
@@ -138,7 +140,7 @@ Tween TweenService::To(std::function<float()> getter, std::function<void(float)>
     return t;
 }
 
-Tween TweenService::To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, glm::vec2 to,
+Tween TweenService::To(TweenGetter<glm::vec2> getter, TweenSetter<glm::vec2> setter, glm::vec2 to,
                        float duration) {
     Tween t = Create(TweenKind::Value, duration, nullptr);
     if (TweenRecord* r = Resolve(t.index, t.generation)) {
@@ -149,7 +151,7 @@ Tween TweenService::To(std::function<glm::vec2()> getter, std::function<void(glm
     return t;
 }
 
-Tween TweenService::To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 to,
+Tween TweenService::To(TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter, glm::vec3 to,
                        float duration) {
     Tween t = Create(TweenKind::Value, duration, nullptr);
     if (TweenRecord* r = Resolve(t.index, t.generation)) {
@@ -160,7 +162,7 @@ Tween TweenService::To(std::function<glm::vec3()> getter, std::function<void(glm
     return t;
 }
 
-Tween TweenService::To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 to,
+Tween TweenService::To(TweenGetter<glm::vec4> getter, TweenSetter<glm::vec4> setter, glm::vec4 to,
                        float duration) {
     Tween t = Create(TweenKind::Value, duration, nullptr);
     if (TweenRecord* r = Resolve(t.index, t.generation)) {
@@ -171,7 +173,7 @@ Tween TweenService::To(std::function<glm::vec4()> getter, std::function<void(glm
     return t;
 }
 
-Tween TweenService::Value(float from, float to, float duration, std::function<void(float)> setter) {
+Tween TweenService::Value(float from, float to, float duration, TweenSetter<float> setter) {
     Tween t = To(nullptr, std::move(setter), to, duration);
     if (TweenRecord* r = Resolve(t.index, t.generation)) {
         r->from = glm::vec4(from, 0.f, 0.f, 0.f);
@@ -181,7 +183,7 @@ Tween TweenService::Value(float from, float to, float duration, std::function<vo
 }
 
 Tween TweenService::Value(glm::vec2 from, glm::vec2 to, float duration,
-                          std::function<void(glm::vec2)> setter) {
+                          TweenSetter<glm::vec2> setter) {
     Tween t = To(nullptr, std::move(setter), to, duration);
     if (TweenRecord* r = Resolve(t.index, t.generation)) {
         r->from = glm::vec4(from, 0.f, 0.f);
@@ -191,7 +193,7 @@ Tween TweenService::Value(glm::vec2 from, glm::vec2 to, float duration,
 }
 
 Tween TweenService::Value(glm::vec3 from, glm::vec3 to, float duration,
-                          std::function<void(glm::vec3)> setter) {
+                          TweenSetter<glm::vec3> setter) {
     Tween t = To(nullptr, std::move(setter), to, duration);
     if (TweenRecord* r = Resolve(t.index, t.generation)) {
         r->from = glm::vec4(from, 0.f);
@@ -201,7 +203,7 @@ Tween TweenService::Value(glm::vec3 from, glm::vec3 to, float duration,
 }
 
 Tween TweenService::Value(glm::vec4 from, glm::vec4 to, float duration,
-                          std::function<void(glm::vec4)> setter) {
+                          TweenSetter<glm::vec4> setter) {
     Tween t = To(nullptr, std::move(setter), to, duration);
     if (TweenRecord* r = Resolve(t.index, t.generation)) {
         r->from = from;
@@ -318,7 +320,7 @@ Tween TweenService::ShakeRotation(GameObject* object, float duration, glm::vec3 
     return CreateShake(TweenKind::ShakeEuler, object, duration, strength, vibrato, randomness, fadeOut);
 }
 
-Tween TweenService::DelayedCall(float seconds, std::function<void()> fn, bool unscaled) {
+Tween TweenService::DelayedCall(float seconds, TweenCallback fn, bool unscaled) {
     Tween t = Create(TweenKind::Call, seconds, nullptr);
     if (TweenRecord* r = Resolve(t.index, t.generation)) {
         r->ease = Ease::Linear;

@@ -52,23 +52,23 @@ public:
     void Step(float deltaTime, float unscaledDeltaTime);
 
     // Values through a getter (read at start) and a setter (called every step).
-    Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
-    Tween To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, glm::vec2 to,
+    Tween To(TweenGetter<float> getter, TweenSetter<float> setter, float to, float duration);
+    Tween To(TweenGetter<glm::vec2> getter, TweenSetter<glm::vec2> setter, glm::vec2 to,
              float duration);
-    Tween To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 to,
+    Tween To(TweenGetter<glm::vec3> getter, TweenSetter<glm::vec3> setter, glm::vec3 to,
              float duration);
-    Tween To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 to,
+    Tween To(TweenGetter<glm::vec4> getter, TweenSetter<glm::vec4> setter, glm::vec4 to,
              float duration);
     // Colours are vec4 RGBA; a getter/setter pair over a material property or an image colour.
-    Tween Color(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 to,
+    Tween Color(TweenGetter<glm::vec4> getter, TweenSetter<glm::vec4> setter, glm::vec4 to,
                 float duration) {
         return To(std::move(getter), std::move(setter), to, duration);
     }
     // Fixed start and end, no getter.
-    Tween Value(float from, float to, float duration, std::function<void(float)> setter);
-    Tween Value(glm::vec2 from, glm::vec2 to, float duration, std::function<void(glm::vec2)> setter);
-    Tween Value(glm::vec3 from, glm::vec3 to, float duration, std::function<void(glm::vec3)> setter);
-    Tween Value(glm::vec4 from, glm::vec4 to, float duration, std::function<void(glm::vec4)> setter);
+    Tween Value(float from, float to, float duration, TweenSetter<float> setter);
+    Tween Value(glm::vec2 from, glm::vec2 to, float duration, TweenSetter<glm::vec2> setter);
+    Tween Value(glm::vec3 from, glm::vec3 to, float duration, TweenSetter<glm::vec3> setter);
+    Tween Value(glm::vec4 from, glm::vec4 to, float duration, TweenSetter<glm::vec4> setter);
 
     // Transforms; the object becomes the target. A null object logs a warning and gives an inactive tween.
     Tween Move(GameObject* object, glm::vec3 to, float duration);
@@ -114,7 +114,7 @@ public:
                         float randomness = 90.f, bool fadeOut = true);
 
     // fn runs once after `seconds`; SetTarget ties it to an object like any tween.
-    Tween DelayedCall(float seconds, std::function<void()> fn, bool unscaled = false);
+    Tween DelayedCall(float seconds, TweenCallback fn, bool unscaled = false);
 
     // Returns how many were killed. complete = true sets end values and fires OnComplete.
     int KillTweensOf(const GameObject* target, bool complete = false);

@@ -64,5 +64,43 @@ TEST_F(TweenAllocations, SteadyPlayAllocatesNothing) {
     EXPECT_GT(sink, 0.f);
 }
 
+// Tweens made while playing, with callbacks that capture as much as the game's do, a curve ease
+// and delayed calls: once the pool has grown, making them allocates nothing either.
+TEST_F(TweenAllocations, TweensWithCallbacksMadeInPlayAllocateNothing) {
+    AnimationCurve curve = AnimationCurve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+    GameObject* o = scene->CreateObject("o");
+    struct Payload {
+        float* sink;
+        int* done;
+        glm::vec3 a, b, c;
+    };
+    float sink = 0.f;
+    int done = 0;
+    const Payload p{&sink, &done, {1.f, 2.f, 3.f}, {}, {}};
+    auto make = [&] {
+        tweens->Value(0.f, 1.f, 0.05f, [p](float v) { *p.sink += v + p.a.x; })
+            .SetEase(curve)
+            .SetTarget(o)
+            .OnStart([p] { *p.sink += p.b.y; })
+            .OnComplete([p] { ++*p.done; });
+        tweens->Value(glm::vec3(0.f), p.a, 0.05f, [p](glm::vec3 v) { *p.sink += v.z; });
+        tweens->DelayedCall(0.02f, [p] { ++*p.done; });
+    };
+    for (int f = 0; f < 60; ++f) {
+        make();
+        Step();
+    }
+    counting = true;
+    allocations = 0;
+    for (int f = 0; f < 120; ++f) {
+        make();
+        Step();
+    }
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(done, 300);
+    EXPECT_GT(sink, 0.f);
+}
+
 }  // namespace
 }  // namespace lf
