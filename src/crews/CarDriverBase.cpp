@@ -43,7 +43,17 @@ void CarDriverBase::OnDisable() {
     playerDeadSubscription.Reset();
 }
 
+void CarDriverBase::PrewarmBlood() {
+    while (hitFxAll.size() < bloodFxPrewarm) {
+        ParticleSystem* fx = MakeBloodFx();
+        if (!fx) break;
+        fx->GetGameObject()->SetActive(false);
+        hitFxPool.push_back(fx);
+    }
+}
+
 void CarDriverBase::Start() {
+    PrewarmBlood();  // riders not made by a car view
     const RemoteGameConfig& cfg = RemoteGameConfig::Current();
     flashRenderers.clear();
     for (MeshRenderer* r : outlineRenderers)
@@ -154,21 +164,26 @@ void CarDriverBase::OnDriverHit(glm::vec3 pos, bool isHeadHit, float playerDamag
     if (BloodFxOn()) PlayBlood(pos);
 }
 
+ParticleSystem* CarDriverBase::MakeBloodFx() {
+    if (!_hitFxLink) return nullptr;
+    // Active at once: the effect may sit below the template's root, and only its own object is
+    // switched on and off afterwards.
+    ParticleSystem* fx = _hitFxLink.Instantiate(GetGameObject(), true);
+    if (!fx) return nullptr;
+    hitFxAll.push_back(fx);
+    hitFxBusy.reserve(hitFxAll.size());
+    hitFxPool.reserve(hitFxAll.size());
+    return fx;
+}
+
 void CarDriverBase::PlayBlood(glm::vec3 pos) {
     ParticleSystem* fx = nullptr;
     if (!hitFxPool.empty()) {
         fx = hitFxPool.back();
         hitFxPool.pop_back();
-    } else if (_hitFxLink) {
-        // Active at once: the effect may sit below the template's root, and only its own
-        // object is switched on and off afterwards.
-        fx = _hitFxLink.Instantiate(GetGameObject(), true);
-        if (!fx) return;
-        hitFxAll.push_back(fx);
-        hitFxBusy.reserve(hitFxAll.size());
-        hitFxPool.reserve(hitFxAll.size());
     } else {
-        return;
+        fx = MakeBloodFx();
+        if (!fx) return;
     }
     fx->GetGameObject()->SetActive(true);
     fx->GetTransform().SetPosition(pos);

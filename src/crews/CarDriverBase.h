@@ -43,6 +43,9 @@ public:
     std::vector<BodiesMP> _otherBodies;
     // Blood effect; one is made per concurrent hit and then reused.
     Template<ParticleSystem> _hitFxLink;
+    // Blood effects made before any hit: by the car view that builds the crew, else at Start.
+    size_t bloodFxPrewarm = 0;
+    void PrewarmBlood();
 
     // Runtime.
     bool IsVisible = true;  // enemy bases show and hide their crews
@@ -104,6 +107,7 @@ private:
     void UpdateFlash();
     void UpdateFall();
     void PlayBlood(glm::vec3 pos);
+    ParticleSystem* MakeBloodFx();
 
     Subscription playerDeadSubscription;
     std::vector<MeshRenderer*> flashRenderers;

@@ -91,6 +91,7 @@ void CarViewBase::SpawnCharacters(const CarHealth& config) {
         Transform* parent = slot.carSlot ? slot.carSlot : &GetTransform();
         CarDriverBase* character = link ? link.Instantiate(parent) : nullptr;
         if (!character) continue;
+        character->PrewarmBlood();  // now, with the level, not on the first hit in the fight
         Transform& t = character->GetTransform();
         t.SetLocalPosition(glm::vec3(0.f));
         t.SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));

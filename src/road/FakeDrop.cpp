@@ -1,6 +1,5 @@
 #include "road/FakeDrop.h"
 
-#include <memory>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -124,13 +123,13 @@ void FakeDrop::LaunchWithTables(bool onFinish) {
         if (glm::dot(axis, axis) > 0.f) {
             const glm::vec3 unit = glm::normalize(axis);
             // Turned step by step on top of what physics does to the piece.
-            auto turned = std::make_shared<float>(0.f);
+            rotateTurned = 0.f;
             rotateTween = tweens
                               .Value(0.f, angle, seconds,
-                                     [this, unit, turned](float v) {
+                                     [this, unit](float v) {
                                          Transform& t = GetTransform();
-                                         const float step = glm::radians(v - *turned);
-                                         *turned = v;
+                                         const float step = glm::radians(v - rotateTurned);
+                                         rotateTurned = v;
                                          t.SetRotation(glm::angleAxis(step, unit) * t.Rotation());
                                      })
                               .SetEase(Ease::Linear)

@@ -63,6 +63,7 @@ protected:
 private:
     Tween unparentTween;
     Tween rotateTween;
+    float rotateTurned = 0.f;  // of the spin so far, degrees
     bool droped = false;
     bool looked = false;
 };

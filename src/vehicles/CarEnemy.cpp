@@ -83,6 +83,7 @@ void CarEnemy::CleanCars() {
 }
 
 void CarEnemy::OnLevelStarted(float delay, bool firstCar) {
+    if (VehicleView* view = MainCarView()) hitFx.Prewarm(_hitFxLink, &view->GetTransform(), hitFxPrewarm);
     Arrive(
         [this, firstCar] {
             if (firstCar) {

@@ -31,6 +31,8 @@ public:
 
     // Set on the template.
     Template<ParticleSystem> _hitFxLink;
+    // Hit effects made when the encounter starts (as many as a fight keeps playing at once).
+    size_t hitFxPrewarm = 0;
 
     float pushCdTimer = 0.f;
     bool ZeroPoint = true;

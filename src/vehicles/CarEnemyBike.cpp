@@ -46,6 +46,7 @@ void CarEnemyBike::CleanCars() {
 }
 
 void CarEnemyBike::OnLevelStarted(float delay, bool firstCar) {
+    hitFx.Prewarm(_hitFxLink, &GetTransform(), hitFxPrewarm);
     Arrive(
         [this, firstCar] {
             for (size_t i = 0; i < BikeCount(); ++i) {

@@ -26,6 +26,8 @@ public:
 
     // Set on the template.
     Template<ParticleSystem> _hitFxLink;
+    // Hit effects made when the encounter starts (as many as a fight keeps playing at once).
+    size_t hitFxPrewarm = 0;
     // Where each bike rides, in view order; bikes past the end of the list take its last entry.
     std::vector<glm::vec3> bikesLocalOffset;
 

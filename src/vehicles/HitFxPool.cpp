@@ -19,6 +19,18 @@ void HitFxPool::Play(const Template<ParticleSystem>& link, Transform* parent, gl
     busy.push_back(fx);
 }
 
+void HitFxPool::Prewarm(const Template<ParticleSystem>& link, Transform* parent, size_t count) {
+    if (!link) return;
+    idle.reserve(count);
+    busy.reserve(count);
+    while (Count() < count) {
+        ParticleSystem* fx = link.Instantiate(parent);
+        if (!fx) return;
+        fx->GetGameObject()->SetActive(false);
+        idle.push_back(fx);
+    }
+}
+
 void HitFxPool::Recycle() {
     for (size_t i = 0; i < busy.size();) {
         if (busy[i]->IsAlive()) {

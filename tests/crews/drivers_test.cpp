@@ -135,6 +135,26 @@ TEST_F(DriverTest, BloodEffectsAreReusedOnceFinished) {
     EXPECT_EQ(d->BloodFxCount(), 2u);
 }
 
+// Riders made with a level hold their blood effects before the fight: the first hits build none.
+TEST_F(DriverTest, PrewarmedBloodServesTheFirstHits) {
+    CarDriver* d = MakeCharacter(AnimationType::Gunner, 1000.f);
+    d->bloodFxPrewarm = 3;
+    d->PrewarmBlood();
+    d->PrewarmBlood();
+    EXPECT_EQ(d->BloodFxCount(), 3u);
+    std::vector<ParticleSystem*> fx;
+    d->GetGameObject()->GetComponentsInChildren(fx, true);
+    ASSERT_EQ(fx.size(), 3u);
+    for (ParticleSystem* p : fx) EXPECT_FALSE(p->GetGameObject()->ActiveSelf());
+    Step();  // Start finds them made
+    EXPECT_EQ(d->BloodFxCount(), 3u);
+    for (int i = 0; i < 3; ++i) d->OnDriverHit({}, false, 1.f, GunType::MachineGun);
+    EXPECT_EQ(d->BloodFxCount(), 3u);
+    for (ParticleSystem* p : fx) EXPECT_TRUE(p->IsPlaying());
+    d->OnDriverHit({}, false, 1.f, GunType::MachineGun);
+    EXPECT_EQ(d->BloodFxCount(), 4u) << "beyond the prewarmed ones a new one is made";
+}
+
 TEST_F(DriverTest, CharacterFlashIsRealTime) {
     CarDriver* d = MakeCharacter(AnimationType::Gunner, 80.f);
     Step();

@@ -25,6 +25,9 @@ namespace {
 using glm::vec3;
 using glm::vec4;
 
+// The most blood puffs one rider plays at once under steady fire (seen in the autoplay runs).
+constexpr size_t BloodFxAtOnce = 5;
+
 bool IsShooter(AnimationType kind) {
     return kind == AnimationType::Gunner || kind == AnimationType::GunnerSitter;
 }
@@ -111,6 +114,7 @@ Template<CarDriverBase> CharacterTemplate(AnimationType kind, const CrewTemplate
 
         AddRagdoll(d, m);
         d->_hitFxLink = Template<ParticleSystem>("Blood", [](GameObject* g) { return BuildBloodPuff(g); });
+        d->bloodFxPrewarm = BloodFxAtOnce;
 
         if (auto* s = dynamic_cast<CarDriverShooter*>(d)) SetUpShooter(s, m);
         if (auto* j = dynamic_cast<CarDriverRoofJumper*>(d)) SetUpJumper(j, m, options);

@@ -36,6 +36,9 @@ namespace {
 
 using glm::vec3;
 
+// The most hit sparks one enemy plays at once under steady fire (seen in the autoplay runs).
+constexpr size_t HitFxAtOnce = 3;
+
 // A detachable piece: a collider on the car's layer, a kinematic body that the drop wakes up.
 FakeDrop* MakePiece(GameObject* go, DropType side, int layer) {
     go->SetLayer(layer);
@@ -177,6 +180,7 @@ Template<CarBase> CarContent::EnemyController(CarType type) {
             auto* bikes = root->AddComponent<CarEnemyBike>();
             bikes->_hitFxLink = Template<ParticleSystem>(
                 "EnemyHitFx", [](GameObject* g) { return BuildHitSparks(g, "FxHit"); });
+            bikes->hitFxPrewarm = HitFxAtOnce;
             bikes->bikesLocalOffset = {BikeOffsets.begin(), BikeOffsets.end()};
             return bikes;
         });
@@ -184,6 +188,7 @@ Template<CarBase> CarContent::EnemyController(CarType type) {
         auto* car = root->AddComponent<CarEnemy>();
         car->_hitFxLink =
             Template<ParticleSystem>("EnemyHitFx", [](GameObject* g) { return BuildHitSparks(g, "FxHit"); });
+        car->hitFxPrewarm = HitFxAtOnce;
         return car;
     });
 }
