@@ -45,6 +45,21 @@ int ReadInt(const char* key, int def, int lo, int hi) {
 
 }  // namespace
 
+PlayerManager::PlayerManager() {
+    beforeSave = Prefs().OnBeforeSave.Subscribe([this] { WritePendingRecord(); });
+}
+
+PlayerManager::~PlayerManager() {
+    // The store is saved after the scene is gone when the window closes: hand it the last hits.
+    WritePendingRecord();
+}
+
+void PlayerManager::WritePendingRecord() {
+    if (!recordPending || !data) return;
+    recordPending = false;
+    Prefs().SetString(DataKey, JsonRecords::Write(*data));
+}
+
 int PlayerManager::PlayerLevel() {
     return ReadInt(LevelKey, 1, 1, MaxLevel);
 }
@@ -150,12 +165,13 @@ const PlayerData& PlayerManager::CurrentData() {
 
 void PlayerManager::SetCurrentData(const PlayerData& record) {
     data = record;
+    recordPending = false;
     Prefs().SetString(DataKey, JsonRecords::Write(*data));
     Prefs().Save();
 }
 
 void PlayerManager::DamagePlayer(float damage) {
-    PlayerData d = Data();
+    PlayerData& d = Data();  // in place: a copy of the record allocates
     if (d.CurrentArmor > 0.f) {
         if (d.CurrentArmor >= damage) {
             d.CurrentArmor -= damage;
@@ -169,7 +185,13 @@ void PlayerManager::DamagePlayer(float damage) {
     }
     d.CurrentHealth = std::clamp(d.CurrentHealth, 0.f, std::max(d.MaxHealth, 0.f));
     d.CurrentArmor = std::clamp(d.CurrentArmor, 0.f, std::max(d.MaxArmor, 0.f));
-    SetCurrentData(d);
+    if (d.CurrentHealth > 0.f) {
+        recordPending = true;
+        return;
+    }
+    recordPending = true;
+    WritePendingRecord();
+    Prefs().Save();
 }
 
 void PlayerManager::AddHealth(int percent) {

@@ -10,7 +10,11 @@
 namespace lf {
 
 // Everything about the player that survives a restart, on the prefs store. Every change is
-// written at once; the record, coins and keys are also flushed at once.
+// written at once; the record, coins and keys are also flushed at once, except a hit that leaves
+// the car running: serialising the record and flushing the whole store on every hit of a fight
+// would allocate and sync the disk many times a second, so such a hit stays in memory and goes
+// out with the next save of the store (any flush, the app's save on focus loss or quit) or when
+// the manager goes. A hit that wrecks the car is stored at once.
 class PlayerManager : public ManagerSingleton<PlayerManager> {
 public:
     static constexpr const char* LevelKey = "CURRENT_PLAYER_LEVEL";
@@ -67,14 +71,26 @@ public:
     void IncreaseLevelsComplete();
 
     // Drops the in-memory record so the next read loads the store again.
-    void ForgetLoadedData() { data.reset(); }
+    void ForgetLoadedData() {
+        data.reset();
+        recordPending = false;
+    }
+    // A hit is held in memory, not yet in the store.
+    bool IsRecordPending() const { return recordPending; }
+
+    PlayerManager();
+    ~PlayerManager() override;
 
 private:
     void SetCoins(int coins);
     void SetCurrentData(const PlayerData& record);
     PlayerData& Data();
+    // Writes a held hit into the store (the caller flushes).
+    void WritePendingRecord();
 
     std::optional<PlayerData> data;
+    bool recordPending = false;
+    Subscription beforeSave;
 };
 
 }  // namespace lf

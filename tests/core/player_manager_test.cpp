@@ -44,12 +44,41 @@ TEST_F(PlayerManagerTest, DamageTakesArmorFirstAndClamps) {
         EXPECT_FLOAT_EQ(d.CurrentHealth, c.wantHealth) << c.damage;
         EXPECT_FLOAT_EQ(d.CurrentArmor, c.wantArmor) << c.damage;
         EXPECT_EQ(d.IsPlayerDead(), c.dead) << c.damage;
-        // Stored at once, and the store flushed.
+        // A hit that leaves health is held until the store saves; one that empties it is stored
+        // and flushed at once.
         PlayerData stored;
         ASSERT_TRUE(JsonRecords::Read(Prefs().GetString(PlayerManager::DataKey), stored));
-        EXPECT_FLOAT_EQ(stored.CurrentHealth, c.wantHealth);
+        const bool atOnce = c.wantHealth <= 0.f;
+        EXPECT_FLOAT_EQ(stored.CurrentHealth, atOnce ? c.wantHealth : c.health) << c.damage;
+        EXPECT_EQ(Player()->IsRecordPending(), !atOnce) << c.damage;
+        EXPECT_TRUE(Prefs().Save());
+        ASSERT_TRUE(JsonRecords::Read(Prefs().GetString(PlayerManager::DataKey), stored));
+        EXPECT_FLOAT_EQ(stored.CurrentHealth, c.wantHealth) << c.damage;
+        EXPECT_FLOAT_EQ(stored.CurrentArmor, c.wantArmor) << c.damage;
+        EXPECT_FALSE(Player()->IsRecordPending());
         EXPECT_FALSE(Prefs().IsDirty());
     }
+}
+
+// The window closes by unloading the scene and then saving: hits the manager still held are in
+// the store by then. Any other change of the record writes the held hit with it.
+TEST_F(PlayerManagerTest, HeldHitsReachTheStoreWhenTheManagerGoesOrTheRecordChanges) {
+    StoreRecord(Record(300, 300, 0));
+    Player()->DamagePlayer(40);
+    Player()->AddGun(BoosterType::ZBeam, 3);
+    PlayerData stored;
+    ASSERT_TRUE(JsonRecords::Read(Prefs().GetString(PlayerManager::DataKey), stored));
+    EXPECT_FLOAT_EQ(stored.CurrentHealth, 260.f);
+    EXPECT_FALSE(Player()->IsRecordPending());
+
+    Player()->DamagePlayer(60);
+    ASSERT_TRUE(Player()->IsRecordPending());
+    GameObject::DestroyImmediate(Player()->GetGameObject());
+    player = nullptr;
+    EXPECT_TRUE(Prefs().IsDirty());
+    ASSERT_TRUE(JsonRecords::Read(Prefs().GetString(PlayerManager::DataKey), stored));
+    EXPECT_FLOAT_EQ(stored.CurrentHealth, 200.f);
+    EXPECT_EQ(stored.currentBoosters.size(), 2u);
 }
 
 TEST_F(PlayerManagerTest, HealthAndArmorPercentOfTheCapClamped) {

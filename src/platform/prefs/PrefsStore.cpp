@@ -346,6 +346,7 @@ std::string PrefsStore::Serialise() const {
 }
 
 bool PrefsStore::Save() {
+    OnBeforeSave.Invoke();
     if (!dirty) return true;
     const fs::path file = FilePath();
     if (!open) {

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/prefs/PrefsFileReader.h"
 
 namespace lf {
@@ -76,6 +77,9 @@ public:
     // aside (or copy, see KeepOriginal) is dealt with here first; while that fails, nothing is written
     // over it.
     bool Save();
+    // Raised first thing in every Save: owners of values kept in memory between saves write them
+    // in here, so they go out with this save.
+    Event<> OnBeforeSave;
     bool IsDirty() const { return dirty; }
     // Makes the next Save write even though nothing changed.
     void MarkDirty() { dirty = true; }
