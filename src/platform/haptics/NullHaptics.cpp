@@ -1,16 +1,17 @@
 #include "platform/haptics/NullHaptics.h"
 
-#include <algorithm>
-
 namespace lf {
 
 bool NullHaptics::Play(HapticPattern pattern) {
-    played.push_back(pattern);
+    if (played.size() < MaxRecords) played.push_back(pattern);
+    const auto i = static_cast<std::size_t>(pattern);
+    if (i < counts.size()) ++counts[i];
     return true;
 }
 
 int NullHaptics::Count(HapticPattern pattern) const {
-    return static_cast<int>(std::count(played.begin(), played.end(), pattern));
+    const auto i = static_cast<std::size_t>(pattern);
+    return i < counts.size() ? counts[i] : 0;
 }
 
 }  // namespace lf

@@ -21,6 +21,19 @@ TEST(HapticsTest, NullHapticsRecordsPatternsInOrder) {
     EXPECT_TRUE(haptics.Played().empty());
 }
 
+TEST(HapticsTest, ALongRunKeepsTheFirstPatternsAndCountsEveryOne) {
+    NullHaptics haptics;
+    const int total = static_cast<int>(NullHaptics::MaxRecords) + 10;
+    for (int i = 0; i < total; ++i) haptics.Play(i % 2 ? HapticPattern::HeavyImpact : HapticPattern::LightImpact);
+    EXPECT_EQ(haptics.Played().size(), NullHaptics::MaxRecords);
+    EXPECT_EQ(haptics.Played().back(), HapticPattern::HeavyImpact);
+    EXPECT_EQ(haptics.Count(HapticPattern::LightImpact), total / 2);
+    EXPECT_EQ(haptics.Count(HapticPattern::HeavyImpact), total / 2);
+    haptics.Clear();
+    EXPECT_EQ(haptics.Count(HapticPattern::HeavyImpact), 0);
+    EXPECT_TRUE(haptics.Played().empty());
+}
+
 TEST(HapticsTest, PatternsGrowStrongerAndLonger) {
     const Haptics::Rumble light = Haptics::RumbleOf(HapticPattern::LightImpact);
     const Haptics::Rumble medium = Haptics::RumbleOf(HapticPattern::MediumImpact);
