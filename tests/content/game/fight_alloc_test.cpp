@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <system_error>
+
+#include "content/autoplay/AutoplayBot.h"
+#include "content/scenes/GameScenes.h"
+#include "core/LevelManager.h"
+#include "platform/app/AppServices.h"
+#include "platform/app/GameLoop.h"
+#include "platform/audio/NullAudio.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/haptics/NullHaptics.h"
+#include "platform/input/Gestures.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/sdk/LocalSdk.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/sdk/Settings.h"
+#include "vehicles/CarBase.h"
+#include "vehicles/CarManager.h"
+
+#include "CountingNew.h"
+
+namespace lf {
+namespace {
+
+// Heap allocations per frame of the whole headless app loop, the autoplay bot included, over
+// the same seeded run the balance report plays.
+struct FightAllocCount {
+    long frames = 0;
+    long steadyFrames = 0;
+    long steadyAllocs = 0;
+    long allocatingFrames = 0;
+    long framesOver50 = 0;
+    long worstFrame = 0;
+    int levelsPlayed = 0;
+};
+
+// A frame is steady once the current enemy has been in the fight for more than a second and the
+// level is still on: arrivals, wrecks, the finish and level changes build things on purpose.
+constexpr double SettleSeconds = 1.0;
+
+FightAllocCount PlayCounted(int levels, uint32_t seed) {
+    FightAllocCount count;
+    const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("lf_fight_alloc_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    Time::Reset();
+    Random::InitState(seed);
+    Log::SetEchoToStderr(false);
+    PrefsStore::Instance().Open(dataDir);
+    PrefsStore::Instance().DeleteAll();
+
+    LocalSdkOptions sdkOptions = LocalSdkOptions::FromSettings(Settings::LoadDefault());
+    sdkOptions.DataDir = dataDir.string();
+    sdkOptions.InstantAds = true;
+    LocalSdk sdk(sdkOptions);
+    PublisherSdk::Set(&sdk);
+    sdk.Initialize("");
+    NullAudio audio;
+    NullHaptics haptics;
+    AppServices::Set(&audio, &haptics);
+    Gestures gestures;
+    {
+        SceneManager scenes;
+        RegisterGameScenes(scenes);
+        scenes.LoadSceneNow("Loading");
+
+        AutoplayBot::Options botOptions;
+        botOptions.levels = levels;
+        botOptions.seed = seed;
+        AutoplayBot bot(gestures, botOptions);
+        AppOptions options;
+        options.headless = true;
+        options.frames = std::numeric_limits<int>::max();
+        options.fixedDt = 0.0166f;
+        GameLoop loop(options);
+
+        const CarBase* enemy = nullptr;
+        int encountersDone = -1;
+        double enemySince = 0.0;
+        loop.AfterFrame = [&] {
+            bot.Step();
+            const long allocs = newCount.exchange(0);
+            ++count.frames;
+            const LevelManager* lm = LevelManager::Instance();
+            const CarManager* cars = CarManager::Instance();
+            const CarBase* now = cars ? cars->CurrentCarEnemy() : nullptr;
+            const LevelConfig* level = lm ? lm->CurrentLevelConfig() : nullptr;
+            const bool fighting =
+                lm && lm->IsLevelStarted && level && !level->IsLevelComplete && now && now->IsCarActive;
+            // An encounter ends when the level counts its enemy destroyed, even while the wreck
+            // stays the current car for a moment.
+            const int done = level ? level->destroyedCars : -1;
+            if (!fighting || now != enemy || done != encountersDone) {
+                enemy = fighting ? now : nullptr;
+                encountersDone = done;
+                enemySince = Time::UnscaledTime();
+                return;
+            }
+            if (Time::UnscaledTime() - enemySince <= SettleSeconds) return;
+            ++count.steadyFrames;
+            count.steadyAllocs += allocs;
+            if (allocs > 0) ++count.allocatingFrames;
+            if (allocs >= 50) ++count.framesOver50;
+            count.worstFrame = std::max(count.worstFrame, allocs);
+        };
+        loop.ShouldStop = [&] { return bot.Done(); };
+        newCount = 0;
+        countNews = true;
+        loop.Run(scenes);
+        countNews = false;
+        count.levelsPlayed = static_cast<int>(bot.Report().levels.size());
+        scenes.Unload();
+    }
+    AppServices::Set(nullptr, nullptr);
+    PublisherSdk::Set(nullptr);
+    PrefsStore::Instance().DeleteAll();
+    Log::SetEchoToStderr(true);
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+    return count;
+}
+
+TEST(FightAllocTest, SteadyFightFramesOfTheWholeLoopAllocateNothing) {
+#ifndef LF_COUNT_NEWS
+    GTEST_SKIP() << "allocation counting is off under sanitizers";
+#else
+    const FightAllocCount c = PlayCounted(10, 1);
+    std::printf("fight allocations: %ld frames, %ld steady, %ld allocations in them (%.3f per frame), "
+                "%ld frames allocate, %ld allocate >= 50, worst %ld\n",
+                c.frames, c.steadyFrames, c.steadyAllocs,
+                c.steadyFrames ? static_cast<double>(c.steadyAllocs) / static_cast<double>(c.steadyFrames) : 0.0,
+                c.allocatingFrames, c.framesOver50, c.worstFrame);
+    ASSERT_EQ(c.levelsPlayed, 10);
+    // Ten levels hold minutes of fighting; far fewer steady frames means the fight was not seen.
+    ASSERT_GT(c.steadyFrames, 5000);
+    EXPECT_LE(static_cast<double>(c.allocatingFrames), 0.01 * static_cast<double>(c.steadyFrames));
+    EXPECT_LE(static_cast<double>(c.steadyAllocs), 0.1 * static_cast<double>(c.steadyFrames));
+#endif
+}
+
+}  // namespace
+}  // namespace lf
