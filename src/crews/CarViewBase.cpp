@@ -91,7 +91,7 @@ void CarViewBase::SpawnCharacters(const CarHealth& config) {
         Transform* parent = slot.carSlot ? slot.carSlot : &GetTransform();
         CarDriverBase* character = link ? link.Instantiate(parent) : nullptr;
         if (!character) continue;
-        character->PrewarmBlood();  // now, with the level, not on the first hit in the fight
+        character->PrepareHitEffects();  // now, with the level, not on the first hit in the fight
         Transform& t = character->GetTransform();
         t.SetLocalPosition(glm::vec3(0.f));
         t.SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
@@ -374,6 +374,12 @@ void CarViewBase::CleanCarView() {
             part.drop->CleanDrop();
         }
         if (part.partShootListener) part.partShootListener->CleanListener();
+    }
+    // The body flies off on its own when the car is finished: bring it back too, or it outlives
+    // the view at the scene's root with the pieces that rode off on it.
+    if (carCaseRoot) {
+        if (carCaseRoot->IsDetached()) carCaseRoot->GetTransform().SetParent(root, true);
+        carCaseRoot->CleanDrop();
     }
     for (auto it = _generatedChars.rbegin(); it != _generatedChars.rend(); ++it) {
         CarDriverBase* c = *it;
