@@ -1,7 +1,7 @@
 #include "content/autoplay/AnalyticsTally.h"
 
+#include <filesystem>
 #include <fstream>
-#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -16,15 +16,36 @@ int AnalyticsTally::Count(std::string_view event) {
     if (const auto* scripted = dynamic_cast<const ScriptedSdk*>(&sdk)) return scripted->CountEvents(event);
     const auto* local = dynamic_cast<const LocalSdk*>(&sdk);
     if (!local || local->AnalyticsPath().empty()) return -1;
-    std::ifstream in(local->AnalyticsPath());
-    if (!in) return 0;
-    int n = 0;
+    if (local->AnalyticsPath() != path) {
+        path = local->AnalyticsPath();
+        offset = 0;
+        counts.clear();
+    }
+    ReadOn();
+    const auto it = counts.find(event);
+    return it == counts.end() ? 0 : it->second;
+}
+
+void AnalyticsTally::ReadOn() {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return;
+    if (static_cast<std::int64_t>(size) < offset) {  // started over: count it all again
+        offset = 0;
+        counts.clear();
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !in.seekg(offset)) return;
     std::string line;
     while (std::getline(in, line)) {
+        if (in.eof()) break;  // no newline yet: the writer may still be on it
+        offset += static_cast<std::int64_t>(line.size()) + 1;
         const auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_object() && j.value("event", std::string()) == event) ++n;
+        if (j.is_object()) {
+            const auto name = j.find("event");
+            if (name != j.end() && name->is_string()) ++counts[name->get<std::string>()];
+        }
     }
-    return n;
 }
 
 }  // namespace lf

@@ -178,9 +178,9 @@ void AutoplayBot::BeginLevel() {
     }
     levelStart = clock;
     levelFrameStart = frames;
-    summariesBefore = AnalyticsTally::Count("level_summary");
-    failsBefore = AnalyticsTally::Count("level_failed");
-    stageFailsBefore = AnalyticsTally::Count("stage_failed");
+    summariesBefore = tally.Count("level_summary");
+    failsBefore = tally.Count("level_failed");
+    stageFailsBefore = tally.Count("stage_failed");
     watched = nullptr;
     liftUntil = 0.0;
 }
@@ -204,8 +204,8 @@ void AutoplayBot::EndLevel(const char* result) {
         current.balance = pm->Coins() + current.coins;
         current.healthLeft = d.MaxHealth > 0.f ? std::max(d.CurrentHealth, 0.f) / d.MaxHealth : 0.f;
     }
-    auto sent = [](const char* event, int before) {
-        const int now = AnalyticsTally::Count(event);
+    auto sent = [this](const char* event, int before) {
+        const int now = tally.Count(event);
         return now < 0 || before < 0 ? -1 : now - before;
     };
     current.levelSummaryEvents = sent("level_summary", summariesBefore);

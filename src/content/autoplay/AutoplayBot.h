@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "content/autoplay/AnalyticsTally.h"
 #include "content/autoplay/AutoplayReport.h"
 #include "platform/core/Event.h"
 
@@ -80,6 +81,7 @@ private:
     int endScreen = 0;  // ScreenId that ended the level
     // Analytics totals when the level began.
     int summariesBefore = 0, failsBefore = 0, stageFailsBefore = 0;
+    AnalyticsTally tally;
     // The level number already continued once by video; a second loss there restarts.
     int continuedLevel = 0;
 
