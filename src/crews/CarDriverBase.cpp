@@ -43,7 +43,8 @@ void CarDriverBase::OnDisable() {
     playerDeadSubscription.Reset();
 }
 
-void CarDriverBase::PrewarmBlood() {
+void CarDriverBase::PrepareHitEffects() {
+    flashRenderers.reserve(outlineRenderers.size() + 1);  // filled at Start, which may come mid-fight
     while (hitFxAll.size() < bloodFxPrewarm) {
         ParticleSystem* fx = MakeBloodFx();
         if (!fx) break;
@@ -53,7 +54,7 @@ void CarDriverBase::PrewarmBlood() {
 }
 
 void CarDriverBase::Start() {
-    PrewarmBlood();  // riders not made by a car view
+    PrepareHitEffects();  // riders not made by a car view
     const RemoteGameConfig& cfg = RemoteGameConfig::Current();
     flashRenderers.clear();
     for (MeshRenderer* r : outlineRenderers)

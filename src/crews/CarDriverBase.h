@@ -43,9 +43,10 @@ public:
     std::vector<BodiesMP> _otherBodies;
     // Blood effect; one is made per concurrent hit and then reused.
     Template<ParticleSystem> _hitFxLink;
-    // Blood effects made before any hit: by the car view that builds the crew, else at Start.
+    // Blood effects and room for the hit flash, made before any hit: by the car view that builds
+    // the crew, else at Start.
     size_t bloodFxPrewarm = 0;
-    void PrewarmBlood();
+    void PrepareHitEffects();
 
     // Runtime.
     bool IsVisible = true;  // enemy bases show and hide their crews

@@ -83,6 +83,7 @@ void CarEnemy::CleanCars() {
 }
 
 void CarEnemy::OnLevelStarted(float delay, bool firstCar) {
+    ReserveRoutines(8);  // its pushes start once it has arrived, in the fight
     if (VehicleView* view = MainCarView()) hitFx.Prewarm(_hitFxLink, &view->GetTransform(), hitFxPrewarm);
     Arrive(
         [this, firstCar] {

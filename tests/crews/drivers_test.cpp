@@ -139,8 +139,8 @@ TEST_F(DriverTest, BloodEffectsAreReusedOnceFinished) {
 TEST_F(DriverTest, PrewarmedBloodServesTheFirstHits) {
     CarDriver* d = MakeCharacter(AnimationType::Gunner, 1000.f);
     d->bloodFxPrewarm = 3;
-    d->PrewarmBlood();
-    d->PrewarmBlood();
+    d->PrepareHitEffects();
+    d->PrepareHitEffects();
     EXPECT_EQ(d->BloodFxCount(), 3u);
     std::vector<ParticleSystem*> fx;
     d->GetGameObject()->GetComponentsInChildren(fx, true);

@@ -48,6 +48,10 @@ void Component::FixedUpdate() {
     GetScene()->DropTick(this, TickFixed);
 }
 
+void Component::ReserveRoutines(size_t count) {
+    routines.reserve(count);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!live) {
         Log::Warning("Routine couldn't be started because the component is not active");

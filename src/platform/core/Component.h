@@ -55,6 +55,8 @@ protected:
     virtual void FixedUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Room for this many routines at once, for a component whose first routine starts mid-play.
+    void ReserveRoutines(size_t count);
 
 private:
     friend class GameObject;

@@ -12,6 +12,7 @@
 #include "content/autoplay/AutoplayBot.h"
 #include "content/scenes/GameScenes.h"
 #include "core/LevelManager.h"
+#include "core/PlayerManager.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/GameLoop.h"
 #include "platform/audio/NullAudio.h"
@@ -45,8 +46,9 @@ struct FightAllocCount {
     int levelsPlayed = 0;
 };
 
-// A frame is steady once the current enemy has been in the fight for more than a second and the
-// level is still on: arrivals, wrecks, the finish and level changes build things on purpose.
+// A frame is steady once the current enemy has been in the fight for more than a second, the
+// level is still on and the player car still runs: arrivals, wrecks, the finish, the failed
+// screen and level changes build things on purpose.
 constexpr double SettleSeconds = 1.0;
 
 FightAllocCount PlayCounted(int levels, uint32_t seed) {
@@ -96,8 +98,9 @@ FightAllocCount PlayCounted(int levels, uint32_t seed) {
             const CarManager* cars = CarManager::Instance();
             const CarBase* now = cars ? cars->CurrentCarEnemy() : nullptr;
             const LevelConfig* level = lm ? lm->CurrentLevelConfig() : nullptr;
-            const bool fighting =
-                lm && lm->IsLevelStarted && level && !level->IsLevelComplete && now && now->IsCarActive;
+            PlayerManager* player = PlayerManager::Instance();
+            const bool fighting = lm && lm->IsLevelStarted && level && !level->IsLevelComplete && now &&
+                                  now->IsCarActive && player && player->CurrentData().CurrentHealth > 0.f;
             // An encounter ends when the level counts its enemy destroyed, even while the wreck
             // stays the current car for a moment.
             const int done = level ? level->destroyedCars : -1;
