@@ -347,7 +347,7 @@ RoadSegmentModel BuildRoadSegment(GameObject* parent, RoadTheme theme, const Roa
     auto groundMesh = ModelKit::Cached(key, [&] {
         ModelGeo ground("Ground");
         ground.Box(0, vec3(0.f, -0.15f, midZ), vec3(l.GroundWidth, 0.1f, l.Length + 0.02f));
-        for (const Patch& p : patches) ground.Box(1, p.centre, p.size, p.euler);
+        for (const Patch& patch : patches) ground.Box(1, patch.centre, patch.size, patch.euler);
         return ground.Build();
     });
     m.Ground = ModelKit::MeshObject(m.Root, "Ground", groundMesh,
