@@ -1,6 +1,11 @@
 #include "platform/core/Routine.h"
 
 #include <new>
+#include <vector>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -14,12 +19,10 @@ constexpr float kWaitSlack = 1e-5f;
 constexpr std::size_t kFrameGrain = 64;
 constexpr std::size_t kFrameClasses = 64;  // up to 4 KB
 
-struct FreeFrame {
-    FreeFrame* next;
-};
-
+// Idle frames by class. The lists live beside the frames, not in them, so a listed frame can be
+// poisoned whole and the leak checker still sees every one.
 struct FramePool {
-    FreeFrame* heads[kFrameClasses] = {};
+    std::vector<void*> idle[kFrameClasses];
     std::size_t pooled = 0;
 };
 
@@ -29,11 +32,17 @@ FramePool& Frames() {
     return *pool;
 }
 
-// Under AddressSanitizer every frame is its own allocation, so a use after free still shows.
+// Under AddressSanitizer a listed frame is poisoned, so a use after its routine ended still shows.
 #ifdef __SANITIZE_ADDRESS__
-constexpr bool kPoolFrames = false;
+void Poison(void* frame, std::size_t bytes) {
+    __asan_poison_memory_region(frame, bytes);
+}
+void Unpoison(void* frame, std::size_t bytes) {
+    __asan_unpoison_memory_region(frame, bytes);
+}
 #else
-constexpr bool kPoolFrames = true;
+void Poison(void*, std::size_t) {}
+void Unpoison(void*, std::size_t) {}
 #endif
 
 std::size_t FrameClass(std::size_t size) {
@@ -43,27 +52,34 @@ std::size_t FrameClass(std::size_t size) {
 
 void* Routine::promise_type::operator new(std::size_t size) {
     const std::size_t c = FrameClass(size);
-    if (!kPoolFrames || c >= kFrameClasses) return ::operator new(size);
+    if (c >= kFrameClasses) return ::operator new(size);
     FramePool& pool = Frames();
-    if (FreeFrame* f = pool.heads[c]) {
-        pool.heads[c] = f->next;
+    std::vector<void*>& idle = pool.idle[c];
+    if (!idle.empty()) {
+        void* frame = idle.back();
+        idle.pop_back();
         --pool.pooled;
-        return f;
+        Unpoison(frame, (c + 1) * kFrameGrain);
+        return frame;
     }
     return ::operator new((c + 1) * kFrameGrain);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
     const std::size_t c = FrameClass(size);
-    if (!kPoolFrames || c >= kFrameClasses) {
+    if (c >= kFrameClasses) {
         ::operator delete(frame);
         return;
     }
     FramePool& pool = Frames();
-    auto* f = static_cast<FreeFrame*>(frame);
-    f->next = pool.heads[c];
-    pool.heads[c] = f;
+    try {
+        pool.idle[c].push_back(frame);  // grows only past the most frames ever idle at once
+    } catch (const std::bad_alloc&) {
+        ::operator delete(frame);
+        return;
+    }
     ++pool.pooled;
+    Poison(frame, (c + 1) * kFrameGrain);
 }
 
 std::size_t Routine::PooledFrameCount() {

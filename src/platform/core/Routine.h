@@ -11,7 +11,8 @@ namespace lf {
 // Await NextFrame(), EndOfFrame(), Seconds(t), RealSeconds(t), Until(pred) or another Routine.
 // Routines take no reference parameters and never outlive their owner (it destroys them).
 // Coroutine frames come from a per-size free list (main thread only): once a routine of a kind
-// has run, starting it again allocates nothing.
+// has run, starting it again allocates nothing. Under AddressSanitizer the listed frames are
+// poisoned, so touching a finished routine's frame is still reported.
 class Routine {
 public:
     struct promise_type;

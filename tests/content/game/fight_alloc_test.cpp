@@ -135,9 +135,6 @@ FightAllocCount PlayCounted(int levels, uint32_t seed) {
 }
 
 TEST(FightAllocTest, SteadyFightFramesOfTheWholeLoopAllocateNothing) {
-#ifndef LF_COUNT_NEWS
-    GTEST_SKIP() << "allocation counting is off under sanitizers";
-#else
     const FightAllocCount c = PlayCounted(10, 1);
     std::printf("fight allocations: %ld frames, %ld steady, %ld allocations in them (%.3f per frame), "
                 "%ld frames allocate, %ld allocate >= 50, worst %ld\n",
@@ -149,7 +146,6 @@ TEST(FightAllocTest, SteadyFightFramesOfTheWholeLoopAllocateNothing) {
     ASSERT_GT(c.steadyFrames, 5000);
     EXPECT_LE(static_cast<double>(c.allocatingFrames), 0.01 * static_cast<double>(c.steadyFrames));
     EXPECT_LE(static_cast<double>(c.steadyAllocs), 0.1 * static_cast<double>(c.steadyFrames));
-#endif
 }
 
 }  // namespace

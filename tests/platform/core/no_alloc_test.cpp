@@ -57,9 +57,6 @@ TEST(InlineFunctionTest, CopiesAndMovesKeepTheirOwnCaptures) {
 }
 
 TEST(InlineFunctionTest, MakingCopyingAndCallingAllocateNothing) {
-#ifndef LF_COUNT_NEWS
-    GTEST_SKIP() << "allocation counting is off under sanitizers";
-#else
     int hits = 0;
     Capture capture{&hits, {}};
     newCount = 0;
@@ -76,7 +73,6 @@ TEST(InlineFunctionTest, MakingCopyingAndCallingAllocateNothing) {
     countNews = false;
     EXPECT_EQ(newCount.load(), 0);
     EXPECT_EQ(hits, 3);
-#endif
 }
 
 class Runner : public Component {};
@@ -108,7 +104,6 @@ TEST_F(RoutineFramesTest, RestartedRoutinesReuseTheirFrames) {
     round();
     ASSERT_EQ(runner->RunningRoutineCount(), 0u);
     ASSERT_EQ(ticks, 5);
-#ifdef LF_COUNT_NEWS
     EXPECT_GE(Routine::PooledFrameCount(), 3u) << "two outer frames and a nested one";
     newCount = 0;
     countNews = true;
@@ -116,7 +111,6 @@ TEST_F(RoutineFramesTest, RestartedRoutinesReuseTheirFrames) {
     countNews = false;
     EXPECT_EQ(newCount.load(), 0);
     EXPECT_EQ(ticks, 55);
-#endif
 }
 
 }  // namespace
