@@ -61,6 +61,13 @@ void UiShowcase::Step() {
             popups->ShowPopupWithId(name == "settings" ? PopupId::Settings : PopupId::Rate);
         return;
     }
+    if (failedAt >= 0) {
+        // The player's answer on the failed screen: continue by video, once its buttons are in.
+        if (frames - failedAt < 100 || GUIScreenManager::CurrentScreenId != ScreenId::LevelFailed) return;
+        done = true;
+        if (LevelFailedScreen* failed = FindInScene<LevelFailedScreen>()) failed->OnSkipClicked();
+        return;
+    }
     LevelManager* levels = LevelManager::Instance();
     const CarManager* cars = CarManager::Instance();
     CarBase* enemy = cars ? cars->CurrentCarEnemy() : nullptr;
@@ -97,7 +104,10 @@ void UiShowcase::Step() {
         enemy->CheckCarHp();
     } else if (name == "failed" || name == "ad") {
         if (fightFrames < 120) return;
-        done = true;
+        if (name == "ad")
+            failedAt = frames;
+        else
+            done = true;
         if (PlayerManager* player = PlayerManager::Instance()) player->DamagePlayer(1e6f);
         if (auto* player = dynamic_cast<CarPlayer*>(cars->CurrentCarPlayer())) player->FailLevel();
     }

@@ -20,6 +20,7 @@ private:
     int fightFrames = 0;
     bool done = false;
     int next = 0;
+    int failedAt = -1;  // the frame the failed screen was called up, for the video showcase
 };
 
 }  // namespace lf
