@@ -10,6 +10,7 @@
 #include "crews/CarViewBase.h"
 #include "feedback/AtlasManager.h"
 #include "feedback/SoundManager.h"
+#include "garage/UnlocksManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -28,6 +29,8 @@
 #include "vehicles/CameraController.h"
 #include "vehicles/CarBase.h"
 #include "vehicles/CarManager.h"
+#include "weapons/ActiveGuns.h"
+#include "weapons/GunsManager.h"
 #include "vehicles/PlayerInputManager.h"
 
 namespace lf {
@@ -93,6 +96,13 @@ void MainScreen::OnEnable() {
     hpChanged = PlayerManager::OnPlayerHpChanged.Subscribe([this] { UpdatePlayerHP(); });
     // The first move needs nothing from this screen; the subscription goes with it.
     moveStarted = PlayerInputManager::OnMoveStarted.Subscribe([this] { moveStarted.Reset(); });
+    newGunAdded = PlayerManager::OnNewGunAdded.Subscribe([this](BoosterType type, int clipSize) {
+        if (_activeGuns) _activeGuns->OnNewGunAdded(type, clipSize);
+    });
+    gunSelected = GunsManager::OnPlayerSelectActiveGun.Subscribe([this](GunType type) {
+        if (_activeGuns) _activeGuns->NewGunSelected(type);
+    });
+    newDecor = UnlocksManager::OnNewDecorAvailable.Subscribe([this](bool available) { OnNewDecorAvailable(available); });
     buttons.clear();
     auto bind = [this](Button* b, void (MainScreen::*fn)()) {
         if (b) buttons.push_back(b->OnClick.Subscribe([this, fn] { (this->*fn)(); }));
@@ -110,14 +120,18 @@ void MainScreen::OnDisable() {
     perfect.Reset();
     hpChanged.Reset();
     moveStarted.Reset();
+    newGunAdded.Reset();
+    gunSelected.Reset();
+    newDecor.Reset();
     buttons.clear();
 }
 
 void MainScreen::Show(bool immediately, std::function<void()> action) {
     currentHint = HintType::None;
     GUIScreen::Show(immediately, std::move(action));
-    // The unlock store arrives with the garage; until then there is never new decor.
-    SetActive(newDecorNotice, false);
+    const UnlocksManager* unlocks = UnlocksManager::Instance();
+    SetActive(newDecorNotice, unlocks && unlocks->IsNewDecorAvailable());
+    if (_activeGuns) _activeGuns->UpdateCurrentGuns();
     ShowPreGameScreen(true);
     boosterShopOpened = false;
     if (fakeFade) {

@@ -15,6 +15,7 @@
 
 namespace lf {
 
+class ActiveGuns;
 class Button;
 class GameObject;
 class Image;
@@ -72,7 +73,8 @@ public:
     GameObject* mainView = nullptr;
     ShopPanelHost* boostersShopView = nullptr;
     ShopPanelHost* decorShopView = nullptr;
-    GameObject* boostersView = nullptr;  // the active-gun panel's place
+    GameObject* boostersView = nullptr;  // the active-gun panel
+    ActiveGuns* _activeGuns = nullptr;
     GameObject* newDecorNotice = nullptr;
     Template<TutorialHint> _tutorHintLink;
     Button* optionsButton = nullptr;
@@ -155,6 +157,9 @@ private:
     Subscription perfect;
     Subscription hpChanged;
     Subscription moveStarted;
+    Subscription newGunAdded;
+    Subscription gunSelected;
+    Subscription newDecor;
     std::vector<Subscription> buttons;
 };
 

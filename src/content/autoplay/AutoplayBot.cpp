@@ -12,6 +12,7 @@
 #include "core/PlayerManager.h"
 #include "crews/CarDriverBase.h"
 #include "crews/CarViewBase.h"
+#include "crews/CarViewPlayer.h"
 #include "crews/ShootCarPartListener.h"
 #include "crews/ShootDriverListener.h"
 #include "platform/core/GameObject.h"
@@ -25,10 +26,17 @@
 #include "road/FakeDrop.h"
 #include "ui/GUIScreen.h"
 #include "ui/GUIScreenManager.h"
+#include "ui/MainScreen.h"
 #include "vehicles/CameraController.h"
 #include "vehicles/CarEnemy.h"
 #include "vehicles/CarManager.h"
 #include "vehicles/CursorManager.h"
+#include "vehicles/PlayerInputManager.h"
+#include "weapons/ActiveGunSlot.h"
+#include "weapons/ActiveGuns.h"
+#include "weapons/GunBase.h"
+#include "weapons/GunConfig.h"
+#include "weapons/GunsManager.h"
 
 namespace lf {
 
@@ -40,6 +48,8 @@ constexpr int SettleFrames = 30;
 constexpr double DodgeLiftSeconds = 0.55;
 // After this long on one encounter the bot goes for the crew instead of the parts.
 constexpr double CrewAfterSeconds = 8.0;
+// A player glances at the gun strip now and then, not every frame.
+constexpr double GunLookSeconds = 1.5;
 
 glm::vec2 ScreenCentre(const Gestures& g, float fx, float fy) {
     const glm::ivec2 s = g.ScreenSize();
@@ -48,6 +58,12 @@ glm::vec2 ScreenCentre(const Gestures& g, float fx, float fy) {
 
 bool Alive(const GameObject* go) {
     return go && go->ActiveInHierarchy() && !go->IsDestroyPending();
+}
+
+CarViewPlayer* PlayerCarView() {
+    const CarManager* cars = CarManager::Instance();
+    CarBase* player = cars ? cars->CurrentCarPlayer() : nullptr;
+    return player ? dynamic_cast<CarViewPlayer*>(player->MainCarView()) : nullptr;
 }
 
 }  // namespace
@@ -176,6 +192,13 @@ void AutoplayBot::BeginLevel() {
             current.encounterTypes.push_back(EnumText(e.type) +
                                              (e.count > 1 ? " x" + std::to_string(e.count) : ""));
     }
+    if (PlayerManager* pm = PlayerManager::Instance()) {
+        for (const auto& [type, count] : pm->CurrentData().currentBoosters)
+            if (type != BoosterType::Machinegun) current.boostersHeld.push_back(EnumText(type) + " x" + std::to_string(count));
+    }
+    gunUsed.fill(false);
+    gunTap = GunTap::None;
+    nextGunTry = 0.0;
     levelStart = clock;
     levelFrameStart = frames;
     summariesBefore = tally.Count("level_summary");
@@ -188,6 +211,8 @@ void AutoplayBot::BeginLevel() {
 void AutoplayBot::EndLevel(const char* result) {
     FingerUp();
     current.result = result;
+    for (size_t i = 0; i < gunUsed.size(); ++i)
+        if (gunUsed[i]) current.gunsUsed.push_back(EnumText(static_cast<GunType>(i)));
     current.simSeconds = clock - levelStart;
     current.frames = frames - levelFrameStart;
     if (const LevelConfig* config = LevelManager::Instance()->CurrentLevelConfig()) {
@@ -244,10 +269,13 @@ void AutoplayBot::Fight() {
         encounterStart = clock;
     }
     if (enemy && enemy->IsCarActive && ShouldDodge(*enemy)) {
+        gunTap = GunTap::None;
         FingerUp();
         liftUntil = clock + DodgeLiftSeconds;
         return;
     }
+    NoteGunUsed();
+    if (PickGun()) return;
     if (!fingerDown) {
         if (clock < liftUntil) return;
         FingerDown(ScreenCentre(gestures, 0.5f, 0.45f));
@@ -255,6 +283,56 @@ void AutoplayBot::Fight() {
     // Bike groups don't push but are shot at the same way.
     CarBase* foe = cars ? cars->CurrentCarEnemy() : nullptr;
     if (foe && foe->IsCarActive) Aim(*foe);
+}
+
+void AutoplayBot::NoteGunUsed() {
+    const PlayerInputManager* input = PlayerInputManager::Instance();
+    const CarViewPlayer* view = PlayerCarView();
+    const GunBase* gun = view ? view->CurrentSelectedGun() : nullptr;
+    if (!input || !input->ShootPressed() || !gun) return;
+    const auto i = static_cast<size_t>(gun->ConfigType());
+    if (i < gunUsed.size()) gunUsed[i] = true;
+}
+
+bool AutoplayBot::PickGun() {
+    switch (gunTap) {
+        case GunTap::Lifted:
+            FingerDown(slotPoint);
+            gunTap = GunTap::Down;
+            return true;
+        case GunTap::Down:
+            FingerUp();
+            gunTap = GunTap::None;
+            return true;
+        case GunTap::None:
+            break;
+    }
+    if (clock < nextGunTry || (warned && willDodge)) return false;
+    nextGunTry = clock + GunLookSeconds;
+    const MainScreen* main = MainScreen::Find();
+    const ActiveGuns* strip = main ? main->_activeGuns : nullptr;
+    const CarViewPlayer* view = PlayerCarView();
+    const GunsManager* guns = GunsManager::Instance();
+    if (!strip || !strip->GetGameObject()->ActiveInHierarchy() || !view || !guns || view->IsChangingWeapon()) return false;
+    const GunBase* selected = view->CurrentSelectedGun();
+    if (selected && selected->ConfigType() != GunType::MachineGun) return false;
+    for (const ActiveGunSlot* slot : strip->_slots) {
+        if (!slot || slot->IsSocketEmpty()) continue;
+        const GunType type = slot->HeldGun();
+        if (type == GunType::MachineGun || type == GunType::None || guns->IsGunOnCd(type)) continue;
+        const GunBase* gun = view->FindGun(type);
+        if (!gun || !gun->CurrentConfig || gun->CurrentConfig->clipLeft <= 0) continue;
+        const RectTransform* rect = slot->GetRectTransform();
+        Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+        if (!canvas) return false;
+        // Lift the aiming finger, tap the slot, and take aim again.
+        slotPoint = canvas->CanvasToScreen(rect->CanvasRect().Center());
+        FingerUp();
+        gunTap = GunTap::Lifted;
+        ++current.gunPicks;
+        return true;
+    }
+    return false;
 }
 
 bool AutoplayBot::ShouldDodge(CarEnemy& enemy) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -59,6 +60,10 @@ private:
     void Aim(CarBase& enemy);
     bool ShouldDodge(CarEnemy& enemy);
     void Press(RectTransform* button);
+    // Taps a slot of the gun strip when the car holds a loaded gun it is not firing; true while
+    // the tap is under way (the aiming finger is off the screen).
+    bool PickGun();
+    void NoteGunUsed();
     void FingerDown(glm::vec2 p);
     void FingerUp();
     void MoveFinger(glm::vec2 delta);
@@ -84,6 +89,13 @@ private:
     AnalyticsTally tally;
     // The level number already continued once by video; a second loss there restarts.
     int continuedLevel = 0;
+
+    // The gun-strip tap under way: finger lifted, then down on the slot, then up.
+    enum class GunTap { None, Lifted, Down };
+    GunTap gunTap = GunTap::None;
+    glm::vec2 slotPoint{0.f};
+    double nextGunTry = 0.0;
+    std::array<bool, 13> gunUsed{};  // by GunType number, this level
 
     // The push being watched.
     const CarEnemy* watched = nullptr;

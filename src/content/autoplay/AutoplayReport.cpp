@@ -52,6 +52,9 @@ std::string AutoplayReport::ToJson() const {
         events["stage_failed"] = l.stageFailedEvents;
         j["events"] = std::move(events);
         if (!l.afterFail.empty()) j["afterFail"] = l.afterFail;
+        j["boostersHeld"] = l.boostersHeld;
+        j["gunsUsed"] = l.gunsUsed;
+        j["gunPicks"] = l.gunPicks;
         list.push_back(std::move(j));
     }
     root["levels"] = std::move(list);

@@ -29,6 +29,11 @@ struct AutoplayReport {
         int stageFailedEvents = 0;
         // The failed screen's way on: "continue" (a rewarded video), "restart", or empty.
         std::string afterFail;
+        // Gun boosters on the car when the level began ("Plasmagun x40"), the guns that fired,
+        // and how often the bot picked a gun in the strip.
+        std::vector<std::string> boostersHeld;
+        std::vector<std::string> gunsUsed;
+        int gunPicks = 0;
     };
 
     std::vector<Level> levels;

@@ -10,6 +10,7 @@
 #include "content/game/ColliderKit.h"
 #include "content/models/CarModels.h"
 #include "content/models/EffectTemplates.h"
+#include "content/models/PlayerCarModels.h"
 #include "crews/CarViewEnemy.h"
 #include "crews/CarViewEnemyBike.h"
 #include "crews/CarViewPlayer.h"
@@ -17,6 +18,7 @@
 #include "crews/ShootCarPartListener.h"
 #include "crews/ShootGasCanListener.h"
 #include "crews/ShootMoneyBoxListener.h"
+#include "garage/PlayerCarConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -133,11 +135,18 @@ void WireView(CarViewBase* view, const CarModel& m, const CarTuning& car, bool p
 }  // namespace
 
 Template<VehicleView> CarContent::PlayerView() {
+    return PlayerView(PlayerCarType::Car_1);
+}
+
+Template<VehicleView> CarContent::PlayerView(PlayerCarType type) {
+    // The player's record says which seats are filled; the model and paint are the car's own.
     const CarTuning* record = GameTuning::Get().Car(CarType::Player);
-    if (!record) Log::Error("tuning: no record for the player car; it is drawn plain");
-    CarTuning car = record ? *record : CarTuning{CarType::Player, CarType::Player, {CarPaint{}}, {}, 1.f};
-    return Template<VehicleView>("PlayerCarView", [car](GameObject* root) -> VehicleView* {
-        const CarModel m = BuildPlayerCarModel(root, car.variants.front());
+    if (!record) Log::Error("tuning: no record for the player car; every seat is filled");
+    const CarTuning car = record ? *record : CarTuning{CarType::Player, CarType::Player, {CarPaint{}}, {}, 1.f};
+    const std::string name = "PlayerCarView_" + std::string(PlayerCarLookName(type));
+    return Template<VehicleView>(name, [type, car](GameObject* root) -> VehicleView* {
+        const PlayerCarModel pm = BuildPlayerCar(type, root, DefaultPlayerCarPaint(type));
+        const CarModel& m = pm.Car;
         auto* view = root->AddComponent<CarViewPlayer>();
         WireView(view, m, car, true);
         view->gunSocket = m.GunRoot;
@@ -146,8 +155,17 @@ Template<VehicleView> CarContent::PlayerView() {
         BuildHitSparks(sparks, "FxRoadSparks");
         sparks->SetActive(false);
         view->_sparksHit = sparks;
+        // The unlock store dresses the car with the parts installed on it.
+        auto* dressing = root->AddComponent<PlayerCarConfig>();
+        dressing->_decorSetup = DecorSetupOf(pm);
         return view;
     });
+}
+
+std::vector<CarDecorSetup> CarContent::DecorSetupOf(const PlayerCarModel& model) {
+    std::vector<CarDecorSetup> slots;
+    for (const DecorSlotModel& d : model.Decor) slots.push_back({d.Type, d.Holders, d.Anchors});
+    return slots;
 }
 
 Template<CarBase> CarContent::PlayerController() {

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/GameEnums.h"
+#include "garage/CarDecorSetup.h"
 #include "platform/core/Template.h"
 #include "vehicles/CarWithType.h"
 
@@ -17,6 +18,7 @@ class PartDropManager;
 class VehicleView;
 struct CarModel;
 struct CarTuning;
+struct PlayerCarModel;
 
 // The vehicles of the "Main" scene: controllers and views built on the car models, with a hit
 // listener and a collider on every part, crews in the slots and the player's gun socket.
@@ -24,7 +26,11 @@ class CarContent {
 public:
     // Views wear the enemy layer's colliders; the player's car is on its own layer. Each view is
     // the car record's model in one of its paints, with the seats the record fills (cars.json).
+    // The player's car of a type (the first car for PlayerView()) is dressed by the unlock store.
     static Template<VehicleView> PlayerView();
+    static Template<VehicleView> PlayerView(PlayerCarType type);
+    // The decor slots of a player car model as the dressing component takes them.
+    static std::vector<CarDecorSetup> DecorSetupOf(const PlayerCarModel& model);
     static Template<CarBase> PlayerController();
     static Template<VehicleView> EnemyView(const CarTuning& car, size_t variant);
     static Template<CarBase> EnemyController(CarType type);

@@ -7,6 +7,8 @@
 #include "content/game/CarContent.h"
 #include "content/game/GameUi.h"
 #include "content/game/RoadContent.h"
+#include "content/garage/GarageContent.h"
+#include "content/weapons/BoostersContent.h"
 #include "content/weapons/WeaponsContent.h"
 #include "core/LevelManager.h"
 #include "platform/core/GameObject.h"
@@ -34,6 +36,8 @@ void GameContent::BuildMain(Scene& scene) {
     GameUi::Build(scene, managers);
     CarContent::AddPartDropManager(managers);
     WeaponsContent::AddGunsManager(managers);
+    BoostersContent::AddBoostersManager(managers);
+    GarageContent::AddUnlocksManager(managers);
     SoundContent::AddSoundManager(managers);
 
     // The core's managers, then the real vehicles and road in place of their stand-ins; the level

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/ActiveGunsLayout.h"
 #include "content/ui/UiKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -156,8 +157,12 @@ void BuildHud(MainScreen* screen, GameObject* view) {
         UiKit::Bar(pl, "ArmorBar", {0.5f, 0.5f}, {40.f, -46.f}, {760.f, 28.f}, UiKit::Armor);
     UiKit::Text(pl, "ArmorText", {0.5f, 0.5f}, {40.f, -45.f}, {300.f, 30.f}, "ARMOR", 26.f);
 
-    // The active-gun panel's place (its slots arrive with the gun strip).
-    screen->boostersView = UiKit::Rect(view, "ActiveGuns", {1.f, 0.f}, {-120.f, 300.f}, {200.f, 300.f})->GetGameObject();
+    // The gun strip: a column over the road at the left, clear of the player's car and bars.
+    const float stripHeight = ActiveGunsLayout::SlotCount * (ActiveGunsLayout::SlotHeight + ActiveGunsLayout::SlotGap);
+    screen->boostersView = UiKit::Rect(view, "ActiveGuns", {0.f, 0.f}, {130.f, 250.f + stripHeight * 0.5f},
+                                       {ActiveGunsLayout::SlotWidth + 20.f, stripHeight})
+                               ->GetGameObject();
+    screen->_activeGuns = ActiveGunsLayout::Build(screen->boostersView);
 
     // Rating banner: crosses the screen between the two cars, below the cursor's band.
     RectTransform* banner = UiKit::Rect(view, "Banner", {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 170.f});

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/ui/GunIconSprites.h"
+
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/SpriteAtlasBuilder.h"
 
@@ -402,6 +404,18 @@ const Entry entries[] = {
          Landscape(p, vec4(0.68f, 0.86f, 0.65f, 1.f), vec4(0.15f, 0.45f, 0.22f, 1.f), vec4(0.38f, 0.62f, 0.3f, 1.f),
                    vec4(0.32f, 0.3f, 0.28f, 1.f), 4);
      }},
+    {"UiGun_MachineGun", GunIconSprites::Width, GunIconSprites::Height, {}, [](SpritePainter& p) { GunIconSprites::Paint(p, GunType::MachineGun); }},
+    {"UiGun_BoomR", GunIconSprites::Width, GunIconSprites::Height, {}, [](SpritePainter& p) { GunIconSprites::Paint(p, GunType::BoomR); }},
+    {"UiGun_FlameThrower", GunIconSprites::Width, GunIconSprites::Height, {}, [](SpritePainter& p) { GunIconSprites::Paint(p, GunType::FlameThrower); }},
+    {"UiGun_Minigun", GunIconSprites::Width, GunIconSprites::Height, {}, [](SpritePainter& p) { GunIconSprites::Paint(p, GunType::Minigun); }},
+    {"UiGun_HawkX2", GunIconSprites::Width, GunIconSprites::Height, {}, [](SpritePainter& p) { GunIconSprites::Paint(p, GunType::HawkX2); }},
+    {"UiGun_RX4", GunIconSprites::Width, GunIconSprites::Height, {}, [](SpritePainter& p) { GunIconSprites::Paint(p, GunType::RX4); }},
+    {"UiGun_ModelG", GunIconSprites::Width, GunIconSprites::Height, {}, [](SpritePainter& p) { GunIconSprites::Paint(p, GunType::ModelG); }},
+    {"UiGun_MrRed", GunIconSprites::Width, GunIconSprites::Height, {}, [](SpritePainter& p) { GunIconSprites::Paint(p, GunType::MrRed); }},
+    {"UiGun_Plasmagun", GunIconSprites::Width, GunIconSprites::Height, {}, [](SpritePainter& p) { GunIconSprites::Paint(p, GunType::Plasmagun); }},
+    {"UiGun_LightningGun", GunIconSprites::Width, GunIconSprites::Height, {}, [](SpritePainter& p) { GunIconSprites::Paint(p, GunType::LightningGun); }},
+    {"UiGun_Pulse", GunIconSprites::Width, GunIconSprites::Height, {}, [](SpritePainter& p) { GunIconSprites::Paint(p, GunType::Pulse); }},
+    {"UiGun_ZBeam", GunIconSprites::Width, GunIconSprites::Height, {}, [](SpritePainter& p) { GunIconSprites::Paint(p, GunType::ZBeam); }},
     {"UiStar", Icon, Icon, {}, [](SpritePainter& p) { Star(p, White); }},
     {"UiVs", 168, 128, {}, [](SpritePainter& p) { Versus(p, Red, Gold, false); }},
     {"UiVsBoss", 168, 152, {}, [](SpritePainter& p) { Versus(p, vec4(0.45f, 0.1f, 0.5f, 1.f), Gold, true); }},
@@ -420,6 +434,15 @@ const Entry entries[] = {
      [](SpritePainter& p) {
          p.FillRoundedRect(0, 0, 96, 96, 32, Ink);
          p.FillRoundedRect(6, 6, 84, 84, 27, White);
+     }},
+    // A hollow rounded frame with a dark rim on both sides: selection marks.
+    {"UiFrame",
+     96,
+     96,
+     {40, 40, 40, 40},
+     [](SpritePainter& p) {
+         p.StrokeRoundedRect(2, 2, 92, 92, 30, 16, Ink);
+         p.StrokeRoundedRect(5, 5, 86, 86, 27, 9, White);
      }},
     // A button face over a darker lip, so a flat tint still reads as raised.
     {"UiButton",
