@@ -4,7 +4,6 @@
 
 #include "core/PlayerManager.h"
 #include "core/RemoteGameConfig.h"
-#include "core/Unbuilt.h"
 #include "feedback/SoundManager.h"
 #include "garage/UnlocksManager.h"
 #include "platform/core/GameObject.h"
@@ -327,9 +326,17 @@ bool LevelManager::IsDecorShopFinish() {
     if (!Contains(DecorShopLevels(), LevelSlot(level))) return false;
     const LevelType type = currentLevelConfig->flow.type;
     if (type == LevelType::BonusLevel || type == LevelType::BossLevel) return false;
-    const UnlocksManager* unlocks = Unbuilt::Find<UnlocksManager>("IsAnyDecorAvailableForBuy");
-    return unlocks &&
-           (unlocks->IsAnyDecorAvailableForBuy() || unlocks->IsAnyUnlockedDecorAvailableToUpgrade());
+    const UnlocksManager* unlocks = UnlocksManager::Instance();
+    if (!unlocks || !(unlocks->IsAnyDecorAvailableForBuy() || unlocks->IsAnyUnlockedDecorAvailableToUpgrade()))
+        return false;
+    // The road can only stop at a shop the scene has; without one the level ends at the finish.
+    if (_decorShops.empty()) {
+        static bool reported = false;
+        if (!reported) Log::Warning("no decor shop in the scene: levels end at the finish line");
+        reported = true;
+        return false;
+    }
+    return true;
 }
 
 void LevelManager::EnemyCarDestroyed(bool afterBase) {

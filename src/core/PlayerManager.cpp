@@ -7,7 +7,6 @@
 
 #include "core/LevelManager.h"
 #include "core/RemoteGameConfig.h"
-#include "core/Unbuilt.h"
 #include "garage/UnlocksManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonRecords.h"
@@ -231,7 +230,7 @@ void PlayerManager::RecalculatePlayerHp() {
     const float oldMax = d.MaxHealth;
     if (d.IsUpgradesOn()) {
         std::vector<int> levels;
-        if (const UnlocksManager* unlocks = Unbuilt::Find<UnlocksManager>("CurrentCarDecorUpgradeLevels"))
+        if (const UnlocksManager* unlocks = UnlocksManager::Instance())
             unlocks->CurrentCarDecorUpgradeLevels(levels);
         int sum = 0;
         for (int level : levels)

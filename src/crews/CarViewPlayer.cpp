@@ -2,17 +2,17 @@
 
 #include "core/ExtensionMethods.h"
 #include "core/PlayerManager.h"
-#include "core/Unbuilt.h"
 #include "feedback/SoundKeys.h"
 #include "feedback/SoundManager.h"
 #include "garage/UnlocksManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/TweenService.h"
 #include "weapons/ActiveGunSlot.h"
-#include "weapons/BoosterGuns.h"
+#include "weapons/BoostersManager.h"
 #include "weapons/GunBase.h"
 #include "weapons/GunsManager.h"
 
@@ -106,8 +106,7 @@ void CarViewPlayer::OnCarCreated(const CarHealth& config) {
         if (GunsManager* gm = GunsManager::Instance())
             gm->PlayerSelectedGun(currentGuns.front()->ConfigType());
     }
-    if (UnlocksManager* unlocks = Unbuilt::Find<UnlocksManager>("DressPlayerCar"))
-        unlocks->DressPlayerCar(*this);
+    if (UnlocksManager* unlocks = UnlocksManager::Instance()) unlocks->DressPlayerCar(*this);
     if (PlayerManager* pm = PlayerManager::Instance()) pm->RecalculatePlayerHp();
 }
 
@@ -117,8 +116,19 @@ GunBase* CarViewPlayer::FindGun(GunType type) const {
     return nullptr;
 }
 
+GunType CarViewPlayer::GunOfBooster(BoosterType boosterType) {
+    BoostersManager* boosters = BoostersManager::Instance();
+    if (!boosters) {
+        Log::Error("no BoostersManager: the player's car carries no " + EnumText(boosterType));
+        return GunType::None;
+    }
+    // A booster without a catalogue entry gives no gun.
+    const BoosterConfig* config = boosters->GetBoosterConfigByType(boosterType);
+    return config ? config->gunType : GunType::None;
+}
+
 void CarViewPlayer::AddGun(BoosterType boosterType, int clipSize) {
-    const GunType gunType = BoosterGuns::GunOf(boosterType);
+    const GunType gunType = GunOfBooster(boosterType);
     if (gunType == GunType::None) return;
     GunsManager* gm = GunsManager::Instance();
     GunConfig* config = gm ? gm->GetGunConfigByType(gunType) : nullptr;
@@ -139,7 +149,7 @@ void CarViewPlayer::AddGun(BoosterType boosterType, int clipSize) {
 
 void CarViewPlayer::OnNewGunAdded(BoosterType boosterType, int clipSize) {
     AddGun(boosterType, clipSize);
-    OnGunSelected(BoosterType::None, BoosterGuns::GunOf(boosterType), clipSize);
+    OnGunSelected(BoosterType::None, GunOfBooster(boosterType), clipSize);
 }
 
 void CarViewPlayer::OnGunSelected(BoosterType /*boosterType*/, GunType gunType, int /*clipSize*/) {
@@ -224,8 +234,8 @@ bool CarViewPlayer::DamageCar(float damage) {
 }
 
 void CarViewPlayer::ChangeCarColor() {
-    const UnlocksManager* unlocks = Unbuilt::Find<UnlocksManager>("GetCarColorMaterialForCurrentCar");
-    if (unlocks) ReplacePaint(unlocks->CarPaintMat(), unlocks->GetCarColorMaterialForCurrentCar());
+    if (const UnlocksManager* unlocks = UnlocksManager::Instance())
+        ReplacePaint(unlocks->CarPaintMat(), unlocks->GetCarColorMaterialForCurrentCar());
 }
 
 void CarViewPlayer::OnCarRoadPush() {

@@ -64,6 +64,8 @@ protected:
 
 private:
     void AddGun(BoosterType boosterType, int clipSize);
+    // The gun a booster grants, from the booster catalogue; None without one.
+    static GunType GunOfBooster(BoosterType boosterType);
     const GunConfig* SelectedConfig() const;
     Routine ChangeWeaponRoutine();
 

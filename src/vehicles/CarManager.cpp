@@ -5,7 +5,6 @@
 #include "core/LevelManager.h"
 #include "core/PlayerManager.h"
 #include "core/RemoteGameConfig.h"
-#include "core/Unbuilt.h"
 #include "garage/UnlocksManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -132,7 +131,7 @@ const CarWithType* CarManager::StandInLink() const {
 }
 
 Template<VehicleView> CarManager::PlayerViewLink() const {
-    const UnlocksManager* unlocks = Unbuilt::Find<UnlocksManager>("CurrentGameCar");
+    const UnlocksManager* unlocks = UnlocksManager::Instance();
     Template<VehicleView> view = unlocks ? unlocks->CurrentGameCar() : Template<VehicleView>();
     return view ? view : _defaultPlayerView;
 }
