@@ -16,6 +16,10 @@ LevelFlow Flow(LevelType type, std::vector<LevelEnemiesSetup> enemies) {
 
 class LevelManagerTest : public GameFixture {
 protected:
+    // Only its presence matters here: the shop stop itself builds it.
+    static Template<DecorShop> ShopLink() {
+        return Template<DecorShop>("DecorShop", [](GameObject*) -> DecorShop* { return nullptr; });
+    }
     void SetUpManagers(int predefCount) {
         Presets();
         Player();
@@ -252,12 +256,22 @@ TEST_F(LevelManagerTest, DecorShopEndsOnlyListedOrdinaryLevelsWithSomethingForSa
                  {6, LevelType::BonusLevel, true, false}, {6, LevelType::BossLevel, true, false},
                  {7, LevelType::Level, true, false},   // slot 6 is not listed
                  {10, LevelType::Level, true, true}};  // slot 1 again
+    levels->_decorShops = {ShopLink()};
     for (const Case& c : cases) {
         PlayerManager::SetPlayerLevel(c.level);
         unlocks->decorForSale = c.forSale;
         levels->PrepareLevelConfig(Flow(c.type, {{CarType::CarOne, 1}}));
         EXPECT_EQ(levels->IsDecorShopFinish(), c.want) << c.level;
     }
+    // Upgrades to sell count as well.
+    PlayerManager::SetPlayerLevel(6);
+    unlocks->decorForSale = false;
+    unlocks->decorToUpgrade = true;
+    levels->PrepareLevelConfig(Flow(LevelType::Level, {{CarType::CarOne, 1}}));
+    EXPECT_TRUE(levels->IsDecorShopFinish());
+    // A scene without a shop to stop at ends the level at the finish.
+    levels->_decorShops.clear();
+    EXPECT_FALSE(levels->IsDecorShopFinish());
 }
 
 TEST_F(LevelManagerTest, RatingThresholds) {
@@ -353,6 +367,7 @@ TEST_F(LevelRunTest, EncountersRunInOrderAndTheLastEndsAtTheFinish) {
 TEST_F(LevelRunTest, DecorShopEndingJumpsToTheShopAndKeepsTheScreen) {
     unlocks->decorForSale = true;
     SetUpManagers(0);
+    levels->_decorShops = {ShopLink()};
     levels->_generatorLink = GeneratorLink();
     levels->randomFlow = {Flow(LevelType::Level, {{CarType::CarOne, 1}})};
     PlayerManager::SetPlayerLevel(6);
@@ -366,6 +381,21 @@ TEST_F(LevelRunTest, DecorShopEndingJumpsToTheShopAndKeepsTheScreen) {
     EXPECT_EQ(levels->CurrentGenerator()->SegmentsAhead, LevelManager::DefaultSpawnAhead);
     StepFor(2.f);
     EXPECT_EQ(screens->main->hides, 0);
+}
+
+TEST_F(LevelRunTest, WithoutADecorShopInTheSceneAShopLevelEndsAtTheFinish) {
+    unlocks->decorForSale = true;
+    SetUpManagers(0);
+    levels->_generatorLink = GeneratorLink();
+    levels->randomFlow = {Flow(LevelType::Level, {{CarType::CarOne, 1}})};
+    PlayerManager::SetPlayerLevel(6);
+    for (int i = 0; i < 10 && !levels->IsCarSpawned; ++i) Step();
+    levels->LevelStart();
+    Destroy(cars->CurrentCarEnemy());
+    EXPECT_EQ(levels->CurrentGenerator()->CurrentSequenceIndex(),
+              levels->CurrentGenerator()->FindSequence("Finish"));
+    StepFor(2.f);
+    EXPECT_EQ(screens->main->hides, 1);
 }
 
 TEST_F(LevelRunTest, NextLevelTearsDownAndRebuilds) {

@@ -12,6 +12,7 @@
 #include "content/AssetPaths.h"
 #include "content/LevelPlanner.h"
 #include "content/core/CoreContent.h"
+#include "content/garage/GarageContent.h"
 #include "content/core/GameTuning.h"
 #include "platform/render/Material.h"
 #include "road/PresetManager.h"
@@ -131,7 +132,7 @@ TEST_F(CoreContentTest, AssetsFolderFromTheEnvironment) {
 
 TEST_F(CoreContentTest, TheBuiltSceneGeneratesAPlayableFirstLevel) {
     CoreContent::AddCoreManagers(scene->Root(), GameTuning::Get());
-    scene->CreateObject("UnlocksManager")->AddComponent<FakeUnlocksManager>();  // not built yet
+    GarageContent::AddUnlocksManager(scene->Root());
     LevelManager* levels = LevelManager::Instance();
     CarManager* cars = CarManager::Instance();
     for (int i = 0; i < 10 && !levels->IsCarSpawned; ++i) Step();

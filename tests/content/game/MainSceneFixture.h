@@ -31,7 +31,6 @@ protected:
     }
     void BuildScene() {
         GameContent::BuildMain(*scene);
-        scene->CreateObject("UnlocksManager")->AddComponent<FakeUnlocksManager>();
     }
     void TearDown() override {
         SceneFixture::TearDown();

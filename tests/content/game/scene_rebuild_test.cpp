@@ -11,15 +11,16 @@
 #include "feedback/CurvesManager.h"
 #include "feedback/SoundManager.h"
 #include "feedback/TweensManager.h"
-#include "core/Unbuilt.h"
 #include "garage/UnlocksManager.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/road/TrackGenerator.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/UIInputDispatcher.h"
 #include "road/PartDropManager.h"
 #include "road/PresetManager.h"
+#include "ui/BoosterShopSlot.h"
 #include "ui/GUIPopupManager.h"
 #include "ui/GemsCollect.h"
 #include "ui/MainScreen.h"
@@ -30,6 +31,7 @@
 #include "vehicles/EnemyBaseTarget.h"
 #include "vehicles/PlayerInputManager.h"
 #include "weapons/ActiveGunSlot.h"
+#include "weapons/BoostersManager.h"
 #include "weapons/GunsManager.h"
 
 namespace lf {
@@ -66,7 +68,8 @@ const std::vector<Service>& Services() {
         {"UIInputDispatcher", [] { return static_cast<const Component*>(UIInputDispatcher::Current()); }},
         {"GemsCollect", InstanceOf<GemsCollect>},
         {"GUIPopupManager", InstanceOf<GUIPopupManager>},
-        {"UnlocksManager", InstanceOf<UnlocksManager>},  // the fixture's fake
+        {"UnlocksManager", InstanceOf<UnlocksManager>},
+        {"BoostersManager", InstanceOf<BoostersManager>},
     };
     return all;
 }
@@ -89,6 +92,10 @@ std::vector<size_t> Subscribers() {
             CarViewBase::OnCarDamaged.SubscriberCount(),
             PlayerManager::OnPlayerHpChanged.SubscriberCount(),
             PlayerManager::OnNewGunAdded.SubscriberCount(),
+            UnlocksManager::OnNewDecorAvailable.SubscriberCount(),
+            UnlocksManager::OnCarColorUpdated.SubscriberCount(),
+            UnlocksManager::OnChangeDecorPart.SubscriberCount(),
+            BoosterShopSlot::OnBoosterTaken.SubscriberCount(),
             PlayerManager::OnCoinsChanged.SubscriberCount(),
             PlayerManager::OnLevelChanged.SubscriberCount(),
             LevelManager::OnLevelStart.SubscriberCount(),
@@ -144,20 +151,30 @@ TEST_F(SceneRebuildTest, TornDownAndBuiltAgainTwiceLeavesNoStaleService) {
     }
 }
 
-// Without a stand-in the unbuilt unlock store is not quietly skipped: the first call says so.
-TEST_F(SceneRebuildTest, TheUnbuiltUnlockStoreSaysSoOnce) {
-#ifndef NDEBUG
-    GTEST_SKIP() << "debug builds stop at the report";
-#endif
+// The unlock store answers the roster: the road's car is the current car's own model, in its paint.
+TEST_F(SceneRebuildTest, TheRoadCarIsTheCurrentCarOfTheUnlockStore) {
+    ASSERT_GE(FramesUntil([&] { return LevelReady(); }, 300), 0);
+    UnlocksManager* unlocks = UnlocksManager::Instance();
+    ASSERT_NE(unlocks, nullptr);
+    EXPECT_EQ(CarManager::Instance()->CurrentCarPlayer()->MainCarView()->GetGameObject()->Name(),
+              unlocks->GetCurrentCarConfig()->gameCar.Name());
+
+    // Another car, bought and selected: the next level's road shows it.
     scene = std::make_unique<Scene>("Main");
     scene->MakeActive();
-    Unbuilt::Rearm();
-    LogCapture log;
-    GameContent::BuildMain(*scene);
+    BuildScene();
+    unlocks = UnlocksManager::Instance();
+    unlocks->UnlockNewCar(unlocks->FindCarConfig(PlayerCarType::Car_5));
+    unlocks->UpdateCarColor(PlayerCarType::Car_5, 6);
     ASSERT_GE(FramesUntil([&] { return LevelReady(); }, 300), 0);
-    Tap({270.f, 600.f});
-    for (int i = 0; i < 300; ++i) Frame();
-    EXPECT_EQ(log.Count("UnlocksManager is not built"), 1);
+    const VehicleView* view = CarManager::Instance()->CurrentCarPlayer()->MainCarView();
+    EXPECT_EQ(view->GetGameObject()->Name(), unlocks->FindCarConfig(PlayerCarType::Car_5)->gameCar.Name());
+    const auto* player = dynamic_cast<const CarViewBase*>(view);
+    ASSERT_NE(player, nullptr);
+    int painted = 0;
+    for (const MeshRenderer* r : player->ChangeCarMatsHere())
+        for (const auto& m : r->Materials()) painted += m == unlocks->GetCarColorByIndex(6);
+    EXPECT_GT(painted, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ViewFixture.h"
 #include "platform/render/ParticleSystem.h"
+#include "weapons/ActiveGunSlot.h"
+#include "weapons/BoostersManager.h"
 #include "weapons/GunBase.h"
 #include "weapons/GunsManager.h"
 
@@ -20,6 +22,12 @@ protected:
     void SetUp() override {
         ViewFixture::SetUp();
         guns = AddManager<GunsManager>("GunsManager");
+        // The booster catalogue says which gun each booster grants.
+        auto* boosters = AddManager<BoostersManager>("BoostersManager");
+        for (auto [booster, gun] : {std::pair{BoosterType::Machinegun, GunType::MachineGun},
+                                    std::pair{BoosterType::Minigun, GunType::Minigun},
+                                    std::pair{BoosterType::Flamethrower, GunType::FlameThrower}})
+            boosters->_boosterConfigs.push_back({EnumText(booster), "", booster, gun, {50, 100}});
         for (GunType t : {GunType::MachineGun, GunType::Minigun, GunType::FlameThrower}) {
             GunConfig c;
             c.type = t;
@@ -183,6 +191,17 @@ TEST_F(PlayerGunsTest, ANewGunBoosterAddsAndSelectsTheGun) {
     EXPECT_EQ(v->CurrentSelectedGun(), v->FindGun(GunType::FlameThrower));
     EXPECT_EQ(v->ClipSize(), 6);
     EXPECT_FALSE(v->FindGun(GunType::MachineGun)->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(PlayerGunsTest, TheGunStripPicksAGunAndTheCatalogueSaysWhichGunABoosterIs) {
+    Player()->AddGun(BoosterType::Minigun, 4);
+    Player()->AddGun(BoosterType::ZBeam, 9);  // no catalogue entry: no gun
+    auto* v = MakePlayer();
+    EXPECT_EQ(v->CurrentGuns().size(), 2u);
+    EXPECT_EQ(v->FindGun(GunType::ZBeam), nullptr);
+    ActiveGunSlot::OnGunSelected.Invoke(BoosterType::Minigun, GunType::Minigun, 4);
+    EXPECT_EQ(v->CurrentSelectedGun(), v->FindGun(GunType::Minigun));
+    EXPECT_EQ(selections.back(), GunType::Minigun);
 }
 
 TEST_F(PlayerGunsTest, ARoadPushShowsSparksForThreeSeconds) {
