@@ -112,7 +112,13 @@ TEST_F(BoostersTest, OffersFollowHealthArmorAndHeldGuns) {
 }
 
 TEST_F(BoostersTest, HeldGunGradesOnceUnlocked) {
+    StoreRecord(300.f, 0.f);
+    EXPECT_EQ(Amount(Offer(), BoosterType::Plasmagun), -1);
+    // Unlocking stores the gun, reports it and puts its booster on offer.
     Guns()->UnlockNewGun(GunType::Plasmagun);
+    EXPECT_EQ(Prefs().GetString(GunsManager::UNLOCKED_GUNS), "[1,2,7,9]");
+    EXPECT_EQ(items.items, std::vector<std::string>{"Gun_Plasmagun"});
+    EXPECT_NE(Amount(Offer(), BoosterType::Plasmagun), -1);
     struct Case {
         int held;
         int offered;
