@@ -24,9 +24,11 @@ PrefsStore& Prefs() {
     return PrefsStore::Instance();
 }
 
+// A collection property's write: the cache takes the value, the store its JSON, flushed at once.
 template <class T>
-void Store(const char* key, const T& value) {
-    Prefs().SetString(key, JsonRecords::Write(value));
+void Write(std::optional<T>& cache, const char* key, T value) {
+    cache = std::move(value);
+    Prefs().SetString(key, JsonRecords::Write(*cache));
     Prefs().Save();
 }
 
@@ -79,29 +81,27 @@ bool UnlocksManager::IsCatalogueCar(PlayerCarType type) const {
     return FindCarConfig(type) != nullptr;
 }
 
-const std::vector<PlayerCarType>& UnlocksManager::UnlockedCars() const {
-    if (unlockedCars) return *unlockedCars;
+std::vector<PlayerCarType> UnlocksManager::ReadCarList(const char* key) const {
     std::vector<PlayerCarType> stored;
     std::vector<PlayerCarType> list;
-    if (ReadStored(UNLOCKED_CARS, stored)) {
-        bool dropped = false;
-        for (PlayerCarType t : stored) {
-            if (!IsCatalogueCar(t) || Contains(list, t)) {
-                dropped = true;
-                continue;
-            }
-            list.push_back(t);
-        }
-        if (dropped) Log::Error(std::string("stored ") + UNLOCKED_CARS + " names unknown or repeated cars; they are dropped");
-    }
+    if (!ReadStored(key, stored)) return list;
+    for (PlayerCarType t : stored)
+        if (IsCatalogueCar(t) && !Contains(list, t)) list.push_back(t);
+    if (list.size() != stored.size())
+        Log::Error(std::string("stored ") + key + " names unknown or repeated cars; they are dropped");
+    return list;
+}
+
+const std::vector<PlayerCarType>& UnlocksManager::UnlockedCars() const {
+    if (unlockedCars) return *unlockedCars;
+    std::vector<PlayerCarType> list = ReadCarList(UNLOCKED_CARS);
     if (list.empty()) list.push_back(_carUnlockData.DefaultCar());
     unlockedCars = std::move(list);
     return *unlockedCars;
 }
 
 void UnlocksManager::SetUnlockedCars(std::vector<PlayerCarType> cars) {
-    unlockedCars = std::move(cars);
-    Store(UNLOCKED_CARS, *unlockedCars);
+    Write(unlockedCars, UNLOCKED_CARS, std::move(cars));
 }
 
 PlayerCarType UnlocksManager::CurrentCar() const {
@@ -151,8 +151,7 @@ const OrderedMap<PlayerCarType, int>& UnlocksManager::PlayerCarColors() const {
 }
 
 void UnlocksManager::SetPlayerCarColors(OrderedMap<PlayerCarType, int> colors) {
-    playerCarColors = std::move(colors);
-    Store(CAR_COLORS, *playerCarColors);
+    Write(playerCarColors, CAR_COLORS, std::move(colors));
 }
 
 float UnlocksManager::NextCarProgress() const {
@@ -167,27 +166,12 @@ void UnlocksManager::SetNextCarProgress(float progress) {
 }
 
 const std::vector<PlayerCarType>& UnlocksManager::SkipedCars() const {
-    if (_skipedCars) return *_skipedCars;
-    std::vector<PlayerCarType> stored;
-    std::vector<PlayerCarType> list;
-    if (ReadStored(SKIPED_CAR, stored)) {
-        bool dropped = false;
-        for (PlayerCarType t : stored) {
-            if (!IsCatalogueCar(t) || Contains(list, t)) {
-                dropped = true;
-                continue;
-            }
-            list.push_back(t);
-        }
-        if (dropped) Log::Error(std::string("stored ") + SKIPED_CAR + " names unknown or repeated cars; they are dropped");
-    }
-    _skipedCars = std::move(list);
+    if (!_skipedCars) _skipedCars = ReadCarList(SKIPED_CAR);
     return *_skipedCars;
 }
 
 void UnlocksManager::SetSkipedCars(std::vector<PlayerCarType> cars) {
-    _skipedCars = std::move(cars);
-    Store(SKIPED_CAR, *_skipedCars);
+    Write(_skipedCars, SKIPED_CAR, std::move(cars));
 }
 
 void UnlocksManager::LoadUnlockedDecor() const {
@@ -215,8 +199,7 @@ const OrderedMap<CarDecorType, std::vector<std::string>>& UnlocksManager::Unlock
 }
 
 void UnlocksManager::SetUnlockedCarDecor(OrderedMap<CarDecorType, std::vector<std::string>> decor) {
-    unlockedCarDecor = std::move(decor);
-    Store(UNLOCKED_DECOR, *unlockedCarDecor);
+    Write(unlockedCarDecor, UNLOCKED_DECOR, std::move(decor));
 }
 
 void UnlocksManager::LoadPlayerCarsDecor() const {
@@ -249,8 +232,7 @@ const std::vector<PlayerCarWithDecor>& UnlocksManager::PlayerCarsDecor() const {
 }
 
 void UnlocksManager::SetPlayerCarsDecor(std::vector<PlayerCarWithDecor> decor) {
-    playerCarsDecor = std::move(decor);
-    Store(PLAYER_CARS_DECOR, *playerCarsDecor);
+    Write(playerCarsDecor, PLAYER_CARS_DECOR, std::move(decor));
 }
 
 const std::vector<DecorTypeAndValue>& UnlocksManager::NewDecors() const {
@@ -267,8 +249,7 @@ const std::vector<DecorTypeAndValue>& UnlocksManager::NewDecors() const {
 }
 
 void UnlocksManager::SetNewDecors(std::vector<DecorTypeAndValue> marks) {
-    newDecors = std::move(marks);
-    Store(NEW_DECORS, *newDecors);
+    Write(newDecors, NEW_DECORS, std::move(marks));
 }
 
 void UnlocksManager::LoadUpgradedDecor() const {
@@ -305,8 +286,7 @@ const std::vector<DecorAndUpgradeLevel>& UnlocksManager::UpgradedDecor() const {
 }
 
 void UnlocksManager::SetUpgradedDecor(std::vector<DecorAndUpgradeLevel> levels) {
-    upgradedDecor = std::move(levels);
-    Store(UPGRADED_DECOR, *upgradedDecor);
+    Write(upgradedDecor, UPGRADED_DECOR, std::move(levels));
 }
 
 // ---------------------------------------------------------------------------------------------

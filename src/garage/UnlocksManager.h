@@ -165,6 +165,8 @@ private:
     const PlayerCarWithDecor* CarDecorRecord(PlayerCarType type) const;
     const DecorAndUpgradeLevel* UpgradeRecord(std::string_view partName) const;
     bool IsCatalogueCar(PlayerCarType type) const;
+    // A stored list of cars without the ones the catalogue lacks and without repeats.
+    std::vector<PlayerCarType> ReadCarList(const char* key) const;
 
     mutable std::optional<std::vector<PlayerCarType>> unlockedCars;
     mutable std::optional<std::vector<PlayerCarType>> _skipedCars;
