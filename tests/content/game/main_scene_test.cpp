@@ -9,6 +9,8 @@
 #include "crews/CarViewPlayer.h"
 #include "crews/ShootCarPartListener.h"
 #include "platform/core/GameObject.h"
+#include "platform/json/JsonRecords.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/road/TrackGenerator.h"
@@ -204,6 +206,31 @@ TEST_F(MainSceneTest, ContinueByVideoOnTheFailedScreen) {
     }
 }
 
+// A car with a gun booster: the bot taps its slot in the strip and fires it.
+TEST_F(AutoplayTest, TheBotPicksALoadedGunInTheStrip) {
+    PlayerData held;
+    held.currentBoosters[BoosterType::ModelG] = 40;
+    PrefsStore::Instance().SetInt(PlayerManager::LevelKey, 3);
+    PrefsStore::Instance().SetString(PlayerManager::DataKey, JsonRecords::Write(held));
+    scene = std::make_unique<Scene>("Main");
+    scene->MakeActive();
+    BuildScene();
+
+    AutoplayBot::Options options;
+    options.seed = 2;
+    AutoplayBot bot(gestures, options);
+    for (int frames = 0; frames < 60 * 90 && bot.Report().levels.empty(); ++frames) {
+        Frame();
+        bot.Step();
+    }
+    ASSERT_EQ(bot.Report().levels.size(), 1u);
+    const AutoplayReport::Level& level = bot.Report().levels[0];
+    EXPECT_EQ(level.boostersHeld, std::vector<std::string>{"ModelG x40"});
+    EXPECT_GE(level.gunPicks, 1);
+    EXPECT_NE(std::find(level.gunsUsed.begin(), level.gunsUsed.end(), "ModelG"), level.gunsUsed.end());
+    EXPECT_NE(std::find(level.gunsUsed.begin(), level.gunsUsed.end(), "MachineGun"), level.gunsUsed.end());
+}
+
 TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     AutoplayReport report;
     AutoplayReport::Level won;  // a different value in every field, so none can stand for another
@@ -226,6 +253,9 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     won.levelSummaryEvents = 9;
     won.levelFailedEvents = 10;
     won.stageFailedEvents = 11;
+    won.boostersHeld = {"Plasmagun x40"};
+    won.gunsUsed = {"MachineGun", "Plasmagun"};
+    won.gunPicks = 2;
     AutoplayReport::Level lost = won;
     lost.result = "lost";
     lost.afterFail = "continue";
@@ -256,7 +286,10 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
         {"balance", 140},
         {"simSeconds", 31.26},
         {"frames", 1875},
-        {"events", {{"level_summary", 9}, {"level_failed", 10}, {"stage_failed", 11}}}};
+        {"events", {{"level_summary", 9}, {"level_failed", 10}, {"stage_failed", 11}}},
+        {"boostersHeld", {"Plasmagun x40"}},
+        {"gunsUsed", {"MachineGun", "Plasmagun"}},
+        {"gunPicks", 2}};
     EXPECT_EQ(j["levels"][0], level) << j["levels"][0].dump();
     EXPECT_EQ(j["levels"][1]["result"], "lost");
     EXPECT_EQ(j["levels"][1]["afterFail"], "continue");
