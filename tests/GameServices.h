@@ -41,7 +41,6 @@ public:
     Template<VehicleView> gameCar;
     std::shared_ptr<Material> paintTemplate;
     std::shared_ptr<Material> paint;
-    int dressed = 0;
 
     bool IsAnyDecorAvailableForBuy() const override { return decorForSale; }
     bool IsAnyUnlockedDecorAvailableToUpgrade() const override { return decorToUpgrade; }
@@ -49,7 +48,6 @@ public:
     Template<VehicleView> CurrentGameCar() const override { return gameCar; }
     std::shared_ptr<Material> CarPaintMat() const override { return paintTemplate; }
     std::shared_ptr<Material> GetCarColorMaterialForCurrentCar() const override { return paint; }
-    void DressPlayerCar(CarViewPlayer&) override { ++dressed; }
 };
 
 // The real main screen with only its enemy name label; counts how often it is hidden.

@@ -4,6 +4,7 @@
 #include "core/PlayerManager.h"
 #include "feedback/SoundKeys.h"
 #include "feedback/SoundManager.h"
+#include "garage/PlayerCarConfig.h"
 #include "garage/UnlocksManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -106,7 +107,10 @@ void CarViewPlayer::OnCarCreated(const CarHealth& config) {
         if (GunsManager* gm = GunsManager::Instance())
             gm->PlayerSelectedGun(currentGuns.front()->ConfigType());
     }
-    if (UnlocksManager* unlocks = UnlocksManager::Instance()) unlocks->DressPlayerCar(*this);
+    // The car's dressing shows the current car's paint and installed parts.
+    if (const UnlocksManager* unlocks = UnlocksManager::Instance()) {
+        if (PlayerCarConfig* dressing = GetComponent<PlayerCarConfig>()) dressing->SetCurrentType(unlocks->CurrentCar());
+    }
     if (PlayerManager* pm = PlayerManager::Instance()) pm->RecalculatePlayerHp();
 }
 

@@ -1,6 +1,5 @@
 #include "garage/PlayerCarConfig.h"
 
-#include "crews/CarViewPlayer.h"
 #include "garage/UnlocksManager.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
@@ -20,14 +19,6 @@ void PlayerCarConfig::OnEnable() {
 void PlayerCarConfig::OnDisable() {
     colorSubscription.Reset();
     partSubscription.Reset();
-}
-
-CarViewPlayer* PlayerCarConfig::View() {
-    if (!viewLooked) {
-        cachedView = GetComponent<CarViewPlayer>();
-        viewLooked = true;
-    }
-    return cachedView;
 }
 
 void PlayerCarConfig::SetCurrentType(PlayerCarType type) {
@@ -53,13 +44,11 @@ void PlayerCarConfig::UpdateColorShopUI() {
 void PlayerCarConfig::OnCarColorUpdated(PlayerCarType car, int colorIndex) {
     const UnlocksManager* unlocks = UnlocksManager::Instance();
     if (car != currentType || !unlocks) return;
-    CarViewPlayer* view = View();
-    const std::vector<MeshRenderer*>& renderers = view ? view->ChangeCarMatsHere() : paintRenderers;
     const std::shared_ptr<Material> paint = unlocks->GetCarColorByIndex(colorIndex);
     const std::shared_ptr<Material> templateMat = unlocks->CarPaintMat();
     if (!paint || !templateMat) return;
     // By name: every paint is a copy of the template and keeps its name.
-    for (MeshRenderer* r : renderers) {
+    for (MeshRenderer* r : paintRenderers) {
         if (!r) continue;
         std::vector<std::shared_ptr<Material>> mats = r->Materials();
         bool changed = false;

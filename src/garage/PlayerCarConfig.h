@@ -9,7 +9,6 @@
 
 namespace lf {
 
-class CarViewPlayer;
 class Mesh;
 class MeshRenderer;
 
@@ -20,8 +19,7 @@ class PlayerCarConfig : public BaseBehaviour {
 public:
     // Set on the model.
     std::vector<CarDecorSetup> _decorSetup;
-    // Renderers to repaint on a model without a car view (the showroom models); a model with a
-    // view repaints the view's list.
+    // The renderers whose paint material is swapped (the car view's list on a road car).
     std::vector<MeshRenderer*> paintRenderers;
 
     PlayerCarType CurrentType() const { return currentType; }
@@ -39,12 +37,9 @@ protected:
     void OnDisable() override;
 
 private:
-    CarViewPlayer* View();
     static void ShowPart(const CarDecorSetup& slot, const std::shared_ptr<Mesh>& mesh);
 
     PlayerCarType currentType = PlayerCarType::None;
-    CarViewPlayer* cachedView = nullptr;
-    bool viewLooked = false;
     Subscription colorSubscription;
     Subscription partSubscription;
 };

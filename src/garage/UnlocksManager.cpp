@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "core/RemoteGameConfig.h"
-#include "crews/CarViewPlayer.h"
-#include "garage/PlayerCarConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -688,10 +686,6 @@ void UnlocksManager::CurrentCarDecorUpgradeLevels(std::vector<int>& out) const {
 Template<VehicleView> UnlocksManager::CurrentGameCar() const {
     const CarConfig* car = GetCurrentCarConfig();
     return car ? car->gameCar : Template<VehicleView>();
-}
-
-void UnlocksManager::DressPlayerCar(CarViewPlayer& view) {
-    if (PlayerCarConfig* dressing = view.GetComponent<PlayerCarConfig>()) dressing->SetCurrentType(CurrentCar());
 }
 
 void UnlocksManager::ForgetLoaded() {

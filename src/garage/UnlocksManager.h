@@ -22,7 +22,6 @@
 
 namespace lf {
 
-class CarViewPlayer;
 class Material;
 class Mesh;
 class VehicleView;
@@ -145,8 +144,6 @@ public:
     virtual void CurrentCarDecorUpgradeLevels(std::vector<int>& out) const;
     // The game view of the current car's config (GetCurrentCarConfig().gameCar).
     virtual Template<VehicleView> CurrentGameCar() const;
-    // Dresses the player's car view: its car type, paint and installed parts.
-    virtual void DressPlayerCar(CarViewPlayer& view);
 
     // The generated paint materials (built when the store starts, or on first need).
     const std::vector<std::shared_ptr<Material>>& CarMats() const;

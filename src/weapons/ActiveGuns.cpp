@@ -4,7 +4,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/UiMotion.h"
 #include "vehicles/PlayerInputManager.h"
 #include "weapons/ActiveGunSlot.h"
 #include "weapons/BoostersManager.h"
@@ -28,7 +27,7 @@ ActiveGunSlot* ActiveGuns::FindSlot(BoosterType boosterType) const {
 
 void ActiveGuns::UpdateCurrentGuns() {
     if (slotsRoot) {
-        UiMotion::Cancel(slotsRoot->GetGameObject());
+        TweenService::Get().KillTweensOf(slotsRoot->GetGameObject());
         slotsRoot->SetAnchoredPosition3D(glm::vec3(0.f));
     }
     for (ActiveGunSlot* slot : _slots)
@@ -82,9 +81,18 @@ void ActiveGuns::NewGunSelected(GunType gunType) {
 
 void ActiveGuns::OnShootActivated(bool active) {
     if (!slotsRoot) return;
-    UiMotion::Cancel(slotsRoot->GetGameObject());
-    // Unscaled: the strip moves at normal speed in slow motion.
-    UiMotion::AnchoredY(slotsRoot, active ? ShootingOffset : 0.f, SlideSeconds).SetEase(Ease::InOutSine).SetUpdate(true);
+    TweenService& tweens = TweenService::Get();
+    tweens.KillTweensOf(slotsRoot->GetGameObject());
+    // The rect's anchored y; unscaled, so the strip moves at normal speed in slow motion.
+    Ref<RectTransform> rect(slotsRoot);
+    tweens.To([rect] { return rect ? rect->AnchoredPosition().y : 0.f; },
+              [rect](float y) {
+                  if (rect) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+              },
+              active ? ShootingOffset : 0.f, SlideSeconds)
+        .SetEase(Ease::InOutSine)
+        .SetUpdate(true)
+        .SetTarget(slotsRoot->GetGameObject());
 }
 
 }  // namespace lf

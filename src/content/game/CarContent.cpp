@@ -158,6 +158,7 @@ Template<VehicleView> CarContent::PlayerView(PlayerCarType type) {
         // The unlock store dresses the car with the parts installed on it.
         auto* dressing = root->AddComponent<PlayerCarConfig>();
         dressing->_decorSetup = DecorSetupOf(pm);
+        dressing->paintRenderers = view->ChangeCarMatsHere();
         return view;
     });
 }
