@@ -6,7 +6,7 @@
 #include "core/RemoteGameConfig.h"
 #include "crews/CarDriverBase.h"
 #include "crews/CarDriverRoofJumper.h"
-#include "crews/CarViewTurret.h"
+#include "crews/EnemyCarGunBase.h"
 #include "crews/CharacterSocketBase.h"
 #include "crews/ShootCarPartListener.h"
 #include "platform/core/GameObject.h"
@@ -71,7 +71,7 @@ void CarViewBase::OnCarCreated(const CarHealth& config) {
     DamageMp = RemoteGameConfig::Current().EnemyDamageMultiplier(PlayerManager::DifficultyLevelsComplete());
 
     SpawnCharacters(config);
-    for (CarViewTurret* turret : carGuns)
+    for (EnemyCarGunBase* turret : carGuns)
         if (turret) turret->OnCarCreated(this);
     ConnectParts(config);
 
@@ -262,7 +262,7 @@ void CarViewBase::StartBehaviour() {
         CharacterSocketBase* socket = c ? c->CurrentSocket.Get() : nullptr;
         if (socket && !c->IsDead()) socket->StartBehaviour();
     }
-    for (CarViewTurret* turret : carGuns)
+    for (EnemyCarGunBase* turret : carGuns)
         if (turret) turret->StartBehaviour();
 }
 
@@ -274,7 +274,7 @@ void CarViewBase::StopBehaviour() {
 void CarViewBase::OnPlayedDead() {
     for (auto it = _generatedChars.rbegin(); it != _generatedChars.rend(); ++it)
         if (CharacterSocketBase* socket = *it ? (*it)->CurrentSocket.Get() : nullptr) socket->OnPlayedDead();
-    for (CarViewTurret* turret : carGuns)
+    for (EnemyCarGunBase* turret : carGuns)
         if (turret) turret->OnPlayedDead();
 }
 
@@ -388,7 +388,7 @@ void CarViewBase::CleanCarView() {
         if (!c->GetTransform().Parent()) c->GetTransform().SetParent(&GetTransform(), true);
         if (CharacterSocketBase* socket = c->CurrentSocket.Get()) socket->CleanCarView();
     }
-    for (CarViewTurret* turret : carGuns)
+    for (EnemyCarGunBase* turret : carGuns)
         if (turret) turret->CleanCarView();
 }
 

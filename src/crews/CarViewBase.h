@@ -18,7 +18,7 @@ namespace lf {
 
 class BoxCollider;
 class CarDriverBase;
-class CarViewTurret;
+class EnemyCarGunBase;
 class Component;
 class FakeDrop;
 class GameObject;
@@ -48,7 +48,7 @@ public:
     std::vector<MeshRenderer*> changeCarMatsHere;
     Transform* partsRoot = nullptr;
     std::vector<Transform*> disableOnBlow;
-    std::vector<CarViewTurret*> carGuns;
+    std::vector<EnemyCarGunBase*> carGuns;
     std::vector<SupDropConfig> _supDropConfigs;
     FakeDrop* carCaseRoot = nullptr;
     // Switched off when the car is blown apart; any component (the pose driver of the car).

@@ -88,57 +88,68 @@ void FakeDrop::DropPart(glm::vec3 /*carCenter*/, bool onFinish) {
 void FakeDrop::MakeDebris() {
     GetGameObject()->SetLayerRecursively(LayerMask::CarPartsDroped);
     // Our mesh colliders are convex hulls already.
-    if (Rigidbody* body = PartBody()) {
-        body->SetKinematic(false);
-        body->SetUseGravity(true);
-        body->WakeUp();
+    HandToPhysics(PartBody());
+}
+
+void FakeDrop::HandToPhysics(Rigidbody* body) {
+    if (!body) return;
+    body->SetKinematic(false);
+    body->SetUseGravity(true);
+    body->WakeUp();
+}
+
+Tween FakeDrop::Push(Transform& piece, Rigidbody* body, const PushDrop& push) {
+    Tween detach;
+    const float unparent = push.UnparentTime();
+    if (unparent <= 0.f) {
+        piece.SetParent(nullptr, true);
+    } else {
+        Transform* t = &piece;
+        detach = TweenService::Get()
+                     .DelayedCall(unparent, [t] { t->SetParent(nullptr, true); })
+                     .SetTarget(piece.GetGameObject());
     }
+    if (body) body->AddForce(push.dropVector * push.DropForce(), ForceMode::Impulse);
+    return detach;
+}
+
+Tween FakeDrop::Spin(Transform& piece, const RotateDrop& rotate, float& turnedSoFar) {
+    const glm::vec3 axis = rotate.rotateVector;
+    if (glm::dot(axis, axis) <= 0.f) return {};
+    const glm::vec3 unit = glm::normalize(axis);
+    Transform* t = &piece;
+    float* turned = &turnedSoFar;
+    *turned = 0.f;
+    // Turned step by step on top of what physics does to the piece.
+    Tween spin = TweenService::Get()
+                     .Value(0.f, rotate.RotateForce(), rotate.RotateTime(),
+                            [t, unit, turned](float v) {
+                                const float step = glm::radians(v - *turned);
+                                *turned = v;
+                                t->SetRotation(glm::angleAxis(step, unit) * t->Rotation());
+                            })
+                     .SetEase(Ease::Linear)
+                     .SetTarget(piece.GetGameObject());
+    if (rotate.rotateCurve.KeyCount() > 0) spin.SetEase(rotate.rotateCurve);
+    return spin;
+}
+
+void FakeDrop::LogMissing(const char* what, DropType side, bool onFinish) {
+    Log::Error(Missing(what, side, onFinish));
 }
 
 void FakeDrop::LaunchWithTables(bool onFinish) {
     const PartDropManager* tables = PartDropManager::Instance();
     const PushDrop* push = tables ? tables->GetPushConfig(_dropType, onFinish) : nullptr;
     const RotateDrop* rotate = tables ? tables->GetRotateConfig(_dropType, onFinish) : nullptr;
-    TweenService& tweens = TweenService::Get();
-    GameObject* self = GetGameObject();
-
-    if (push) {
-        const float unparent = push->UnparentTime();
-        if (unparent <= 0.f) {
-            GetTransform().SetParent(nullptr, true);
-        } else {
-            unparentTween = tweens.DelayedCall(unparent, [this] { GetTransform().SetParent(nullptr, true); })
-                                .SetTarget(self);
-        }
-        if (Rigidbody* body = PartBody())
-            body->AddForce(push->dropVector * push->DropForce(), ForceMode::Impulse);
-    } else {
-        Log::Error(Missing("NO PUSH CONFIG ", _dropType, onFinish));
-    }
-
-    if (rotate) {
-        const glm::vec3 axis = rotate->rotateVector;
-        const float angle = rotate->RotateForce();
-        const float seconds = rotate->RotateTime();
-        if (glm::dot(axis, axis) > 0.f) {
-            const glm::vec3 unit = glm::normalize(axis);
-            // Turned step by step on top of what physics does to the piece.
-            rotateTurned = 0.f;
-            rotateTween = tweens
-                              .Value(0.f, angle, seconds,
-                                     [this, unit](float v) {
-                                         Transform& t = GetTransform();
-                                         const float step = glm::radians(v - rotateTurned);
-                                         rotateTurned = v;
-                                         t.SetRotation(glm::angleAxis(step, unit) * t.Rotation());
-                                     })
-                              .SetEase(Ease::Linear)
-                              .SetTarget(self);
-            if (rotate->rotateCurve.KeyCount() > 0) rotateTween.SetEase(rotate->rotateCurve);
-        }
-    } else {
-        Log::Error(Missing("NO ROTATE CONFIG ", _dropType, onFinish));
-    }
+    if (push)
+        unparentTween = Push(GetTransform(), PartBody(), *push);
+    else
+        LogMissing("NO PUSH CONFIG ", _dropType, onFinish);
+    if (rotate)
+        rotateTween = Spin(GetTransform(), *rotate, rotateTurned);
+    else
+        LogMissing("NO ROTATE CONFIG ", _dropType, onFinish);
 }
 
 void FakeDrop::FixedUpdate() {

@@ -13,6 +13,9 @@ class Collider;
 class GameObject;
 class Rigidbody;
 class ShootListener;
+class Transform;
+struct PushDrop;
+struct RotateDrop;
 
 // A piece that can be shot off a car: on DropPart it turns into loose debris, pushed and spun by
 // the part-drop tables for its side. Debris that falls below the road is hidden when out of view
@@ -49,6 +52,17 @@ public:
 
     // True once the piece has been detached from its car (it flew off).
     bool IsDetached() const;
+
+    // The launch pieces every drop kind shares. A body handed to physics is dynamic with gravity.
+    static void HandToPhysics(Rigidbody* body);
+    // Impulse dropVector * DropForce, and detaching after UnparentTime (at once when <= 0); the
+    // returned tween is the pending detach, tied to the piece.
+    static Tween Push(Transform& piece, Rigidbody* body, const PushDrop& push);
+    // Turns the piece about rotateVector by RotateForce degrees over RotateTime, on top of what
+    // physics does to it; turnedSoFar keeps the angle between steps and must outlive the tween.
+    static Tween Spin(Transform& piece, const RotateDrop& rotate, float& turnedSoFar);
+    // "NO PUSH CONFIG LeftPart | False" and the like.
+    static void LogMissing(const char* what, DropType side, bool onFinish);
 
 protected:
     void Start() override;

@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "road/FakeDropCollectorBox.h"
 #include "road/PresetManager.h"
 #include "ui/GUIPopupManager.h"
 #include "ui/GUIScreenManager.h"
@@ -94,6 +95,7 @@ void MainScreen::OnEnable() {
     });
     perfect = LevelManager::OnPerfect.Subscribe([this](PerfectType type) { ShowPerfect(type); });
     hpChanged = PlayerManager::OnPlayerHpChanged.Subscribe([this] { UpdatePlayerHP(); });
+    addedCoins = FakeDropCollectorBox::OnAddedCoins.Subscribe([this] { OnAddedCoins(); });
     // The first move needs nothing from this screen; the subscription goes with it.
     moveStarted = PlayerInputManager::OnMoveStarted.Subscribe([this] { moveStarted.Reset(); });
     newGunAdded = PlayerManager::OnNewGunAdded.Subscribe([this](BoosterType type, int clipSize) {
@@ -118,6 +120,7 @@ void MainScreen::OnDisable() {
     levelStart.Reset();
     carDamaged.Reset();
     perfect.Reset();
+    addedCoins.Reset();
     hpChanged.Reset();
     moveStarted.Reset();
     newGunAdded.Reset();

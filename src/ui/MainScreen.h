@@ -103,10 +103,11 @@ public:
     void StopTutor();
     void CheckNewTutor();
 
-    // Handlers of events whose owners arrive with the enemy bases, collector drops, booster car,
-    // decor shop and unlock store; they subscribe these when they exist.
-    void OnBaseDamaged(float fill);
+    // A cash box paid: the counter shows the level's coins so far.
     void OnAddedCoins();
+    // Handlers of events whose owners arrive with the enemy bases, booster car, decor shop and
+    // unlock store; they subscribe these when they exist.
+    void OnBaseDamaged(float fill);
     void OnDisplayBoosterShop();
     void OnBoosterTaken(BoosterType type, int count);
     void OnShopStateChanged(ShopState state);
@@ -156,6 +157,7 @@ private:
     Subscription carDamaged;
     Subscription perfect;
     Subscription hpChanged;
+    Subscription addedCoins;
     Subscription moveStarted;
     Subscription newGunAdded;
     Subscription gunSelected;

@@ -19,6 +19,8 @@ public:
                             bool target) = 0;
     // The placer's state: the assault is over once it is Exit.
     virtual BaseState PlacerState() const = 0;
+    // Re-counts the living crew after a blast; may end the assault.
+    virtual void CheckBaseChars() = 0;
 };
 
 }  // namespace lf

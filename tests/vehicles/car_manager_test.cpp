@@ -28,6 +28,7 @@ public:
     BaseState state = BaseState::Entered;
     void BaseHitted(ShootHitType, glm::vec3, ShootListener*, GunType, bool) override { ++hits; }
     BaseState PlacerState() const override { return state; }
+    void CheckBaseChars() override {}
 };
 
 class CarManagerTest : public GameFixture {

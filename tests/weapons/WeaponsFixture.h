@@ -50,6 +50,7 @@ public:
         hits.push_back({type, pos, l, g, target});
     }
     BaseState PlacerState() const override { return BaseState::Entered; }
+    void CheckBaseChars() override {}
 };
 
 // A car view that only stands where pieces hang.

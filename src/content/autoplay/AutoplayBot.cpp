@@ -15,6 +15,8 @@
 #include "crews/CarViewPlayer.h"
 #include "crews/ShootCarPartListener.h"
 #include "crews/ShootDriverListener.h"
+#include "crews/ShootGasCanListener.h"
+#include "crews/ShootMoneyBoxListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "road/FakeDrop.h"
+#include "road/FakeDropEnemyGun.h"
 #include "ui/GUIScreen.h"
 #include "ui/GUIScreenManager.h"
 #include "ui/MainScreen.h"
@@ -206,6 +209,7 @@ void AutoplayBot::BeginLevel() {
     stageFailsBefore = tally.Count("stage_failed");
     watched = nullptr;
     liftUntil = 0.0;
+    combat.Reset();
 }
 
 void AutoplayBot::EndLevel(const char* result) {
@@ -222,6 +226,9 @@ void AutoplayBot::EndLevel(const char* result) {
         current.enemyAttacks = config->summary.enemy_attacks_count;
         current.enemyHits = config->summary.enemy_successful_atacks_count;
         current.gathered = config->addCoins;
+        current.bossBursts = combat.bossBursts;
+        current.mountShots = combat.mountShots;
+        current.gasCans = combat.gasCans;
         if (current.result == "won") current.coins = LevelWin::Reward(*config, RemoteGameConfig::Current());
     }
     if (PlayerManager* pm = PlayerManager::Instance()) {
@@ -260,6 +267,7 @@ void AutoplayBot::Fight() {
     }
 
     CarManager* cars = CarManager::Instance();
+    combat.Watch(cars ? cars->CurrentCarEnemy() : nullptr);
     auto* enemy = cars ? dynamic_cast<CarEnemy*>(cars->CurrentCarEnemy()) : nullptr;
     if (enemy != watched) {
         watched = enemy;
@@ -358,6 +366,31 @@ bool AutoplayBot::ShouldDodge(CarEnemy& enemy) {
     return pushing || timer >= 0.3f * cycle - dodgeLead;
 }
 
+bool AutoplayBot::PickSupplyOrGun(const CarViewBase& view, glm::vec3& out) {
+    // Ranks: 0 cash box, 1 gas can, 2 turret piece.
+    const CarParts* best = nullptr;
+    int bestRank = 3;
+    for (const CarParts& p : view.CurrentParts()) {
+        ShootCarPartListener* l = p.partShootListener;
+        if (!l || !l->AcceptsHit() || !Alive(l->GetGameObject())) continue;
+        if (p.drop && p.drop->Droped()) continue;
+        int rank = 3;
+        if (dynamic_cast<ShootMoneyBoxListener*>(l))
+            rank = 0;
+        else if (dynamic_cast<ShootGasCanListener*>(l))
+            rank = 1;
+        else if (dynamic_cast<FakeDropEnemyGun*>(p.drop))
+            rank = 2;
+        if (rank < bestRank) {
+            best = &p;
+            bestRank = rank;
+        }
+    }
+    if (!best) return false;
+    out = best->partShootListener->GetTransform().Position();
+    return true;
+}
+
 bool AutoplayBot::PickTarget(CarBase& enemy, bool preferCrew, glm::vec3& out) {
     // A bike group has several bodies: the first one still standing.
     CarViewBase* view = nullptr;
@@ -369,6 +402,9 @@ bool AutoplayBot::PickTarget(CarBase& enemy, bool preferCrew, glm::vec3& out) {
         }
     }
     if (!view) return false;
+    // As a player would: the cash first, then a gas can (it wrecks the car), then the guns that
+    // shoot back, then the rest.
+    if (PickSupplyOrGun(*view, out)) return true;
     bool havePart = false, haveCrew = false;
     glm::vec3 part(0.f), crew(0.f);
     for (const CarParts& p : view->CurrentParts()) {

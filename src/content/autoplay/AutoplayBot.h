@@ -10,11 +10,13 @@
 
 #include "content/autoplay/AnalyticsTally.h"
 #include "content/autoplay/AutoplayReport.h"
+#include "content/autoplay/CombatTally.h"
 #include "platform/core/Event.h"
 
 namespace lf {
 
 class CarBase;
+class CarViewBase;
 class CarEnemy;
 class Gestures;
 class RectTransform;
@@ -50,6 +52,8 @@ public:
 
     // World point of what the bot would aim at on the enemy now; false when nothing is left.
     bool PickTarget(CarBase& enemy, bool preferCrew, glm::vec3& out);
+    // A cash box, a gas can or a turret still on the view, in that order.
+    static bool PickSupplyOrGun(const CarViewBase& view, glm::vec3& out);
 
 private:
     enum class Phase { WaitLevel, Tapping, Fighting, EndScreen, Pressing };
@@ -81,6 +85,7 @@ private:
     glm::vec2 pressPoint{0.f};
 
     AutoplayReport::Level current;
+    CombatTally combat;
     double levelStart = 0.0;
     int levelFrameStart = 0;
     int endScreen = 0;  // ScreenId that ended the level

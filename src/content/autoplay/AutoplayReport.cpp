@@ -42,6 +42,9 @@ std::string AutoplayReport::ToJson() const {
         j["enemyAttacks"] = l.enemyAttacks;
         j["enemyHits"] = l.enemyHits;
         j["gathered"] = l.gathered;
+        j["bossBursts"] = l.bossBursts;
+        j["mountShots"] = l.mountShots;
+        j["gasCans"] = l.gasCans;
         j["coins"] = l.coins;
         j["balance"] = l.balance;
         j["simSeconds"] = Round(l.simSeconds, 2);

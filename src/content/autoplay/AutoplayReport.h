@@ -17,10 +17,13 @@ struct AutoplayReport {
         int dodges = 0;
         int counters = 0;
         int enemyAttacks = 0;
-        int enemyHits = 0;  // pushes that landed
-        int gathered = 0;   // picked up during the level
-        int coins = 0;      // paid for the level (won levels only)
-        int balance = 0;    // the player's coins after the pay-out
+        int enemyHits = 0;   // pushes that landed
+        int gathered = 0;    // picked up during the level
+        int bossBursts = 0;  // bursts the boss fired at the player
+        int mountShots = 0;  // shots of mounted guns and turrets
+        int gasCans = 0;     // gas cans that went off on enemy cars
+        int coins = 0;       // paid for the level (won levels only)
+        int balance = 0;     // the player's coins after the pay-out
         double simSeconds = 0.0;
         int frames = 0;
         // Analytics events the level sent (-1: the service keeps no record).

@@ -10,6 +10,7 @@
 #include "content/core/MotionAsset.h"
 #include "content/core/PaintAsset.h"
 #include "content/core/RosterTuning.h"
+#include "content/models/BossModels.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonRecords.h"
 
@@ -95,7 +96,7 @@ std::vector<CarTuning> ToCars(const std::vector<CarAsset>& assets) {
         }
         const auto& models = AllCarModelKinds();
         if (!EnumFromName(a.model, c.model) ||
-            std::find(models.begin(), models.end(), c.model) == models.end()) {
+            (std::find(models.begin(), models.end(), c.model) == models.end() && !IsBossKind(c.model))) {
             Log::Warning("tuning: " + what + " has no model '" + a.model + "'; drawn as CarOne");
             c.model = CarType::CarOne;
         }

@@ -5,11 +5,14 @@
 #include "content/crews/CharacterPoser.h"
 #include "content/crews/CrewOutfits.h"
 #include "content/crews/CrewRagdoll.h"
+#include "content/game/MountContent.h"
+#include "content/models/BossModels.h"
 #include "content/models/CharacterModels.h"
 #include "content/models/EffectTemplates.h"
 #include "content/models/ModelGeo.h"
 #include "content/models/ModelKit.h"
 #include "crews/CarDriver.h"
+#include "crews/CarDriverBigBoss.h"
 #include "crews/CarDriverRoofJumper.h"
 #include "crews/CarDriverShooter.h"
 #include "platform/core/GameObject.h"
@@ -67,6 +70,12 @@ void SetUpShooter(CarDriverShooter* s, CharacterModel& m) {
     });
 }
 
+void SetUpBoss(CarDriverBigBoss* b, CharacterModel& m) {
+    const BossGunModel gun = BuildBossGun(m.HandR->GetGameObject());
+    b->muzzles.shootPoses = gun.Muzzles;
+    b->_bulletLink = MountContent::BossBullet();
+}
+
 void SetUpJumper(CarDriverRoofJumper* j, CharacterModel& m, const CrewTemplateOptions& o) {
     j->spearRoot = ModelKit::MeshObject(
         m.HandR->GetGameObject(), "Spear", SpearMesh(),
@@ -90,13 +99,21 @@ Template<CarDriverBase> CharacterTemplate(AnimationType kind, const CrewTemplate
         CarDriverBase* d = nullptr;
         if (IsShooter(kind))
             d = root->AddComponent<CarDriverShooter>();
+        else if (kind == AnimationType::BigBoss)
+            d = root->AddComponent<CarDriverBigBoss>();
         else if (kind == AnimationType::RoofJumper)
             d = root->AddComponent<CarDriverRoofJumper>();
         else
             d = root->AddComponent<CarDriver>();
 
         auto* poser = root->AddComponent<CharacterPoser>();
-        poser->Model = BuildCharacterModel(root, RandomLook());
+        // The boss aims along its pivot's right (its +x), so its body is turned to face that way.
+        GameObject* body = root;
+        if (kind == AnimationType::BigBoss) {
+            body = root->CreateChild("Facing");
+            body->GetTransform().SetLocalEulerAngles({0.f, 90.f, 0.f});
+        }
+        poser->Model = BuildCharacterModel(body, RandomLook());
         CharacterModel& m = poser->Model;
         d->_driverAnimator = poser;
 
@@ -118,6 +135,7 @@ Template<CarDriverBase> CharacterTemplate(AnimationType kind, const CrewTemplate
 
         if (auto* s = dynamic_cast<CarDriverShooter*>(d)) SetUpShooter(s, m);
         if (auto* j = dynamic_cast<CarDriverRoofJumper*>(d)) SetUpJumper(j, m, options);
+        if (auto* b = dynamic_cast<CarDriverBigBoss*>(d)) SetUpBoss(b, m);
         SetPose(m, CharacterPoser::PoseOf(CarDriverBase::PoseNumber(kind)));
         return d;
     });

@@ -8,6 +8,8 @@
 #include "content/game/BlobShadow.h"
 #include "content/game/BoosterCarStandIn.h"
 #include "content/game/ColliderKit.h"
+#include "content/game/MountContent.h"
+#include "content/models/BossModels.h"
 #include "content/models/CarModels.h"
 #include "content/models/EffectTemplates.h"
 #include "content/models/PlayerCarModels.h"
@@ -41,21 +43,22 @@ using glm::vec3;
 // The most hit sparks one enemy plays at once under steady fire (seen in the autoplay runs).
 constexpr size_t HitFxAtOnce = 3;
 
-// A detachable piece: a collider on the car's layer, a kinematic body that the drop wakes up.
-FakeDrop* MakePiece(GameObject* go, DropType side, int layer) {
-    go->SetLayer(layer);
-    ColliderKit::FitToMeshes(go);
-    auto* body = go->AddComponent<Rigidbody>();
-    body->SetKinematic(true);
-    body->SetMass(2.f);
-    auto* drop = go->AddComponent<FakeDrop>();
-    drop->_dropType = side == DropType::None ? DropType::CentrePart : side;
-    return drop;
-}
+// The guns a boss model mounts besides its crew's.
+struct BossGuns {
+    std::vector<GunMountModel> turrets;
+    std::vector<GunMountModel> gunnerMounts;
 
-GameObject* ObjectOfSupply(const SupplyMountModel& s) {
-    return s.Object;
-}
+    bool IsTurretPiece(const GameObject* go) const {
+        for (const GunMountModel& t : turrets)
+            if (t.Piece == go) return true;
+        return false;
+    }
+    const GunMountModel* MountOf(const Transform* swivel) const {
+        for (const GunMountModel& g : gunnerMounts)
+            if (g.Swivel == swivel) return &g;
+        return nullptr;
+    }
+};
 
 bool Fills(const CarTuning& car, AnimationType seat) {
     return car.crewSlots.empty() ||
@@ -63,7 +66,8 @@ bool Fills(const CarTuning& car, AnimationType seat) {
 }
 
 // Everything a view carries, wired from its model; only the seats the car's record fills.
-void WireView(CarViewBase* view, const CarModel& m, const CarTuning& car, bool player) {
+void WireView(CarViewBase* view, const CarModel& m, const CarTuning& car, bool player,
+              const BossGuns& guns = {}) {
     const int layer = player ? LayerMask::CarPartsPlayer : LayerMask::CarParts;
     view->partsRoot = &m.PartsRoot->GetTransform();
 
@@ -86,35 +90,37 @@ void WireView(CarViewBase* view, const CarModel& m, const CarTuning& car, bool p
                                          m.ColliderSize + glm::vec3(2.f * CarContent::PushBoxMargin, 0.f, 0.f), true);
 
     for (const CarPartModel& p : m.Parts) {
-        FakeDrop* drop = MakePiece(p.Object, p.Side, layer);
+        if (guns.IsTurretPiece(p.Object)) continue;
+        FakeDrop* drop = MountContent::MakePiece<FakeDrop>(p.Object, p.Side, layer);
         auto* listener = p.Object->AddComponent<ShootCarPartListener>();
         listener->isRoof = p.IsRoof;
         view->currentParts.push_back({listener, drop});
     }
-    for (const SupplyMountModel& s : m.SupplyMounts) {
-        GameObject* go = ObjectOfSupply(s);
-        if (!go) continue;
-        FakeDrop* drop = MakePiece(go, DropType::CentrePart, layer);
-        ShootCarPartListener* listener = nullptr;
-        if (s.Kind == SupDropType::GasCan)
-            listener = go->AddComponent<ShootGasCanListener>();
-        else
-            listener = go->AddComponent<ShootMoneyBoxListener>();
-        view->currentParts.push_back({listener, drop});
-        view->_supDropConfigs.push_back({false, s.Kind, drop});
-    }
+    for (const GunMountModel& t : guns.turrets) MountContent::AddTurret(view, t, layer);
+    // The collector carries its cash for certain; a boss's gas can only dents it.
+    const bool cashForSure = car.type == CarType::CollectorOne;
+    const float gasCanDamage = IsBossKind(m.Kind) ? MountContent::BossGasCanDamage : MountContent::GasCanDamage;
+    for (const SupplyMountModel& s : m.SupplyMounts)
+        MountContent::AddSupplyDrop(view, s, layer, cashForSure && s.Kind == SupDropType::MoneyBox,
+                                    gasCanDamage);
 
     for (const CharSlotModel& s : m.CharSlots) {
         if (!Fills(car, s.Kind)) continue;
         CarCharSlot slot;
         slot.type = s.Kind;
-        slot.rolled = s.Kind != AnimationType::CarDriver && s.Kind != AnimationType::BikeDriver;
+        slot.rolled = s.Kind != AnimationType::CarDriver && s.Kind != AnimationType::BikeDriver &&
+                      s.Kind != AnimationType::BigBoss;
         slot.carSlot = s.Slot;
         if (s.WaitForPart) slot.waitForPart = s.WaitForPart->GetComponent<ShootCarPartListener>();
         if (s.Socket) {
-            slot.socket = s.Socket->GetGameObject()->GetComponent<CharacterSocketBase>();
-            if (!slot.socket) slot.socket = s.Socket->GetGameObject()->AddComponent<CharacterSocketBase>();
+            if (const GunMountModel* g = guns.MountOf(s.Socket))
+                slot.socket = MountContent::AddGunnerMount(g->Swivel, g->Aim, g->Muzzles);
+            else
+                slot.socket = MountContent::AddCarGunMount(s.Socket, m.BulletStart);
         }
+        // The boss turns on a pivot whose rest faces along the car; its body looks to the
+        // pivot's right, across the road.
+        if (s.Kind == AnimationType::BigBoss && s.Slot) s.Slot->SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
         view->charSlots.push_back(slot);
     }
 
@@ -177,7 +183,17 @@ Template<CarBase> CarContent::PlayerController() {
 Template<VehicleView> CarContent::EnemyView(const CarTuning& car, size_t variant) {
     const std::string name = EnumText(car.model) + "_" + EnumText(car.type) + "_" + std::to_string(variant);
     return Template<VehicleView>(name, [car, variant](GameObject* root) -> VehicleView* {
-        const CarModel m = BuildCarModel(car.model, root, car.variants[variant % car.variants.size()]);
+        const CarPaint& paint = car.variants[variant % car.variants.size()];
+        if (IsBossKind(car.model)) {
+            // A boss rides its own model in its own colours, which the location's enemy paints
+            // leave alone.
+            BossModel boss = BuildBossModel(car.model, root, paint);
+            auto* view = root->AddComponent<CarViewEnemy>();
+            WireView(view, boss.Car, car, false, BossGuns{boss.Turrets, boss.GunnerMounts});
+            if (car.scale != 1.f) root->GetTransform().SetLocalScale(vec3(car.scale));
+            return view;
+        }
+        const CarModel m = BuildCarModel(car.model, root, paint);
         CarViewBase* view = nullptr;
         if (car.type == CarType::BikeOne)
             view = root->AddComponent<CarViewEnemyBike>();
@@ -267,6 +283,14 @@ void CarContent::ConfigurePartDrops(PartDropManager& drops) {
         drops._dropConfig.push_back(d);
     }
     drops._driverDropConfigs = DefaultDriverDropSets();
+
+    // Base pieces clear the base before they touch anything: up and out, tumbling.
+    BaseDropConfig& base = drops._baseDropConfig;
+    base.disableColliderTime = 0.3f;
+    base.dropVectorMin = {-1.2f, 1.0f, -0.8f};
+    base.dropVectorMax = {1.2f, 1.8f, 0.8f};
+    base.dropForceMin = 5.f;
+    base.dropForceMax = 9.f;
 }
 
 PartDropManager* CarContent::AddPartDropManager(GameObject* parent) {

@@ -20,8 +20,8 @@ const vec3 AlongZ(90.f, 0.f, 0.f);
 
 class BossKit {
 public:
-    BossKit(GameObject* root, CarType kind, const Frame& frame)
-        : b(root, kind, DefaultBossPaint(kind), frame, BossPaintMaterialName) {}
+    BossKit(GameObject* root, CarType kind, const Frame& frame, const CarPaint& paint)
+        : b(root, kind, paint, frame, BossPaintMaterialName) {}
 
     void Wheels(const std::vector<WheelAxle>& axles, std::string_view look) {
         b.DecorWheels(axles, DecorPartMesh(CarDecorType::Wheels, look), DecorMaterials(b.mats));
@@ -124,7 +124,7 @@ void Ram(CarBuilder& b, float width, bool teeth) {
            vec3(0.f, b.f.BodyBottom + 0.3f, b.f.Length * 0.5f + 0.35f));
 }
 
-BossModel Logger(GameObject* root) {
+BossModel Logger(GameObject* root, const CarPaint& paint) {
     const Frame f{.Length = 6.8f,
                   .Width = 2.5f,
                   .BodyBottom = 0.8f,
@@ -138,7 +138,7 @@ BossModel Logger(GameObject* root) {
                   .RoofY = 2.7f,
                   .SeatY = 1.1f,
                   .SeatZ = 2.0f};
-    BossKit k(root, CarType::BossTutor, f);
+    BossKit k(root, CarType::BossTutor, f, paint);
     CarBuilder& b = k.b;
     b.Shell();
     k.Wheels({{"F", f.AxleFront, 0.75f, 0.6f}, {"M", -1.15f, 0.75f, 0.6f}, {"R", f.AxleRear, 0.75f, 0.6f}},
@@ -188,7 +188,7 @@ BossModel Logger(GameObject* root) {
     return k.Done();
 }
 
-BossModel SandCrawler(GameObject* root) {
+BossModel SandCrawler(GameObject* root, const CarPaint& paint) {
     const Frame f{.Length = 7.4f,
                   .Width = 2.8f,
                   .BodyBottom = 0.9f,
@@ -202,7 +202,7 @@ BossModel SandCrawler(GameObject* root) {
                   .RoofY = 2.95f,
                   .SeatY = 1.4f,
                   .SeatZ = 2.35f};
-    BossKit k(root, CarType::BossOne, f);
+    BossKit k(root, CarType::BossOne, f, paint);
     CarBuilder& b = k.b;
     b.Shell();
     k.Wheels({{"F", f.AxleFront, 0.9f, 0.75f}, {"M", 0.f, 0.9f, 0.75f}, {"R", f.AxleRear, 0.9f, 0.75f}},
@@ -237,7 +237,7 @@ BossModel SandCrawler(GameObject* root) {
     return k.Done();
 }
 
-BossModel WarRig(GameObject* root) {
+BossModel WarRig(GameObject* root, const CarPaint& paint) {
     const Frame f{.Length = 8.0f,
                   .Width = 2.7f,
                   .BodyBottom = 0.85f,
@@ -251,7 +251,7 @@ BossModel WarRig(GameObject* root) {
                   .RoofY = 3.0f,
                   .SeatY = 1.3f,
                   .SeatZ = 2.65f};
-    BossKit k(root, CarType::BossTwo, f);
+    BossKit k(root, CarType::BossTwo, f, paint);
     CarBuilder& b = k.b;
     b.Shell();
     k.Wheels({{"F", f.AxleFront, 0.85f, 0.7f}, {"M", -1.55f, 0.85f, 0.7f}, {"R", f.AxleRear, 0.85f, 0.7f}},
@@ -298,7 +298,7 @@ BossModel WarRig(GameObject* root) {
     return k.Done();
 }
 
-BossModel NeonBus(GameObject* root) {
+BossModel NeonBus(GameObject* root, const CarPaint& paint) {
     const Frame f{.Length = 8.2f,
                   .Width = 2.6f,
                   .BodyBottom = 0.7f,
@@ -312,7 +312,7 @@ BossModel NeonBus(GameObject* root) {
                   .RoofY = 3.2f,
                   .SeatY = 1.1f,
                   .SeatZ = 2.95f};
-    BossKit k(root, CarType::BossThree, f);
+    BossKit k(root, CarType::BossThree, f, paint);
     CarBuilder& b = k.b;
     b.Shell();
     k.Wheels({{"F", f.AxleFront, 0.75f, 0.6f}, {"R", f.AxleRear, 0.75f, 0.6f}}, "Wheels_Sport");
@@ -367,7 +367,7 @@ BossModel NeonBus(GameObject* root) {
     return k.Done();
 }
 
-BossModel PloughTank(GameObject* root) {
+BossModel PloughTank(GameObject* root, const CarPaint& paint) {
     const Frame f{.Length = 7.0f,
                   .Width = 2.3f,
                   .BodyBottom = 0.75f,
@@ -381,7 +381,7 @@ BossModel PloughTank(GameObject* root) {
                   .RoofY = 2.6f,
                   .SeatY = 1.45f,
                   .SeatZ = 2.0f};
-    BossKit k(root, CarType::BossFour, f);
+    BossKit k(root, CarType::BossFour, f, paint);
     CarBuilder& b = k.b;
     b.Shell(false, false);
     // Road wheels inside two tracks.
@@ -455,7 +455,7 @@ namespace {
 struct BossEntry {
     CarType Kind;
     std::string_view Look;
-    BossModel (*Build)(GameObject*);
+    BossModel (*Build)(GameObject*, const CarPaint&);
     LocationType Home;
     uint32_t Body;
     uint32_t Stripe;
@@ -479,8 +479,16 @@ const BossEntry* EntryOf(CarType kind) {
 
 // A kind that is no boss gets the tutorial boss, the plainest one.
 BossModel BuildBossModel(CarType kind, GameObject* root) {
+    return BuildBossModel(kind, root, DefaultBossPaint(kind));
+}
+
+BossModel BuildBossModel(CarType kind, GameObject* root, const CarPaint& paint) {
     const BossEntry* e = EntryOf(kind);
-    return e ? e->Build(root) : Logger(root);
+    return e ? e->Build(root, paint) : Logger(root, paint);
+}
+
+bool IsBossKind(CarType kind) {
+    return EntryOf(kind) != nullptr;
 }
 
 const std::vector<CarType>& AllBossKinds() {

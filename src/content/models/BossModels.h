@@ -33,6 +33,9 @@ struct BossGunModel {
 };
 
 BossModel BuildBossModel(CarType kind, GameObject* root);
+// The same in another paint (body and stripe; the trim and metal stay).
+BossModel BuildBossModel(CarType kind, GameObject* root, const CarPaint& paint);
+bool IsBossKind(CarType kind);
 // BossTutor, BossOne ... BossFour.
 const std::vector<CarType>& AllBossKinds();
 // "Logger", "SandCrawler", "WarRig", "NeonBus", "PloughTank"; empty for a kind that is no boss.

@@ -12,6 +12,7 @@
 #include "SceneFixture.h"
 #include "content/AssetPaths.h"
 #include "content/core/GameTuning.h"
+#include "content/models/BossModels.h"
 #include "content/models/CarModels.h"
 #include "platform/core/GameObject.h"
 
@@ -42,10 +43,11 @@ TEST_F(CarRecordsTest, EveryCarInPlayHasARecordWithAModelAndItsSeats) {
         SCOPED_TRACE(EnumText(type));
         const CarTuning* car = t.Car(type);
         ASSERT_NE(car, nullptr);
-        EXPECT_TRUE(Has(AllCarModelKinds(), car->model));
+        EXPECT_TRUE(Has(AllCarModelKinds(), car->model) || IsBossKind(car->model));
         EXPECT_GE(car->variants.size(), type == CarType::Player ? 1u : 2u);
         GameObject* root = scene->CreateObject("Car");
-        const CarModel m = BuildCarModel(car->model, root, car->variants.front());
+        const CarModel m = IsBossKind(car->model) ? BuildBossModel(car->model, root, car->variants.front()).Car
+                                                  : BuildCarModel(car->model, root, car->variants.front());
         for (AnimationType seat : car->crewSlots) EXPECT_NE(m.FindSlot(seat), nullptr) << EnumText(seat);
         GameObject::DestroyImmediate(root);
     }

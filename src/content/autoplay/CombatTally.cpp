@@ -1,0 +1,50 @@
+#include "content/autoplay/CombatTally.h"
+
+#include "crews/CarDriverBigBoss.h"
+#include "crews/CarViewBase.h"
+#include "crews/CharacterSocketGun.h"
+#include "crews/EnemyCarGunTurret.h"
+#include "road/FakeDropGasCan.h"
+#include "vehicles/CarBase.h"
+
+namespace lf {
+
+void CombatTally::Reset() {
+    bossBursts = mountShots = gasCans = 0;
+    view.Reset();
+    last = {};
+}
+
+CombatTally::Seen CombatTally::Count(const CarViewBase& v) {
+    Seen s;
+    for (CarDriverBase* c : v.GeneratedChars()) {
+        if (auto* boss = dynamic_cast<CarDriverBigBoss*>(c)) s.bursts += boss->BurstsFired();
+        if (auto* socket = c ? dynamic_cast<CharacterSocketGun*>(c->CurrentSocket.Get()) : nullptr)
+            s.mountShots += socket->fire.ShotsFired();
+    }
+    for (EnemyCarGunBase* g : v.carGuns)
+        if (auto* turret = dynamic_cast<EnemyCarGunTurret*>(g)) s.mountShots += turret->fire.ShotsFired();
+    for (const CarParts& p : v.CurrentParts())
+        if (auto* can = dynamic_cast<const FakeDropGasCan*>(p.drop); can && can->Blown()) ++s.gasCans;
+    return s;
+}
+
+void CombatTally::Watch(CarBase* enemy) {
+    // Every view of a bike group counts; the first one carries what a car would.
+    CarViewBase* now = nullptr;
+    if (enemy)
+        for (VehicleView* v : enemy->CurrentCarView)
+            if ((now = dynamic_cast<CarViewBase*>(v))) break;
+    if (now != view.Get()) {
+        view = now;
+        last = {};
+    }
+    if (!now) return;
+    const Seen s = Count(*now);
+    bossBursts += s.bursts - last.bursts;
+    mountShots += s.mountShots - last.mountShots;
+    gasCans += s.gasCans - last.gasCans;
+    last = s;
+}
+
+}  // namespace lf
