@@ -81,34 +81,8 @@ void CarDriverShooter::Fire() {
         sound->PlayEnemyGun(shootPos ? shootPos->Position() : GetTransform().Position());
 
     GameObject* parent = GetGameObject()->Parent();
-    if (!parent) parent = GetGameObject();
-    BulletBase* bullet = bulletsPool.PopOrCreate(_bulletLink, parent);
-    if (!bullet) return;
-    bullet->GetTransform().SetPosition(shootPos ? shootPos->Position() : GetTransform().Position());
-    bullet->GetGameObject()->SetActive(true);
-    if (flyingBullets.capacity() < bulletsPool.CreatedCount())
-        flyingBullets.reserve(bulletsPool.CreatedCount() * 2);
-    flyingBullets.push_back(Ref<BulletBase>(bullet));
-    // Only a checked handle in the callback: small enough to allocate nothing per shot.
-    Ref<CarDriverShooter> self(this);
-    bullet->OnCreateFromPool(
-        [self](glm::vec3) {
-            if (CarDriverShooter* s = self.Get()) s->ReclaimBullets();
-        },
-        target, ShotFlyTime);
-}
-
-void CarDriverShooter::ReclaimBullets() {
-    for (size_t i = 0; i < flyingBullets.size();) {
-        BulletBase* b = flyingBullets[i].Get();
-        if (b && b->IsFlying()) {
-            ++i;
-            continue;
-        }
-        bulletsPool.Push(b);  // a bullet that died with its parent is dropped
-        flyingBullets[i] = flyingBullets.back();
-        flyingBullets.pop_back();
-    }
+    bullets.Fire(_bulletLink, parent ? parent : GetGameObject(),
+                 shootPos ? shootPos->Position() : GetTransform().Position(), target, ShotFlyTime);
 }
 
 }  // namespace lf

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "crews/CarDriverBase.h"
-#include "weapons/IdlePool.h"
+#include "weapons/EnemyBullets.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Template.h"
 
@@ -39,11 +39,7 @@ private:
     Routine ShootRoutine();
     bool CanShoot() const;
     void Fire();
-    // Landed bullets back to the pool.
-    void ReclaimBullets();
-
-    IdlePool<BulletBase> bulletsPool;
-    std::vector<Ref<BulletBase>> flyingBullets;
+    EnemyBullets bullets;
     RoutineHandle shootRoutine;
     float shootCdTimer = 0.f;
     int shotsFired = 0;

@@ -14,6 +14,7 @@ inline constexpr std::string_view Change = "KZchange";
 inline constexpr std::string_view Headshot = "KZheadshot";
 inline constexpr std::string_view Crush = "KZcrush";
 inline constexpr std::string_view Attack = "KZattack";
+inline constexpr std::string_view Cash = "KZcash";
 inline constexpr std::string_view AttackPolice = "KZattack2";
 // Chop: the short-voice rotation.
 inline constexpr std::string_view PushHit = "KZhit";
@@ -48,6 +49,7 @@ inline constexpr std::array All{Change,
                                 Headshot,
                                 Crush,
                                 Attack,
+                                Cash,
                                 AttackPolice,
                                 PushHit,
                                 GunDefault,

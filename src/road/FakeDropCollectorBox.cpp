@@ -2,6 +2,7 @@
 
 #include "core/LevelConfig.h"
 #include "core/LevelManager.h"
+#include "feedback/SoundKeys.h"
 #include "feedback/SoundManager.h"
 #include "feedback/VibroController.h"
 #include "platform/core/GameObject.h"
@@ -59,7 +60,7 @@ bool FakeDropCollectorBox::Burst(bool onFinish, bool colliderOff) {
         if (Collider* c = PartCollider()) c->SetEnabled(false);
     VibroController::PlayVibro(HapticPattern::MediumImpact);
     const glm::vec3 from = cashFxRoot ? cashFxRoot->GetTransform().Position() : GetTransform().Position();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(CashSound, false, from);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundKeys::Cash, false, from);
     PayCoins();
     SetDroped(true);
     return true;

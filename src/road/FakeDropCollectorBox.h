@@ -14,7 +14,6 @@ class Transform;
 class FakeDropCollectorBox : public FakeDrop {
 public:
     static constexpr float CoinsRange = 50.f;
-    static constexpr const char* CashSound = "KZcash";
 
     // Raised each time a box has added its coins.
     static inline Event<> OnAddedCoins;

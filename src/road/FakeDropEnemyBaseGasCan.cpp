@@ -35,10 +35,8 @@ void FakeDropEnemyBaseGasCan::DropPartBlowBase(glm::vec3 center) {
 
 void FakeDropEnemyBaseGasCan::Update() {
     if (blowTimer < 0.f) return;
-    if (blowTimer + 1e-4f < BlowDelay) {
-        blowTimer += Time::DeltaTime();
-        return;
-    }
+    blowTimer += Time::DeltaTime();
+    if (blowTimer + 1e-4f < BlowDelay) return;
     blowTimer = -1.f;
     Blow();
 }

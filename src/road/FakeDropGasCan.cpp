@@ -28,10 +28,8 @@ void FakeDropGasCan::DropPart(glm::vec3 /*carCenter*/, bool /*onFinish*/) {
 void FakeDropGasCan::Update() {
     if (blowTimer < 0.f) return;
     // Scaled time: the fuse burns longer in slow motion.
-    if (blowTimer + 1e-4f < BlowDelay) {
-        blowTimer += Time::DeltaTime();
-        return;
-    }
+    blowTimer += Time::DeltaTime();
+    if (blowTimer + 1e-4f < BlowDelay) return;
     blowTimer = -1.f;
     Blow();
 }

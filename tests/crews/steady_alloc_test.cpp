@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "DriverFixture.h"
+#include "MountFixture.h"
 #include "crews/CarDriverShooter.h"
 #include "crews/ShootCarPartListener.h"
 #include "weapons/BulletBase.h"
@@ -16,7 +16,7 @@ namespace {
 
 // The fight's sounds go through the real sound manager, whose recording back end has its room
 // reserved, so only the game's own allocations are counted.
-class SteadyAllocTest : public DriverFixture {};
+class SteadyAllocTest : public MountFixture {};
 
 TEST_F(SteadyAllocTest, AFightAllocatesNothingOnceWarm) {
     MakePlayerCar();
@@ -46,6 +46,31 @@ TEST_F(SteadyAllocTest, AFightAllocatesNothingOnceWarm) {
     fight(5.f);
     countNews = false;
     EXPECT_GT(shooter->ShotsFired(), shotsBefore + 5);
+    EXPECT_EQ(newCount.load(), 0);
+}
+
+TEST_F(SteadyAllocTest, BossBurstsAndMountedGunsAllocateNothingOnceWarm) {
+#ifndef LF_COUNT_NEWS
+    GTEST_SKIP() << "allocations are not counted under the sanitizers";
+#endif
+    CarViewEnemy* view = EnemyView(1.f, 0.25f, 0.25f);
+    player->shots.reserve(4096);
+    player->shotTargets.reserve(4096);
+    PlayerView()->hp = 1e9f;
+    CharacterSocketGun* socket = GunnerMount(view, 2);
+    EnemyCarGunTurret* turret = Turret(view, 3);
+    CarDriverBigBoss* boss = MakeBoss(0.6f, 1e9f);
+    Step();
+    socket->StartBehaviour();
+    turret->StartBehaviour();
+    boss->StartBehaviour();
+    StepFor(3.f);  // bullets, routine frames and sound voices warm up
+    const int before = boss->ShotsFired() + turret->fire.ShotsFired() + socket->fire.ShotsFired();
+    newCount = 0;
+    countNews = true;
+    StepFor(5.f);
+    countNews = false;
+    EXPECT_GT(boss->ShotsFired() + turret->fire.ShotsFired() + socket->fire.ShotsFired(), before + 40);
     EXPECT_EQ(newCount.load(), 0);
 }
 

@@ -248,6 +248,9 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     won.gathered = 8;
     won.coins = 12;
     won.balance = 140;
+    won.bossBursts = 13;
+    won.mountShots = 14;
+    won.gasCans = 15;
     won.simSeconds = 31.256;
     won.frames = 1875;
     won.levelSummaryEvents = 9;
@@ -282,6 +285,9 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
         {"enemyAttacks", 6},
         {"enemyHits", 7},
         {"gathered", 8},
+        {"bossBursts", 13},
+        {"mountShots", 14},
+        {"gasCans", 15},
         {"coins", 12},
         {"balance", 140},
         {"simSeconds", 31.26},

@@ -38,6 +38,17 @@ TEST_F(DamageTest, EnemyDamageGrowsWithCompletedDifficultyLevels) {
     }
 }
 
+TEST_F(DamageTest, WithTheDefaultTuningEnemyDamageIsNeverScaled) {
+    SetRemote(R"({"ThornsChance":0})");  // base 1, step 0.3, max 1
+    for (int levelsComplete : {0, 3, 40}) {
+        PlayerManager::SetDifficultyLevelsComplete(levelsComplete);
+        auto* v = MakeView<CarViewEnemy>(0);
+        v->OnCarCreated(Health(CarType::CarOne));
+        EXPECT_FLOAT_EQ(v->DamageMp, 1.f) << levelsComplete;
+        EXPECT_FLOAT_EQ(v->GunDamage(), 10.f) << levelsComplete;
+    }
+}
+
 TEST_F(DamageTest, ThornsMultiplyThePushFromTheirLevelOn) {
     SetRemote(R"({"ThornsChance":100,"ThornsLevelOpen":5,"ThornsDamageMp":1.5})");
     struct Case {

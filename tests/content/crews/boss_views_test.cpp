@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "content/core/GameTuning.h"
+#include "content/crews/CrewTemplates.h"
+#include "content/game/CarContent.h"
+#include "content/game/MountContent.h"
+#include "content/models/BossModels.h"
+#include "crews/CarDriverBigBoss.h"
+#include "crews/CarViewEnemy.h"
+#include "crews/CharacterSocketGun.h"
+#include "crews/CrewFixture.h"
+#include "crews/EnemyCarGunTurret.h"
+#include "road/FakeDropCollectorBox.h"
+#include "road/FakeDropEnemyGun.h"
+#include "road/FakeDropGasCan.h"
+
+namespace lf {
+namespace {
+
+class BossViewsTest : public CrewFixture {
+protected:
+    // The view the scene builds for a car type from its record.
+    CarViewEnemy* View(CarType type) {
+        const CarTuning* car = GameTuning::Get().Car(type);
+        if (!car) return nullptr;
+        GameObject* root = scene->CreateObject(EnumText(type));
+        return dynamic_cast<CarViewEnemy*>(CarContent::EnemyView(*car, 0).Instantiate(root));
+    }
+};
+
+TEST_F(BossViewsTest, EveryBossRidesItsOwnModelWithItsGunsWired) {
+    std::set<std::string> looks;
+    for (CarType type : AllBossKinds()) {
+        CarViewEnemy* view = View(type);
+        ASSERT_NE(view, nullptr) << EnumText(type);
+        EXPECT_EQ(GameTuning::Get().Car(type)->model, type);
+        EXPECT_EQ(view->GetTransform().LocalScale(), glm::vec3(1.f));
+        looks.insert(std::string(BossLookName(type)));
+
+        int bosses = 0;
+        for (const CarCharSlot& s : view->charSlots) {
+            if (s.type == AnimationType::BigBoss) {
+                ++bosses;
+                EXPECT_FALSE(s.rolled);
+                EXPECT_NE(s.waitForPart, nullptr);  // shielded until its plate is shot off
+            }
+            if (s.socket) {
+                auto* mount = dynamic_cast<CharacterSocketGun*>(s.socket);
+                ASSERT_NE(mount, nullptr);
+                EXPECT_NE(mount->fire.fakeGun, nullptr);
+                EXPECT_FALSE(mount->fire.muzzles.shootPoses.empty());
+                EXPECT_TRUE(mount->fire._bulletLink);
+            }
+        }
+        EXPECT_EQ(bosses, 1) << EnumText(type);
+
+        // Every turret stands on a piece of the view that silences it when shot off.
+        for (EnemyCarGunBase* g : view->carGuns) {
+            auto* turret = dynamic_cast<EnemyCarGunTurret*>(g);
+            ASSERT_NE(turret, nullptr);
+            EXPECT_FALSE(turret->fire.muzzles.shootPoses.empty());
+            int pieces = 0;
+            for (const CarParts& p : view->currentParts)
+                if (auto* d = dynamic_cast<FakeDropEnemyGun*>(p.drop); d && d->gun == turret) ++pieces;
+            EXPECT_EQ(pieces, 1);
+        }
+        for (const SupDropConfig& c : view->_supDropConfigs) {
+            if (c.type == SupDropType::GasCan) {
+                auto* can = dynamic_cast<FakeDropGasCan*>(c.drop);
+                ASSERT_NE(can, nullptr);
+                EXPECT_FLOAT_EQ(can->damageHp, MountContent::BossGasCanDamage);  // a dent, not a kill
+                EXPECT_NE(can->blowFxRoot, nullptr);
+            } else {
+                EXPECT_NE(dynamic_cast<FakeDropCollectorBox*>(c.drop), nullptr);
+            }
+        }
+    }
+    EXPECT_EQ(looks.size(), AllBossKinds().size());
+    int turrets = 0;
+    for (CarType type : AllBossKinds()) turrets += static_cast<int>(View(type)->carGuns.size());
+    EXPECT_GT(turrets, 0);
+}
+
+TEST_F(BossViewsTest, TheCollectorsCashIsCertainAndOrdinaryCarsBlowUpWhole) {
+    CarViewEnemy* collector = View(CarType::CollectorOne);
+    ASSERT_FALSE(collector->_supDropConfigs.empty());
+    for (const SupDropConfig& c : collector->_supDropConfigs) {
+        EXPECT_EQ(c.type, SupDropType::MoneyBox);
+        EXPECT_TRUE(c.forcedDrop);
+        auto* box = dynamic_cast<FakeDropCollectorBox*>(c.drop);
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->boxBodies.empty());
+        EXPECT_FALSE(box->cashBodies.empty());
+    }
+    CarViewEnemy* car = View(CarType::CarOne);
+    for (const SupDropConfig& c : car->_supDropConfigs) {
+        EXPECT_FALSE(c.forcedDrop);
+        if (auto* can = dynamic_cast<FakeDropGasCan*>(c.drop)) {
+            EXPECT_FLOAT_EQ(can->damageHp, 1.f);
+        }
+    }
+}
+
+TEST_F(BossViewsTest, TheBigBossCarriesItsGun) {
+    GameObject* slot = scene->CreateObject("Slot");
+    auto* boss = dynamic_cast<CarDriverBigBoss*>(CharacterTemplate(AnimationType::BigBoss).Instantiate(slot));
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->muzzles.shootPoses.size(), 4u);
+    EXPECT_TRUE(boss->_bulletLink);
+    for (Transform* m : boss->muzzles.shootPoses) EXPECT_TRUE(m->IsChildOf(&boss->GetTransform()));
+}
+
+}  // namespace
+}  // namespace lf
