@@ -72,6 +72,8 @@ void SetUpShooter(CarDriverShooter* s, CharacterModel& m) {
 
 void SetUpBoss(CarDriverBigBoss* b, CharacterModel& m) {
     const BossGunModel gun = BuildBossGun(m.HandR->GetGameObject());
+    // Along the aiming arm (the hand's -y) rather than up its +z.
+    gun.Root->GetTransform().SetLocalEulerAngles({90.f, 0.f, 0.f});
     b->muzzles.shootPoses = gun.Muzzles;
     b->_bulletLink = MountContent::BossBullet();
 }

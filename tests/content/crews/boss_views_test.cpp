@@ -37,7 +37,7 @@ TEST_F(BossViewsTest, EveryBossRidesItsOwnModelWithItsGunsWired) {
         CarViewEnemy* view = View(type);
         ASSERT_NE(view, nullptr) << EnumText(type);
         EXPECT_EQ(GameTuning::Get().Car(type)->model, type);
-        EXPECT_EQ(view->GetTransform().LocalScale(), glm::vec3(1.f));
+        EXPECT_EQ(view->GetTransform().LocalScale(), glm::vec3(GameTuning::Get().Car(type)->scale));
         looks.insert(std::string(BossLookName(type)));
 
         int bosses = 0;
