@@ -419,34 +419,11 @@ bool Props(GalleryStage& st) {
 
         Scene& road = st.NewScene(pal.Sky);
         ApplyRoadAtmosphere(road, pal);
-        RoadLayout bare = DefaultRoadLayout(theme);
-        bare.FarProps = 0;
-        bare.NearProps = 0;
         for (int s = 0; s < 3; ++s) {
             GameObject* seg = road.CreateObject("Seg");
             seg->GetTransform().SetLocalPosition({0.f, 0.f, -30.f + 50.f * static_cast<float>(s)});
-            BuildRoadSegment(seg, theme, pal, bare, static_cast<uint32_t>(s + 1));
+            BuildRoadSegment(seg, theme, pal, DefaultRoadLayout(theme), static_cast<uint32_t>(s + 1));
         }
-        uint32_t seed = 7u;
-        auto next = [&seed] {
-            seed = seed * 1664525u + 1013904223u;
-            return static_cast<float>((seed >> 8) & 0xffff) / 65535.f;
-        };
-        const float edge = bare.RoadWidth * 0.5f + bare.ShoulderWidth + 1.5f;
-        for (float z = -28.f; z < 110.f; z += 4.5f)
-            for (float side : {-1.f, 1.f}) {
-                PropKind k =
-                    kinds[static_cast<size_t>(next() * static_cast<float>(kinds.size())) % kinds.size()];
-                for (size_t tries = 0; side > 0.f && RoadsidePropIsTall(k) && tries < kinds.size(); ++tries)
-                    k = kinds[(static_cast<size_t>(k) + tries) % kinds.size()];
-                if (side > 0.f && RoadsidePropIsTall(k)) continue;
-                GameObject* prop = BuildRoadsideProp(road.Root(), theme, k, pal);
-                const float x =
-                    side * (edge + next() * (side > 0.f ? 2.f : 14.f) + (RoadsidePropIsTall(k) ? 3.f : 0.f));
-                prop->GetTransform().SetLocalPosition({x, 0.f, z + next() * 3.f});
-                // Signs and lamps face the road.
-                prop->GetTransform().SetLocalEulerAngles({0.f, side < 0.f ? 0.f : 180.f, 0.f});
-            }
         GameObject* player = road.CreateObject("Player");
         player->GetTransform().SetPosition({4.5f, 0.f, 0.f});
         PlayerCarModel pm =

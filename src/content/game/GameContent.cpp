@@ -16,6 +16,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Light.h"
 #include "platform/tween/TweenService.h"
+#include "road/PresetManager.h"
 #include "vehicles/CarManager.h"
 
 namespace lf {
@@ -44,8 +45,11 @@ void GameContent::BuildMain(Scene& scene) {
     // manager builds the first level on its first frame, after this.
     CoreContent::AddCoreManagers(managers, tuning);
     if (CarManager* cars = CarManager::Instance()) CarContent::ConfigureCarManager(*cars);
+    // Every segment's ground wears the presets' ground material: the current location's colours.
+    const PresetManager* presets = PresetManager::Instance();
     if (LevelManager* levels = LevelManager::Instance())
-        levels->_generatorLink = RoadContent::Generator(tuning.locations);
+        levels->_generatorLink =
+            RoadContent::Generator(tuning.locations, presets ? presets->sandMat : nullptr);
 }
 
 }  // namespace lf

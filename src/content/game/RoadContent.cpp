@@ -34,13 +34,15 @@ void AddFloor(GameObject* root, const RoadLayout& layout) {
                      {layout.RoadWidth + 2.f * layout.ShoulderWidth + 30.f, 0.5f, layout.Length});
 }
 
-RoadSegment* BuildSegment(GameObject* root, int locationType, uint32_t seed) {
+RoadSegment* BuildSegment(GameObject* root, int locationType, uint32_t seed, const std::shared_ptr<Material>& ground) {
     auto* segment = root->AddComponent<RoadSegment>();
     segment->Length = RoadContent::SegmentLength;
-    RoadLayout layout;
-    layout.Length = RoadContent::SegmentLength;
     const RoadTheme theme = ThemeOf(locationType);
-    BuildRoadSegment(root, theme, DefaultRoadPalette(theme), layout, seed);
+    RoadLayout layout = DefaultRoadLayout(theme);
+    layout.Length = RoadContent::SegmentLength;
+    RoadPalette palette = DefaultRoadPalette(theme);
+    palette.GroundMaterial = ground;
+    BuildRoadSegment(root, theme, palette, layout, seed);
     AddFloor(root, layout);
     return segment;
 }
@@ -71,17 +73,17 @@ void BuildFinishArch(GameObject* parent, const RoadLayout& layout) {
 
 }  // namespace
 
-Template<RoadSegment> RoadContent::Segment(int locationType, int seed) {
+Template<RoadSegment> RoadContent::Segment(int locationType, int seed, std::shared_ptr<Material> ground) {
     return Template<RoadSegment>("Road" + std::to_string(locationType) + "_" + std::to_string(seed),
-                                 [locationType, seed](GameObject* root) {
-                                     return BuildSegment(root, locationType, static_cast<uint32_t>(seed));
+                                 [locationType, seed, ground](GameObject* root) {
+                                     return BuildSegment(root, locationType, static_cast<uint32_t>(seed), ground);
                                  });
 }
 
-Template<RoadSegment> RoadContent::FinishSegment(int locationType) {
+Template<RoadSegment> RoadContent::FinishSegment(int locationType, std::shared_ptr<Material> ground) {
     return Template<RoadSegment>("Road" + std::to_string(locationType) + "_Finish",
-                                 [locationType](GameObject* root) {
-                                     RoadSegment* segment = BuildSegment(root, locationType, 97u);
+                                 [locationType, ground](GameObject* root) {
+                                     RoadSegment* segment = BuildSegment(root, locationType, 97u, ground);
                                      GameObject* line = root->CreateChild("FinishLine");
                                      line->GetTransform().SetLocalPosition({0.f, 0.f, FinishAt});
                                      line->AddComponent<FinishLine>();
@@ -91,10 +93,10 @@ Template<RoadSegment> RoadContent::FinishSegment(int locationType) {
                                  });
 }
 
-Template<RoadSegment> RoadContent::BaseSegment(int locationType) {
+Template<RoadSegment> RoadContent::BaseSegment(int locationType, std::shared_ptr<Material> ground) {
     return Template<RoadSegment>("Road" + std::to_string(locationType) + "_Base",
-                                 [locationType](GameObject* root) {
-                                     RoadSegment* segment = BuildSegment(root, locationType, 7u);
+                                 [locationType, ground](GameObject* root) {
+                                     RoadSegment* segment = BuildSegment(root, locationType, 7u, ground);
                                      GameObject* base = root->CreateChild("EnemyBase");
                                      base->GetTransform().SetLocalPosition({0.f, 0.f, SegmentLength * 0.5f});
                                      base->AddComponent<EnemyBaseStandIn>();
@@ -102,7 +104,8 @@ Template<RoadSegment> RoadContent::BaseSegment(int locationType) {
                                  });
 }
 
-Template<TrackGenerator> RoadContent::Generator(const std::vector<LocationConfig>& locations) {
+Template<TrackGenerator> RoadContent::Generator(const std::vector<LocationConfig>& locations,
+                                               std::shared_ptr<Material> ground) {
     // Generator levels are indexed by the locations' levelIndex; a gap gets the first look.
     std::vector<int> typeOfLevel;
     for (const LocationConfig& l : locations) {
@@ -112,7 +115,7 @@ Template<TrackGenerator> RoadContent::Generator(const std::vector<LocationConfig
         typeOfLevel[static_cast<size_t>(l.levelIndex)] = static_cast<int>(l.type);
     }
     if (typeOfLevel.empty()) typeOfLevel.push_back(1);
-    return Template<TrackGenerator>("TrackGenerator", [typeOfLevel](GameObject* root) {
+    return Template<TrackGenerator>("TrackGenerator", [typeOfLevel, ground](GameObject* root) {
         auto* generator = root->AddComponent<TrackGenerator>();
         // The road follows what the camera sees: a wreck, or a car that has driven on past the
         // finish, leaves the road under the halted camera in place behind the end screens.
@@ -121,13 +124,14 @@ Template<TrackGenerator> RoadContent::Generator(const std::vector<LocationConfig
             const int t = typeOfLevel[i];
             TrackLevel level;
             level.name = "Location" + std::to_string(t);
-            level.sequences.push_back({"Level", {Segment(t, 1), Segment(t, 2), Segment(t, 3)}, true, ""});
+            level.sequences.push_back(
+                {"Level", {Segment(t, 1, ground), Segment(t, 2, ground), Segment(t, 3, ground)}, true, ""});
             // The finish comes once; the road runs on past it until the next level is built.
-            level.sequences.push_back({"Finish", {FinishSegment(t)}, false, "Runout"});
+            level.sequences.push_back({"Finish", {FinishSegment(t, ground)}, false, "Runout"});
             // One-shot: after the base the road goes back to the fight.
-            level.sequences.push_back({"EnemyBase", {Segment(t, 6), BaseSegment(t)}, false, ""});
-            level.sequences.push_back({"DecorShop", {Segment(t, 8)}, true, ""});
-            level.sequences.push_back({"Runout", {Segment(t, 4), Segment(t, 5)}, true, ""});
+            level.sequences.push_back({"EnemyBase", {Segment(t, 6, ground), BaseSegment(t, ground)}, false, ""});
+            level.sequences.push_back({"DecorShop", {Segment(t, 8, ground)}, true, ""});
+            level.sequences.push_back({"Runout", {Segment(t, 4, ground), Segment(t, 5, ground)}, true, ""});
             generator->Levels.push_back(std::move(level));
         }
         return generator;

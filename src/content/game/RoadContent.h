@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/core/Template.h"
 
 namespace lf {
 
+class Material;
 class TrackGenerator;
 class RoadSegment;
 struct LocationConfig;
@@ -17,12 +19,16 @@ public:
     // Where the finish line stands on its segment.
     static constexpr float FinishAt = 20.f;
 
-    static Template<TrackGenerator> Generator(const std::vector<LocationConfig>& locations);
+    // ground: the location presets' ground material, worn by every segment so the current
+    // location's ground colours apply (null: each location's own palette colour).
+    static Template<TrackGenerator> Generator(const std::vector<LocationConfig>& locations,
+                                              std::shared_ptr<Material> ground = nullptr);
     // One plain segment of a location's look; the seed varies its props.
-    static Template<RoadSegment> Segment(int locationType, int seed);
-    static Template<RoadSegment> FinishSegment(int locationType);
+    static Template<RoadSegment> Segment(int locationType, int seed,
+                                         std::shared_ptr<Material> ground = nullptr);
+    static Template<RoadSegment> FinishSegment(int locationType, std::shared_ptr<Material> ground = nullptr);
     // Plain road for now; the base encounter counts as cleared when the player car passes it.
-    static Template<RoadSegment> BaseSegment(int locationType);
+    static Template<RoadSegment> BaseSegment(int locationType, std::shared_ptr<Material> ground = nullptr);
 };
 
 }  // namespace lf

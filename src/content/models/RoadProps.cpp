@@ -7,6 +7,7 @@
 
 #include "content/models/ModelGeo.h"
 #include "content/models/ModelKit.h"
+#include "content/models/RoadsideProps.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Material.h"
@@ -40,193 +41,105 @@ std::shared_ptr<Material> Mat(const char* what, const glm::vec4& c) {
     return ModelKit::Shared(Key(what, c), c);
 }
 
-// Prop materials: 0 PropA, 1 PropB, 2 PropC, 3 a light accent (snow caps, lamps), 4 dark.
-std::vector<std::shared_ptr<Material>> PropMats(RoadTheme theme, const RoadPalette& p) {
-    glm::vec4 accent = theme == RoadTheme::CityHighway ? ModelKit::Hex(0xffe9a0) : ModelKit::Hex(0xf4f7fb);
-    std::vector<std::shared_ptr<Material>> m = {Mat("PropA", p.PropA), Mat("PropB", p.PropB),
-                                                Mat("PropC", p.PropC), Mat("PropAccent", accent),
-                                                Mat("PropDark", ModelKit::Hex(0x2a2a2e))};
-    if (theme == RoadTheme::CityHighway) m[3] = ModelKit::SharedFlat(Key("PropLamp", accent), accent);
-    return m;
-}
-
-enum Sub { A = 0, B = 1, C = 2, Accent = 3, Dark = 4 };
-
-void PropShape(RoadTheme theme, int variant, ModelGeo& g) {
-    switch (theme) {
-        case RoadTheme::DesertCanyon:
-            switch (variant) {
-                case 0:  // mesa: stacked slabs, the canyon wall
-                    g.Box(A, vec3(0.f, 2.f, 0.f), vec3(6.f, 4.f, 5.f));
-                    g.Box(A, vec3(0.4f, 5.f, -0.3f), vec3(4.6f, 2.2f, 3.8f), vec3(0.f, 12.f, 0.f));
-                    g.Box(C, vec3(0.f, 3.3f, 0.f), vec3(6.1f, 0.4f, 5.1f));
-                    g.Wedge(A, vec3(0.f, 1.f, 3.4f), vec3(5.f, 2.f, 2.f), vec3(0.f, 0.f, 0.f));
-                    break;
-                case 1:  // cactus
-                    g.Cylinder(B, vec3(0.f, 1.6f, 0.f), 0.35f, 3.2f, vec3(0.f), 8);
-                    g.Cylinder(B, vec3(-0.6f, 1.6f, 0.f), 0.22f, 0.9f, vec3(0.f, 0.f, 90.f), 8);
-                    g.Cylinder(B, vec3(-0.95f, 2.2f, 0.f), 0.22f, 1.2f, vec3(0.f), 8);
-                    g.Cylinder(B, vec3(0.55f, 2.2f, 0.f), 0.2f, 0.7f, vec3(0.f, 0.f, 90.f), 8);
-                    g.Cylinder(B, vec3(0.8f, 2.6f, 0.f), 0.2f, 0.9f, vec3(0.f), 8);
-                    break;
-                default:  // boulders
-                    g.Ball(A, vec3(0.f, 0.7f, 0.f), vec3(2.4f, 1.6f, 2.f));
-                    g.Ball(C, vec3(1.3f, 0.4f, 0.6f), vec3(1.2f, 0.9f, 1.1f));
-                    break;
-            }
-            break;
-        case RoadTheme::Wasteland:
-            switch (variant) {
-                case 0:  // wrecked car on its side
-                    g.Box(A, vec3(0.f, 0.8f, 0.f), vec3(1.8f, 1.4f, 4.f), vec3(0.f, 0.f, 70.f));
-                    g.Box(C, vec3(0.3f, 1.5f, -0.3f), vec3(1.2f, 1.0f, 2.f), vec3(0.f, 0.f, 70.f));
-                    for (float z : {-1.3f, 1.3f})
-                        g.Cylinder(Dark, vec3(-0.9f, 1.4f, z), 0.45f, 0.35f, vec3(0.f), 10);
-                    break;
-                case 1:  // barrels
-                    for (int i = 0; i < 3; ++i) {
-                        vec3 c(static_cast<float>(i) * 0.8f - 0.8f, 0.55f, static_cast<float>(i % 2) * 0.6f);
-                        g.Cylinder(i == 1 ? B : A, c, 0.38f, 1.1f, vec3(0.f), 10);
-                        g.Cylinder(Dark, c + vec3(0.f, 0.3f, 0.f), 0.4f, 0.08f, vec3(0.f), 10);
-                        g.Cylinder(Dark, c - vec3(0.f, 0.3f, 0.f), 0.4f, 0.08f, vec3(0.f), 10);
-                    }
-                    g.Cylinder(A, vec3(0.f, 1.45f, 0.3f), 0.38f, 1.1f, vec3(90.f, 0.f, 0.f), 10);
-                    break;
-                case 2:  // tyre pile
-                    for (int i = 0; i < 4; ++i)
-                        g.Cylinder(
-                            Dark,
-                            vec3(0.05f * static_cast<float>(i), 0.18f + 0.3f * static_cast<float>(i), 0.f),
-                            0.7f, 0.3f, vec3(0.f, 0.f, 5.f * static_cast<float>(i % 2)), 10);
-                    break;
-                default:  // leaning sign
-                    g.Box(C, vec3(0.f, 1.5f, 0.f), vec3(0.15f, 3.f, 0.15f), vec3(0.f, 0.f, 10.f));
-                    g.Box(B, vec3(0.3f, 2.8f, 0.f), vec3(1.6f, 0.9f, 0.08f), vec3(0.f, 0.f, 10.f));
-                    break;
-            }
-            break;
-        case RoadTheme::CityHighway:
-            switch (variant) {
-                case 0:  // building block with lit windows
-                    g.Box(A, vec3(0.f, 6.f, 0.f), vec3(7.f, 12.f, 7.f));
-                    for (int i = 0; i < 5; ++i)
-                        g.Box(Accent, vec3(3.52f, 2.f + 2.f * static_cast<float>(i), 0.f),
-                              vec3(0.05f, 0.7f, 5.6f));
-                    g.Box(Dark, vec3(0.f, 12.15f, 0.f), vec3(7.2f, 0.3f, 7.2f));
-                    break;
-                case 1:  // street lamp leaning over the road (+x)
-                    g.Cylinder(C, vec3(0.f, 2.75f, 0.f), 0.1f, 5.5f, vec3(0.f), 8);
-                    g.Box(C, vec3(0.8f, 5.45f, 0.f), vec3(1.6f, 0.12f, 0.12f));
-                    g.Box(Accent, vec3(1.5f, 5.3f, 0.f), vec3(0.6f, 0.18f, 0.3f));
-                    g.Box(Dark, vec3(0.f, 0.2f, 0.f), vec3(0.4f, 0.4f, 0.4f));
-                    break;
-                case 2:  // low tower with a roof sign
-                    g.Box(B, vec3(0.f, 3.5f, 0.f), vec3(6.f, 7.f, 5.f));
-                    g.Box(Accent, vec3(3.02f, 3.5f, 0.f), vec3(0.05f, 4.f, 0.6f));
-                    g.Box(A, vec3(0.f, 7.8f, 0.f), vec3(0.2f, 1.4f, 3.f));
-                    break;
-                default:  // concrete barrier
-                    g.Box(C, vec3(0.f, 0.3f, 0.f), vec3(0.8f, 0.6f, 3.f));
-                    g.Box(C, vec3(0.f, 0.75f, 0.f), vec3(0.4f, 0.5f, 3.f));
-                    g.Box(Accent, vec3(0.21f, 0.75f, 0.f), vec3(0.02f, 0.15f, 2.8f));
-                    break;
-            }
-            break;
-        case RoadTheme::SnowyPass:
-            switch (variant) {
-                case 0:  // pine: three tiers
-                    g.Cylinder(C, vec3(0.f, 0.6f, 0.f), 0.25f, 1.2f, vec3(0.f), 6);
-                    g.Spike(A, vec3(0.f, 1.f, 0.f), 1.5f, 2.2f, vec3(0.f, 45.f, 0.f));
-                    g.Spike(A, vec3(0.f, 2.2f, 0.f), 1.15f, 2.f, vec3(0.f, 20.f, 0.f));
-                    g.Spike(Accent, vec3(0.f, 3.4f, 0.f), 0.75f, 1.6f, vec3(0.f, 45.f, 0.f));
-                    break;
-                case 1:  // snow bank
-                    g.Ball(B, vec3(0.f, 0.2f, 0.f), vec3(3.f, 1.2f, 4.f));
-                    g.Ball(B, vec3(0.8f, 0.15f, 1.5f), vec3(1.8f, 0.8f, 2.f));
-                    break;
-                default:  // rock with a snow cap
-                    g.Ball(C, vec3(0.f, 0.9f, 0.f), vec3(2.6f, 2.f, 2.4f));
-                    g.Ball(Accent, vec3(0.f, 1.7f, 0.f), vec3(2.f, 0.7f, 1.9f));
-                    break;
-            }
-            break;
-        case RoadTheme::Forest:
-            switch (variant) {
-                case 0:  // broadleaf tree
-                    g.Cylinder(C, vec3(0.f, 1.3f, 0.f), 0.3f, 2.6f, vec3(0.f), 8);
-                    g.Ball(A, vec3(0.f, 3.4f, 0.f), vec3(3.2f, 2.8f, 3.2f));
-                    g.Ball(B, vec3(0.9f, 2.8f, 0.6f), vec3(1.8f, 1.6f, 1.8f));
-                    g.Ball(A, vec3(-0.8f, 4.3f, -0.4f), vec3(1.8f, 1.6f, 1.8f));
-                    break;
-                case 1:  // bush
-                    g.Ball(B, vec3(0.f, 0.5f, 0.f), vec3(1.8f, 1.2f, 1.6f));
-                    g.Ball(A, vec3(0.7f, 0.4f, 0.5f), vec3(1.2f, 0.9f, 1.1f));
-                    break;
-                case 2:  // tall pine
-                    g.Cylinder(C, vec3(0.f, 0.8f, 0.f), 0.25f, 1.6f, vec3(0.f), 6);
-                    g.Spike(A, vec3(0.f, 1.2f, 0.f), 1.3f, 2.6f, vec3(0.f, 45.f, 0.f));
-                    g.Spike(A, vec3(0.f, 2.8f, 0.f), 1.0f, 2.4f, vec3(0.f, 10.f, 0.f));
-                    break;
-                default:  // stump and log
-                    g.Cylinder(C, vec3(0.f, 0.3f, 0.f), 0.5f, 0.6f, vec3(0.f), 8);
-                    g.Cylinder(C, vec3(1.2f, 0.3f, 0.4f), 0.3f, 2.2f, vec3(90.f, 30.f, 0.f), 8);
-                    g.Cylinder(B, vec3(0.f, 0.61f, 0.f), 0.42f, 0.02f, vec3(0.f), 8);
-                    break;
-            }
-            break;
+// Signs, lamps, fences and huts are turned to face the road; the rest stand at any angle.
+bool FacesRoad(PropKind k) {
+    switch (k) {
+        case PropKind::WoodSign:
+        case PropKind::RustySign:
+        case PropKind::ScrapFence:
+        case PropKind::Shack:
+        case PropKind::StreetLight:
+        case PropKind::Billboard:
+        case PropKind::Barrier:
+        case PropKind::BusStop:
+        case PropKind::GantrySign:
+        case PropKind::Cabin:
+        case PropKind::WarningSign:
+        case PropKind::Fence:
+        case PropKind::Signpost:
+            return true;
+        default:
+            return false;
     }
 }
 
-const char* ThemeName(RoadTheme t) {
-    switch (t) {
-        case RoadTheme::DesertCanyon:
-            return "Desert";
-        case RoadTheme::Wasteland:
-            return "Wasteland";
-        case RoadTheme::CityHighway:
-            return "City";
-        case RoadTheme::SnowyPass:
-            return "Snow";
-        case RoadTheme::Forest:
-            return "Forest";
+// One row of props along a side of the road: how far out it starts and ends, which kinds fit,
+// and the gaps and sizes along it.
+struct PropRow {
+    float Side;              // -1 far side (the one the battle camera looks at), +1 near side
+    float From, To;          // distance from the shoulder's outer edge to the prop's footprint
+    bool LowOnly, TallOnly;  // the near side never hides the cars; the back row is the skyline
+    float MaxRadius;         // footprint radius limit, so the verge stays clear of big blocks
+    float GapMin, GapMax;    // free road length between two props of the row
+    float ScaleMin, ScaleMax;
+};
+
+// The props of a location along both sides: a dense verge right by the shoulder, a middle row and
+// a skyline of tall props behind on the far side; on the near side low ones only. Kinds come in
+// a shuffled cycle so every kind of the location shows on every segment.
+void PlaceRoadside(RoadSegmentModel& m, RoadTheme theme, const RoadPalette& p, const RoadLayout& l,
+                   Lcg& rng) {
+    const std::vector<PropKind>& kinds = RoadsidePropKinds(theme);
+    if (kinds.empty() || l.PropSpacing <= 0.f) return;
+    struct KindSize {
+        PropKind Kind;
+        float Radius;  // half the larger footprint side
+    };
+    std::vector<KindSize> sizes;
+    for (PropKind k : kinds) {
+        const MeshBounds& b = RoadsidePropMesh(theme, k)->GetBounds();
+        sizes.push_back({k, std::max({b.Extents().x, b.Extents().z, 0.2f})});
     }
-    return "Theme";
+    const float sp = l.PropSpacing;
+    const PropRow rows[] = {
+        {-1.f, 0.3f, 3.5f, false, false, 2.4f, 0.6f * sp, 2.6f * sp, 0.9f, 1.15f},
+        {-1.f, 4.f, 10.f, false, false, 99.f, 0.5f * sp, 3.f * sp, 0.9f, 1.3f},
+        {-1.f, 11.f, 26.f, false, true, 99.f, 0.f, 2.f * sp, 1.1f, 1.7f},
+        {1.f, 0.3f, 3.f, true, false, 2.4f, 1.f * sp, 4.f * sp, 0.85f, 1.1f},
+        {1.f, 4.f, 12.f, true, false, 99.f, 1.5f * sp, 5.f * sp, 0.9f, 1.2f},
+    };
+    const float edge = l.RoadWidth * 0.5f + l.ShoulderWidth;
+    int far = 0, near = 0;
+    size_t cycle = static_cast<size_t>(rng.Next() * static_cast<float>(kinds.size()));
+    for (const PropRow& row : rows) {
+        int& placed = row.Side < 0.f ? far : near;
+        const int cap = row.Side < 0.f ? l.FarProps : l.NearProps;
+        float z = rng.Range(0.f, row.GapMax);
+        for (int i = 0; placed < cap; ++i) {
+            // The next kind of the cycle that fits the row.
+            const KindSize* pick = nullptr;
+            for (size_t tries = 0; tries < sizes.size() && !pick; ++tries) {
+                const KindSize& c = sizes[(cycle + tries) % sizes.size()];
+                const bool tall = RoadsidePropIsTall(c.Kind);
+                if ((row.LowOnly && tall) || (row.TallOnly && !tall) || c.Radius > row.MaxRadius) continue;
+                pick = &c;
+                cycle += tries + 1 + (rng.Next() < 0.35f ? 1 : 0);
+            }
+            if (!pick) break;
+            const float scale = rng.Range(row.ScaleMin, row.ScaleMax);
+            const float r = pick->Radius * scale;
+            if (z + r > l.Length) break;
+            const float depth =
+                row.To - row.From > 2.f * r ? rng.Range(row.From, row.To - 2.f * r) : row.From;
+            const float x = row.Side * (edge + depth + r);
+            GameObject* prop = BuildRoadsideProp(m.Root, theme, pick->Kind, p);
+            // Each prop name gets its side and index so decor can be found by name within a segment.
+            prop->SetName(prop->Name() + "_" + (row.Side < 0.f ? "L" : "R") + std::to_string(placed));
+            const float facing = row.Side < 0.f ? 0.f : 180.f;
+            const float yaw = FacesRoad(pick->Kind) ? facing + rng.Range(-8.f, 8.f) : rng.Range(0.f, 360.f);
+            prop->GetTransform().SetLocalPosition(vec3(x, 0.f, z + r));
+            prop->GetTransform().SetLocalEulerAngles(vec3(0.f, yaw, 0.f));
+            prop->GetTransform().SetLocalScale(vec3(scale));
+            m.Props.push_back(prop);
+            m.PropKinds.push_back(pick->Kind);
+            ++m.RendererCount;
+            ++placed;
+            z += 2.f * r + rng.Range(row.GapMin, row.GapMax);
+        }
+    }
 }
 
 }  // namespace
-
-int RoadPropVariantCount(RoadTheme theme) {
-    switch (theme) {
-        case RoadTheme::DesertCanyon:
-            return 3;
-        case RoadTheme::Wasteland:
-            return 4;
-        case RoadTheme::CityHighway:
-            return 4;
-        case RoadTheme::SnowyPass:
-            return 3;
-        case RoadTheme::Forest:
-            return 4;
-    }
-    return 1;
-}
-
-bool RoadPropIsTall(RoadTheme theme, int variant) {
-    variant %= RoadPropVariantCount(theme);
-    switch (theme) {
-        case RoadTheme::DesertCanyon:
-            return variant != 2;
-        case RoadTheme::Wasteland:
-            return variant == 3;
-        case RoadTheme::CityHighway:
-            return variant != 3;
-        case RoadTheme::SnowyPass:
-            return variant == 0;
-        case RoadTheme::Forest:
-            return variant == 0 || variant == 2;
-    }
-    return true;
-}
 
 RoadPalette DefaultRoadPalette(RoadTheme theme) {
     RoadPalette p;
@@ -234,23 +147,23 @@ RoadPalette DefaultRoadPalette(RoadTheme theme) {
     switch (theme) {
         case RoadTheme::DesertCanyon:
             p = {H(0x6a5f66), H(0xf6eedd), H(0xc99a6a), H(0xecb070), H(0xe2a060), H(0xc46a44),
-                 H(0x5aa050), H(0x8a4a30), H(0xfad6a5), 30.f,        95.f};
+                 H(0x5aa050), H(0x8a4a30), H(0xfad6a5), 30.f,        95.f,        nullptr};
             break;
         case RoadTheme::Wasteland:
             p = {H(0x57524e), H(0xe8d9a0), H(0x8f7f62), H(0xb59a6e), H(0xa48a60), H(0x9a5a36),
-                 H(0x4f7a8a), H(0x6a4a32), H(0xd9c49a), 25.f,        85.f};
+                 H(0x4f7a8a), H(0x6a4a32), H(0xd9c49a), 25.f,        85.f,        nullptr};
             break;
         case RoadTheme::CityHighway:
             p = {H(0x3c3d4a), H(0xf2f0e0), H(0x77788a), H(0x5a6070), H(0x4f5564), H(0x5a4f7a),
-                 H(0x3f6a8a), H(0x2e3040), H(0xf2a07a), 30.f,        100.f};
+                 H(0x3f6a8a), H(0x2e3040), H(0xf2a07a), 30.f,        100.f,       nullptr};
             break;
         case RoadTheme::SnowyPass:
             p = {H(0x5a6470), H(0xfafafa), H(0xb8c4d0), H(0xeef3f8), H(0xdde6ef), H(0x2f6a50),
-                 H(0xf4f8fc), H(0x5a4a40), H(0xcfe0ee), 25.f,        85.f};
+                 H(0xf4f8fc), H(0x5a4a40), H(0xcfe0ee), 25.f,        85.f,        nullptr};
             break;
         case RoadTheme::Forest:
             p = {H(0x4e5058), H(0xf4f2e4), H(0x8a7a5a), H(0x6fae4f), H(0x5f9e44), H(0x3f8a3a),
-                 H(0x62b04a), H(0x6a4a2e), H(0xbfe4f0), 30.f,        95.f};
+                 H(0x62b04a), H(0x6a4a2e), H(0xbfe4f0), 30.f,        95.f,        nullptr};
             break;
     }
     return p;
@@ -260,35 +173,21 @@ RoadLayout DefaultRoadLayout(RoadTheme theme) {
     RoadLayout l;
     switch (theme) {
         case RoadTheme::Forest:
-            l.FarProps = 18;
-            l.NearProps = 4;
+            l.PropSpacing = 0.7f;
             break;
         case RoadTheme::SnowyPass:
-            l.FarProps = 14;
-            l.NearProps = 4;
+            l.PropSpacing = 0.85f;
             break;
         case RoadTheme::Wasteland:
-            l.FarProps = 12;
+            l.PropSpacing = 0.9f;
             break;
         case RoadTheme::CityHighway:
-            l.FarProps = 8;
-            l.NearProps = 4;
+            l.PropSpacing = 1.1f;  // buildings are big; lamps and barriers fill between them
             break;
         case RoadTheme::DesertCanyon:
             break;
     }
     return l;
-}
-
-GameObject* BuildRoadProp(GameObject* parent, RoadTheme theme, int variant, const RoadPalette& palette) {
-    variant %= RoadPropVariantCount(theme);
-    std::string name = std::string("Prop_") + ThemeName(theme) + std::to_string(variant);
-    auto mesh = ModelKit::Cached(name, [&] {
-        ModelGeo g(name);
-        PropShape(theme, variant, g);
-        return g.Build();
-    });
-    return ModelKit::MeshObject(parent, name, mesh, PropMats(theme, palette));
 }
 
 RoadSegmentModel BuildRoadSegment(GameObject* parent, RoadTheme theme, const RoadPalette& p,
@@ -350,40 +249,12 @@ RoadSegmentModel BuildRoadSegment(GameObject* parent, RoadTheme theme, const Roa
         for (const Patch& patch : patches) ground.Box(1, patch.centre, patch.size, patch.euler);
         return ground.Build();
     });
-    m.Ground = ModelKit::MeshObject(m.Root, "Ground", groundMesh,
-                                    {Mat("Ground", p.Ground), Mat("GroundAlt", p.GroundAlt)});
+    m.Ground = ModelKit::MeshObject(
+        m.Root, "Ground", groundMesh,
+        {p.GroundMaterial ? p.GroundMaterial : Mat("Ground", p.Ground), Mat("GroundAlt", p.GroundAlt)});
     m.RendererCount = 2;
 
-    const float edge = halfRoad + l.ShoulderWidth + 1.5f;
-    const int variants = RoadPropVariantCount(theme);
-    auto place = [&](float side, int count, bool lowOnly) {
-        const float step = l.Length / static_cast<float>(std::max(count, 1));
-        for (int i = 0; i < count; ++i) {
-            int v = static_cast<int>(rng.Next() * static_cast<float>(variants)) % variants;
-            if (lowOnly)
-                for (int tries = 0; tries < variants && RoadPropIsTall(theme, v); ++tries)
-                    v = (v + 1) % variants;
-            if (lowOnly && RoadPropIsTall(theme, v)) continue;
-            GameObject* prop = BuildRoadProp(m.Root, theme, v, p);
-            // Each prop name gets its index so decor can be found by name within a segment.
-            prop->SetName(prop->Name() + "_" + (side < 0.f ? "L" : "R") + std::to_string(i));
-            float x =
-                side * (edge + rng.Range(0.f, lowOnly ? 2.f : 14.f) + (RoadPropIsTall(theme, v) ? 3.f : 0.f));
-            float z = step * (static_cast<float>(i) + rng.Range(0.15f, 0.85f));
-            // Street lamps face the road from both sides.
-            float yaw = theme == RoadTheme::CityHighway && v == 1 ? (side < 0.f ? 0.f : 180.f)
-                                                                  : rng.Range(0.f, 360.f);
-            if (theme == RoadTheme::CityHighway && v == 1) x = side * (edge - 0.5f);
-            prop->GetTransform().SetLocalPosition(vec3(x, 0.f, z));
-            prop->GetTransform().SetLocalEulerAngles(vec3(0.f, yaw, 0.f));
-            float s = rng.Range(0.85f, 1.2f);
-            prop->GetTransform().SetLocalScale(vec3(s));
-            m.Props.push_back(prop);
-            ++m.RendererCount;
-        }
-    };
-    place(-1.f, l.FarProps, false);
-    place(1.f, l.NearProps, true);
+    PlaceRoadside(m, theme, p, l, rng);
     return m;
 }
 

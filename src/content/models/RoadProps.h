@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -7,7 +8,9 @@
 namespace lf {
 
 class GameObject;
+class Material;
 class Scene;
+enum class PropKind;  // RoadsideProps.h
 
 // Road segment visuals per location: the road with lane marks and shoulders, the ground on both
 // sides and themed props. A segment lies along local +z from 0 to its length, centred on x = 0.
@@ -27,6 +30,9 @@ struct RoadPalette {
     glm::vec4 Sky{0.98f, 0.84f, 0.65f, 1.f};    // background and fog
     float FogStart = 30.f;
     float FogEnd = 95.f;
+    // When set, the ground plane wears this instead of a material of the Ground colour: the game
+    // gives it the location presets' ground material, so the location's own colours apply.
+    std::shared_ptr<Material> GroundMaterial;
 };
 
 struct RoadLayout {
@@ -35,8 +41,12 @@ struct RoadLayout {
     int Lanes = 4;
     float ShoulderWidth = 1.6f;
     float GroundWidth = 160.f;  // both sides together
-    int FarProps = 10;          // on the -x side, the one the camera looks at
-    int NearProps = 3;          // on the +x side: low ones only, they stand between camera and cars
+    // Roadside props: at most this many on the -x side (the one the battle camera looks at) and
+    // on the +x side (low ones only: they stand between the camera and the cars); 0 leaves a side
+    // bare. Spacing scales the gaps between them: below 1 crowds them, 0 places none.
+    int FarProps = 48;
+    int NearProps = 24;
+    float PropSpacing = 1.f;
 };
 
 struct RoadSegmentModel {
@@ -44,20 +54,17 @@ struct RoadSegmentModel {
     GameObject* Road = nullptr;    // asphalt, shoulders and lane marks in one mesh
     GameObject* Ground = nullptr;  // ground plane and patches
     std::vector<GameObject*> Props;
+    std::vector<PropKind> PropKinds;  // of each prop, in the same order
     int RendererCount = 0;
 };
 
 RoadPalette DefaultRoadPalette(RoadTheme theme);
-// Prop density per location: forests and passes are crowded, the city keeps its distance.
+// Prop spacing per location: forests and passes are crowded, the city keeps its distance.
 RoadLayout DefaultRoadLayout(RoadTheme theme);
-// Builds one segment under parent (a child named "RoadSegment"); the seed varies the props.
+// Builds one segment under parent (a child named "RoadSegment"), its roadside lined with the
+// location's prop kinds (RoadsideProps.h) in rows on both sides; the seed varies them.
 RoadSegmentModel BuildRoadSegment(GameObject* parent, RoadTheme theme, const RoadPalette& palette,
                                   const RoadLayout& layout = {}, uint32_t seed = 1);
-// One themed prop, its base on y = 0. Variants cycle per theme; tall says whether it may block
-// the view (near-side props must not).
-GameObject* BuildRoadProp(GameObject* parent, RoadTheme theme, int variant, const RoadPalette& palette);
-int RoadPropVariantCount(RoadTheme theme);
-bool RoadPropIsTall(RoadTheme theme, int variant);
 // Sky colour and fog of the location on the scene's render settings.
 void ApplyRoadAtmosphere(Scene& scene, const RoadPalette& palette);
 

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "SceneFixture.h"
 #include "content/models/EffectTemplates.h"
 #include "content/models/RoadProps.h"
+#include "content/models/RoadsideProps.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
 
@@ -88,16 +92,31 @@ TEST_F(RoadPropsTest, EverySegmentStaysInBudgetAndKeepsTheViewClear) {
         EXPECT_GT(m.Road->GetComponent<MeshFilter>()->GetMesh()->TriangleCount(), 12u);  // lanes dashed
         // Three segments in view must stay well under a few hundred draws.
         EXPECT_LE(m.RendererCount, 2 + layout.FarProps + layout.NearProps);
-        EXPECT_GE(static_cast<int>(m.Props.size()), layout.FarProps);
+        ASSERT_EQ(m.PropKinds.size(), m.Props.size());
         std::set<std::string> names;
+        std::set<PropKind> kinds(m.PropKinds.begin(), m.PropKinds.end());
+        EXPECT_GE(kinds.size(), 6u);  // a varied roadside on every segment
+        const float edge = layout.RoadWidth * 0.5f + layout.ShoulderWidth;
+        std::vector<float> verge;  // z of the far side's props right by the shoulder
+        int near = 0;
         for (GameObject* p : m.Props) {
             EXPECT_TRUE(names.insert(p->Name()).second) << p->Name();
             glm::vec3 pos = p->GetTransform().LocalPosition();
             EXPECT_GE(pos.z, 0.f);
             EXPECT_LE(pos.z, layout.Length);
             // Off the road and its shoulders.
-            EXPECT_GT(std::abs(pos.x), layout.RoadWidth * 0.5f + layout.ShoulderWidth - 1.f) << p->Name();
+            EXPECT_GT(std::abs(pos.x), edge) << p->Name();
+            if (pos.x > 0.f) ++near;
+            if (pos.x < 0.f && -pos.x < edge + 5.f) verge.push_back(pos.z);
         }
+        EXPECT_GT(near, 0);
+        // The verge the battle camera sees is lined, not dotted: no long empty stretch.
+        std::sort(verge.begin(), verge.end());
+        ASSERT_GE(verge.size(), 6u);
+        float gap = verge.front();
+        for (size_t i = 1; i < verge.size(); ++i) gap = std::max(gap, verge[i] - verge[i - 1]);
+        gap = std::max(gap, layout.Length - verge.back());
+        EXPECT_LT(gap, 10.f);
         char g[32];
         std::snprintf(g, sizeof(g), "%.3f %.3f %.3f", pal.Ground.r, pal.Ground.g, pal.Ground.b);
         grounds.insert(g);
@@ -105,23 +124,37 @@ TEST_F(RoadPropsTest, EverySegmentStaysInBudgetAndKeepsTheViewClear) {
     EXPECT_EQ(grounds.size(), 5u);  // every location has its own ground colour
 }
 
-TEST_F(RoadPropsTest, NearSideGetsOnlyLowProps) {
+TEST_F(RoadPropsTest, NearSideGetsOnlyLowPropsAndCapsHold) {
     for (RoadTheme theme : {RoadTheme::DesertCanyon, RoadTheme::CityHighway, RoadTheme::Forest}) {
-        RoadLayout layout;
-        layout.NearProps = 12;
+        SCOPED_TRACE(static_cast<int>(theme));
+        RoadLayout layout = DefaultRoadLayout(theme);
         GameObject* parent = scene->CreateObject("Seg");
         RoadSegmentModel m = BuildRoadSegment(parent, theme, DefaultRoadPalette(theme), layout, 3);
         int near = 0;
-        for (GameObject* p : m.Props) {
-            if (p->GetTransform().LocalPosition().x < 0.f) continue;
+        for (size_t i = 0; i < m.Props.size(); ++i) {
+            if (m.Props[i]->GetTransform().LocalPosition().x < 0.f) continue;
             ++near;
-            // The variant number ends the base name: "Prop_<Theme><variant>_R<i>".
-            const std::string& n = p->Name();
-            int variant = n[n.find('_', 5) - 1] - '0';
-            EXPECT_FALSE(RoadPropIsTall(theme, variant)) << n;
+            EXPECT_FALSE(RoadsidePropIsTall(m.PropKinds[i])) << m.Props[i]->Name();
         }
         EXPECT_GT(near, 0);
+
+        layout.FarProps = 5;
+        layout.NearProps = 0;
+        RoadSegmentModel capped =
+            BuildRoadSegment(scene->CreateObject("Seg"), theme, DefaultRoadPalette(theme), layout, 3);
+        EXPECT_EQ(capped.Props.size(), 5u);
+        for (GameObject* p : capped.Props) EXPECT_LT(p->GetTransform().LocalPosition().x, 0.f);
     }
+}
+
+TEST_F(RoadPropsTest, GroundWearsTheGivenMaterial) {
+    RoadPalette pal = DefaultRoadPalette(RoadTheme::Wasteland);
+    pal.GroundMaterial = Material::Toon("LocationGround", glm::vec4(0.2f, 0.3f, 0.4f, 1.f));
+    RoadSegmentModel m = BuildRoadSegment(scene->CreateObject("Seg"), RoadTheme::Wasteland, pal);
+    auto* r = m.Ground->GetComponent<MeshRenderer>();
+    ASSERT_NE(r, nullptr);
+    ASSERT_FALSE(r->Materials().empty());
+    EXPECT_EQ(r->Materials()[0], pal.GroundMaterial);
 }
 
 TEST_F(RoadPropsTest, AtmosphereSetsSkyAndFog) {
