@@ -34,7 +34,8 @@ void AddFloor(GameObject* root, const RoadLayout& layout) {
                      {layout.RoadWidth + 2.f * layout.ShoulderWidth + 30.f, 0.5f, layout.Length});
 }
 
-RoadSegment* BuildSegment(GameObject* root, int locationType, uint32_t seed, const std::shared_ptr<Material>& ground) {
+RoadSegment* BuildSegment(GameObject* root, int locationType, uint32_t seed,
+                          const std::shared_ptr<Material>& ground) {
     auto* segment = root->AddComponent<RoadSegment>();
     segment->Length = RoadContent::SegmentLength;
     const RoadTheme theme = ThemeOf(locationType);
@@ -76,7 +77,8 @@ void BuildFinishArch(GameObject* parent, const RoadLayout& layout) {
 Template<RoadSegment> RoadContent::Segment(int locationType, int seed, std::shared_ptr<Material> ground) {
     return Template<RoadSegment>("Road" + std::to_string(locationType) + "_" + std::to_string(seed),
                                  [locationType, seed, ground](GameObject* root) {
-                                     return BuildSegment(root, locationType, static_cast<uint32_t>(seed), ground);
+                                     return BuildSegment(root, locationType, static_cast<uint32_t>(seed),
+                                                         ground);
                                  });
 }
 
@@ -105,7 +107,7 @@ Template<RoadSegment> RoadContent::BaseSegment(int locationType, std::shared_ptr
 }
 
 Template<TrackGenerator> RoadContent::Generator(const std::vector<LocationConfig>& locations,
-                                               std::shared_ptr<Material> ground) {
+                                                std::shared_ptr<Material> ground) {
     // Generator levels are indexed by the locations' levelIndex; a gap gets the first look.
     std::vector<int> typeOfLevel;
     for (const LocationConfig& l : locations) {
@@ -117,9 +119,12 @@ Template<TrackGenerator> RoadContent::Generator(const std::vector<LocationConfig
     if (typeOfLevel.empty()) typeOfLevel.push_back(1);
     return Template<TrackGenerator>("TrackGenerator", [typeOfLevel, ground](GameObject* root) {
         auto* generator = root->AddComponent<TrackGenerator>();
+        // Every segment a location's road can show is built with its first level, not while driving.
+        generator->PrewarmPool = true;
         // The road follows what the camera sees: a wreck, or a car that has driven on past the
         // finish, leaves the road under the halted camera in place behind the end screens.
-        if (CameraController* camera = CameraController::Instance()) generator->SetFollowTarget(&camera->GetTransform());
+        if (CameraController* camera = CameraController::Instance())
+            generator->SetFollowTarget(&camera->GetTransform());
         for (size_t i = 0; i < typeOfLevel.size(); ++i) {
             const int t = typeOfLevel[i];
             TrackLevel level;
@@ -129,8 +134,10 @@ Template<TrackGenerator> RoadContent::Generator(const std::vector<LocationConfig
             // The finish comes once; the road runs on past it until the next level is built.
             level.sequences.push_back({"Finish", {FinishSegment(t, ground)}, false, "Runout"});
             // One-shot: after the base the road goes back to the fight.
-            level.sequences.push_back({"EnemyBase", {Segment(t, 6, ground), BaseSegment(t, ground)}, false, ""});
-            level.sequences.push_back({"DecorShop", {Segment(t, 8, ground)}, true, ""});
+            level.sequences.push_back(
+                {"EnemyBase", {Segment(t, 6, ground), BaseSegment(t, ground)}, false, ""});
+            // The shop stop, then the road runs out like after the finish.
+            level.sequences.push_back({"DecorShop", {Segment(t, 8, ground)}, false, "Runout"});
             level.sequences.push_back({"Runout", {Segment(t, 4, ground), Segment(t, 5, ground)}, true, ""});
             generator->Levels.push_back(std::move(level));
         }

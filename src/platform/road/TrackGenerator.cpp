@@ -89,8 +89,50 @@ void TrackGenerator::StartFromLevel(int index, float start) {
     startDistance = start;
     nextStart = start;
     CapturePath();
+    if (PrewarmPool) Prewarm();
     running = true;
     Refresh();
+}
+
+int TrackGenerator::CountBuilt(int level, int sequence, int indexInSequence) const {
+    int n = 0;
+    for (const auto* list : {&segments, &retiring, &pool})
+        for (const Ref<RoadSegment>& ref : *list)
+            if (const RoadSegment* s = ref.Get(); s && s->levelIndex == level &&
+                                                  s->sequenceIndex == sequence &&
+                                                  s->indexInSequence == indexInSequence)
+                ++n;
+    return n;
+}
+
+void TrackGenerator::Prewarm() {
+    const TrackLevel& level = Levels[levelIndex];
+    // On the road at once: those behind, the one under the target and those ahead, and one more
+    // that is still retiring; a loop shorter than that holds a template more than once.
+    const int window = std::max(0, SegmentsBehind) + std::max(0, SegmentsAhead) + 2;
+    for (int s = 0; s < static_cast<int>(level.sequences.size()); ++s) {
+        const SegmentSequence& seq = level.sequences[s];
+        const int n = static_cast<int>(seq.segments.size());
+        const int copies = seq.loop && n > 0 ? (window + n - 1) / n : 1;
+        for (int i = 0; i < n; ++i)
+            for (int have = CountBuilt(levelIndex, s, i); have < copies; ++have) {
+                RoadSegment* built = Build(seq.segments[i]);
+                if (!built) break;
+                built->levelIndex = levelIndex;
+                built->sequenceIndex = s;
+                built->indexInSequence = i;
+                pool.emplace_back(built);
+            }
+    }
+}
+
+RoadSegment* TrackGenerator::Build(const Template<RoadSegment>& link) {
+    RoadSegment* s = link.Instantiate(GetGameObject(), false);
+    if (s && s->Length < kMinSegmentLength) {
+        Log::Error("Road segment without length: " + link.Name());
+        s->Length = kMinSegmentLength;
+    }
+    return s;
 }
 
 void TrackGenerator::Clear() {
@@ -145,7 +187,8 @@ void TrackGenerator::RetireRemoved() {
 RoadSegment* TrackGenerator::TakePooled(int level, int sequence, int indexInSequence) {
     for (size_t i = 0; i < pool.size(); ++i) {
         RoadSegment* s = pool[i].Get();
-        if (!s || s->levelIndex != level || s->sequenceIndex != sequence || s->indexInSequence != indexInSequence)
+        if (!s || s->levelIndex != level || s->sequenceIndex != sequence ||
+            s->indexInSequence != indexInSequence)
             continue;
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(i));
         return s;
@@ -201,16 +244,10 @@ bool TrackGenerator::SpawnNext() {
     const Template<RoadSegment>& link = seq->segments[inSeq];
 
     RoadSegment* s = TakePooled(levelIndex, seqIndex, inSeq);
+    if (!s) s = Build(link);
     if (!s) {
-        s = link.Instantiate(GetGameObject(), false);
-        if (!s) {
-            running = false;
-            return false;
-        }
-        if (s->Length < kMinSegmentLength) {
-            Log::Error("Road segment without length: " + link.Name());
-            s->Length = kMinSegmentLength;
-        }
+        running = false;
+        return false;
     }
     s->generator = this;
     s->startDistance = nextStart;

@@ -33,6 +33,9 @@ public:
     std::vector<TrackLevel> Levels;
     int SegmentsAhead = 2;   // the game uses 1 in battle, 2 otherwise
     int SegmentsBehind = 1;  // kept so cars behind the target still drive on road
+    // When set, StartFromLevel first builds, off the road, as many of each template of the level
+    // as the road can hold at once (one of a one-shot sequence), so driving builds nothing.
+    bool PrewarmPool = false;
 
     // The generator lane runners use when none is given: the last one enabled.
     static TrackGenerator* Current() { return current; }
@@ -87,6 +90,10 @@ private:
     void RemoveSegment(size_t index);
     void RetireRemoved();
     RoadSegment* TakePooled(int level, int sequence, int indexInSequence);
+    // Segments of that template on the road, retiring or kept.
+    int CountBuilt(int level, int sequence, int indexInSequence) const;
+    void Prewarm();
+    RoadSegment* Build(const Template<RoadSegment>& link);
     void PruneDead();
     void AdvanceSequence();
     const SegmentSequence* Sequence(int index) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ constexpr float kLength = 10.f;
 struct ProbeLog {
     std::vector<std::string> spawned;  // "<segment object name>@<start distance>"
     int destroyed = 0;
+    int built = 0;
 };
 
 // Stands in for the finish line and the placers.
@@ -39,6 +41,7 @@ protected:
     Template<RoadSegment> Piece(const std::string& name, bool inactiveProbe = false) {
         ProbeLog* log = &probes;
         return Template<RoadSegment>(name, [log, inactiveProbe](GameObject* root) {
+            ++log->built;
             auto* s = root->AddComponent<RoadSegment>();
             s->Length = kLength;
             GameObject* child = root->GetScene()->CreateObject("content", root);
@@ -269,6 +272,44 @@ TEST_F(TrackGeneratorTest, SpawnReachesContentAndListenersInRoadOrder) {
     DriveTo(15.f);
     EXPECT_EQ(probes.spawned.back(), "S@30");
     EXPECT_EQ(heard.back(), 30.f);
+}
+
+TEST_F(TrackGeneratorTest, APrewarmedLevelBuildsNothingWhileDriving) {
+    gen->Levels = {TrackLevel{"Game",
+                              {{"Level", {Piece("A"), Piece("B")}, true},
+                               {"Finish", {Piece("F")}, false, "Runout"},
+                               {"EnemyBase", {Piece("E")}, false},
+                               {"Runout", {Piece("R"), Piece("Q")}, true}}}};
+    gen->PrewarmPool = true;
+    gen->StartFromLevel(0);
+    // Behind 1, under the car, ahead 2 and one retiring: a loop of two needs three of each; a
+    // one-shot sequence one.
+    EXPECT_EQ(probes.built, 2 * 3 * 2 + 2);
+    EXPECT_EQ(Names(), "ABA");
+    const int built = probes.built;
+    car->StartRun(0.f);
+    gen->SetFollowTarget(&car->GetTransform());
+    float d = 0.f;
+    for (const char* jump : {"", "EnemyBase", "", "Finish", ""}) {
+        if (*jump) {
+            ASSERT_TRUE(gen->ChangeSequence(jump));
+        }
+        for (int i = 0; i < 8; ++i) DriveTo(d += kLength * 0.5f);
+    }
+    EXPECT_EQ(probes.built, built);
+    // It went through the base and the finish into the run-out.
+    const auto seen = [&](char c) {
+        return std::any_of(probes.spawned.begin(), probes.spawned.end(),
+                           [c](const std::string& s) { return s[0] == c; });
+    };
+    EXPECT_TRUE(seen('E') && seen('F') && seen('R') && seen('Q'));
+
+    // The next level on this road is warm already.
+    car->SetDistance(0.f);
+    gen->StartFromLevel(0);
+    Step();
+    EXPECT_EQ(probes.built, built);
+    EXPECT_EQ(probes.destroyed, 0);
 }
 
 TEST_F(TrackGeneratorTest, EmptySequenceIsLoggedOnceAndNotReady) {
