@@ -500,6 +500,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     bodies[b.index]->index = b.index;
     bodies.pop_back();
     b.index = -1;
+    simulatedInOrder = false;
     b.world = nullptr;
     // Its colliders go to the next body up, or become fixed.
     b.body->setCollisionShape(b.compound.get());
@@ -663,6 +664,7 @@ void PhysicsWorld::AddBodyToNative(Rigidbody& b) {
     FilterOf(b, b.group, b.mask);
     impl->world.addRigidBody(b.body.get(), b.group, b.mask);
     b.inWorld = true;
+    FileSimulated(b);
     jointsDirty = true;
 }
 
@@ -670,6 +672,33 @@ void PhysicsWorld::RemoveBodyFromNative(Rigidbody& b) {
     if (!b.inWorld) return;
     impl->world.removeRigidBody(b.body.get());
     b.inWorld = false;
+    FileSimulated(b);
+}
+
+void PhysicsWorld::FileSimulated(Rigidbody& b) {
+    const bool simulates = b.inWorld && !b.kinematic;
+    if (simulates == (b.simulatedIndex >= 0)) return;
+    if (simulates) {
+        b.simulatedIndex = static_cast<int>(simulated.size());
+        simulated.push_back(&b);
+    } else {
+        simulated[b.simulatedIndex] = simulated.back();
+        simulated[b.simulatedIndex]->simulatedIndex = b.simulatedIndex;
+        simulated.pop_back();
+        b.simulatedIndex = -1;
+    }
+    simulatedInOrder = false;
+}
+
+const std::vector<Rigidbody*>& PhysicsWorld::Simulated() {
+    // In body-list order, as the loops over every body went.
+    if (!simulatedInOrder) {
+        std::sort(simulated.begin(), simulated.end(),
+                  [](const Rigidbody* a, const Rigidbody* b) { return a->index < b->index; });
+        for (size_t i = 0; i < simulated.size(); ++i) simulated[i]->simulatedIndex = static_cast<int>(i);
+        simulatedInOrder = true;
+    }
+    return simulated;
 }
 
 void PhysicsWorld::BodyTypeChanged(Rigidbody& b) {
@@ -679,6 +708,7 @@ void PhysicsWorld::BodyTypeChanged(Rigidbody& b) {
     }
     b.ApplyBodyType();
     impl->world.BodyTypeChanged(*b.body);
+    FileSimulated(b);
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody& b) {
@@ -871,9 +901,7 @@ void PhysicsWorld::FixedStep(float dt) {
     stepping = false;
     accumulator -= dt;
 
-    for (Rigidbody* b : bodies) {
-        b->moved = false;
-        if (!b->inWorld || b->kinematic) continue;
+    for (Rigidbody* b : Simulated()) {
         const bool wasMoving = b->prevPosition != b->currPosition || b->prevRotation != b->currRotation;
         b->prevPosition = b->currPosition;
         b->prevRotation = b->currRotation;
@@ -899,18 +927,19 @@ void PhysicsWorld::BeforeDestroyQueue() {
     if (accumulator > fixed) accumulator = fixed;
     if (accumulator < 0.f) accumulator = 0.f;
     const float alpha = fixed > 0.f ? accumulator / fixed : 1.f;
-    for (Rigidbody* b : bodies) {
+    for (Rigidbody* b : Simulated()) {
         b->moved =
-            b->inWorld && !b->kinematic && b->hasPoses &&
-            b->interpolation == RigidbodyInterpolation::Interpolate &&
+            b->hasPoses && b->interpolation == RigidbodyInterpolation::Interpolate &&
             (b->body->isActive() || b->prevPosition != b->currPosition || b->prevRotation != b->currRotation);
     }
     WriteBackAll(true, alpha);
 }
 
 void PhysicsWorld::WriteBackAll(bool interpolated, float alpha) {
-    // Game code that moved a transform since the last sync wins: the next sync teleports.
-    for (Rigidbody* b : bodies) b->skipWrite = b->GetTransform().Version() != b->syncedVersion;
+    // Game code that moved a transform since the last sync wins: the next sync teleports. Only
+    // simulated bodies ever move here.
+    const std::vector<Rigidbody*>& list = Simulated();
+    for (Rigidbody* b : list) b->skipWrite = b->GetTransform().Version() != b->syncedVersion;
     auto write = [&](Rigidbody& b) {
         glm::vec3 pos = b.currPosition;
         glm::quat rot = b.currRotation;
@@ -924,12 +953,12 @@ void PhysicsWorld::WriteBackAll(bool interpolated, float alpha) {
         b.writtenPosition = t.Position();
         b.writtenRotation = t.Rotation();
     };
-    for (Rigidbody* b : bodies)
+    for (Rigidbody* b : list)
         if (b->moved && !b->skipWrite) write(*b);
     // A body written before its parent body got moved along with it: write it again.
     for (int pass = 0; pass < 8; ++pass) {
         bool again = false;
-        for (Rigidbody* b : bodies) {
+        for (Rigidbody* b : list) {
             if (!b->moved || b->skipWrite) continue;
             if (b->GetTransform().Version() == b->syncedVersion) continue;
             write(*b);
@@ -937,7 +966,7 @@ void PhysicsWorld::WriteBackAll(bool interpolated, float alpha) {
         }
         if (!again) break;
     }
-    for (Rigidbody* b : bodies) b->moved = false;
+    for (Rigidbody* b : list) b->moved = false;
 }
 
 // ---- queries ---------------------------------------------------------------------------------

@@ -110,6 +110,9 @@ private:
     void RemoveBodyFromNative(Rigidbody& b);
     void BodyTypeChanged(Rigidbody& b);
     void FilterOf(const Rigidbody& b, int& group, int& mask) const;
+    // The dynamic bodies in Bullet: the only ones a step moves.
+    void FileSimulated(Rigidbody& b);
+    const std::vector<Rigidbody*>& Simulated();
     int MaskOfLayer(int layer) const;
     void BuildShape(Collider& c, glm::vec3 scale);
     void TeleportBody(Rigidbody& b);
@@ -123,6 +126,7 @@ private:
     std::unique_ptr<Impl> impl;
     std::vector<Collider*> fixedColliders;
     std::vector<Rigidbody*> bodies;
+    std::vector<Rigidbody*> simulated;
     std::vector<Joint*> joints;
     std::vector<Collider*> colliderScratch;
     std::vector<Rigidbody*> bodyQueue, bodyBatch;
@@ -132,6 +136,7 @@ private:
     float accumulator = 0.f;  // mirrors the scene's fixed-step clock for interpolation
     float lastStep = 0.f;
     bool jointsDirty = false;
+    bool simulatedInOrder = true;
     bool stepping = false;
 };
 

@@ -95,6 +95,7 @@ private:
 
     PhysicsWorld* world = nullptr;
     int index = -1;
+    int simulatedIndex = -1;  // in the world's list of dynamic bodies in Bullet
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<Collider*> colliders;
