@@ -50,9 +50,6 @@ TEST_F(SteadyAllocTest, AFightAllocatesNothingOnceWarm) {
 }
 
 TEST_F(SteadyAllocTest, BossBurstsAndMountedGunsAllocateNothingOnceWarm) {
-#ifndef LF_COUNT_NEWS
-    GTEST_SKIP() << "allocations are not counted under the sanitizers";
-#endif
     CarViewEnemy* view = EnemyView(1.f, 0.25f, 0.25f);
     player->shots.reserve(4096);
     player->shotTargets.reserve(4096);
