@@ -75,6 +75,7 @@ void SetUpBoss(CarDriverBigBoss* b, CharacterModel& m) {
     // Along the aiming arm (the hand's -y) rather than up its +z.
     gun.Root->GetTransform().SetLocalEulerAngles({90.f, 0.f, 0.f});
     b->muzzles.shootPoses = gun.Muzzles;
+    MountContent::BlinkMuzzles(gun.Muzzles);
     b->_bulletLink = MountContent::BossBullet();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/game/ColliderKit.h"
+#include "content/game/MuzzleBlink.h"
 #include "content/models/EffectTemplates.h"
 #include "content/models/ModelKit.h"
 #include "crews/CarViewBase.h"
@@ -15,6 +16,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
 #include "road/DropedBody.h"
 #include "road/FakeDrop.h"
 #include "road/FakeDropCollectorBox.h"
@@ -46,7 +48,10 @@ void LooseBodies(GameObject* root, std::vector<Rigidbody*>& out) {
 
 void MakeBlast(GameObject* point) {
     if (!point) return;
-    BuildExplosion(point, "FxGasCanBlast", 1.4f);
+    const ExplosionFx blast = BuildExplosion(point, "FxGasCanBlast", 1.4f);
+    // It rides with the car it blows up rather than trailing behind on the road.
+    for (ParticleSystem* ps : {blast.Fireball, blast.Smoke, blast.Debris, blast.Sparks})
+        if (ps) ps->SimulationSpace = ParticleSystem::Space::Local;
     auto* fx = point->AddComponent<ParticlesPoolObject>();
     fx->lifeTime = MountContent::BlastSeconds;
 }
@@ -56,6 +61,7 @@ void SetUpFire(GunMountFire& fire, Transform* aim, const std::vector<Transform*>
     fire.fakeGun = aim;
     fire.muzzles.shootPoses = muzzles;
     fire._bulletLink = std::move(bullet);
+    MountContent::BlinkMuzzles(muzzles);
 }
 
 }  // namespace
@@ -134,6 +140,13 @@ EnemyCarGunTurret* MountContent::AddTurret(CarViewBase* view, const GunMountMode
     auto* listener = m.Piece->AddComponent<ShootCarPartListener>();
     view->currentParts.push_back({listener, drop});
     return turret;
+}
+
+void MountContent::BlinkMuzzles(const std::vector<Transform*>& muzzles) {
+    for (Transform* m : muzzles) {
+        if (!m || m->ChildCount() == 0 || m->GetGameObject()->GetComponent<MuzzleBlink>()) continue;
+        m->GetGameObject()->AddComponent<MuzzleBlink>()->flash = m->GetChild(0)->GetGameObject();
+    }
 }
 
 Template<BulletBase> MountContent::MountBullet() {

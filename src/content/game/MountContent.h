@@ -35,6 +35,8 @@ public:
     // An unmanned turret; its piece (one of the view's parts) silences it when shot off.
     static EnemyCarGunTurret* AddTurret(CarViewBase* view, const GunMountModel& m, int layer);
 
+    // Each muzzle's flash (its first child) goes out a blink after the muzzle is shown.
+    static void BlinkMuzzles(const std::vector<Transform*>& muzzles);
     static Template<BulletBase> MountBullet();
     static Template<BulletBase> BossBullet();
     // A detachable piece: a collider on the car's layer and a kinematic body the drop wakes.

@@ -104,6 +104,27 @@ TEST_F(BossViewsTest, TheCollectorsCashIsCertainAndOrdinaryCarsBlowUpWhole) {
     }
 }
 
+TEST_F(BossViewsTest, AMuzzleFlashIsABlinkWhileItsMuzzleStaysShown) {
+    CarViewEnemy* view = View(CarType::BossOne);
+    ASSERT_FALSE(view->carGuns.empty());
+    auto* turret = dynamic_cast<EnemyCarGunTurret*>(view->carGuns.front());
+    ASSERT_NE(turret, nullptr);
+    ASSERT_EQ(turret->fire.muzzles.shootPoses.size(), 2u);  // the crawler's twin gun
+    Transform* muzzle = turret->fire.muzzles.Next();  // as a shot shows it
+    ASSERT_NE(muzzle, nullptr);
+    ASSERT_GT(muzzle->ChildCount(), 0u);
+    GameObject* flash = muzzle->GetChild(0)->GetGameObject();
+    Step();
+    EXPECT_TRUE(flash->ActiveInHierarchy());
+    StepFor(0.1f);
+    EXPECT_TRUE(muzzle->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(flash->ActiveSelf());
+    turret->fire.muzzles.Next();
+    EXPECT_EQ(turret->fire.muzzles.Next(), muzzle);  // round to the same muzzle: lit anew
+    Step();
+    EXPECT_TRUE(flash->ActiveSelf());
+}
+
 TEST_F(BossViewsTest, TheBigBossCarriesItsGun) {
     GameObject* slot = scene->CreateObject("Slot");
     auto* boss = dynamic_cast<CarDriverBigBoss*>(CharacterTemplate(AnimationType::BigBoss).Instantiate(slot));
