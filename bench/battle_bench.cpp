@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/input/Gestures.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -42,12 +44,14 @@ constexpr float Dt = 1.f / 60.f;
 
 // The "Main" scene in the middle of a fight: the player car firing at an enemy with its whole
 // crew (made unbreakable, so the fight never ends), 50 loose pieces tumbling on the road and
-// the bot holding the finger down and dodging pushes.
+// the bot holding the finger down and dodging pushes. Level 3 is an ordinary two-car line-up
+// after the tutorial and the booster level; level 8 is the first boss.
 struct Battle {
     ScriptedSdk sdk;
     Gestures gestures;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<AutoplayBot> bot;
+    CarEnemy* enemy = nullptr;
 
     void Frame() {
         Time::BeginFrame(Dt);
@@ -56,7 +60,7 @@ struct Battle {
         bot->Step();
     }
 
-    bool Setup() {
+    bool Setup(int level = 3) {
         Time::Reset();
         Random::InitState(7);
         Log::SetEchoToStderr(false);
@@ -64,16 +68,16 @@ struct Battle {
         PrefsStore::Instance().Open(std::filesystem::temp_directory_path() /
                                     ("lf_battle_bench_" + std::to_string(::getpid())));
         PrefsStore::Instance().DeleteAll();
-        // Level 3: an ordinary two-car line-up after the tutorial and the booster level.
-        PlayerManager::SetPlayerLevel(3);
+        PlayerManager::SetPlayerLevel(level);
         scene = std::make_unique<Scene>("Main");
         scene->MakeActive();
         GameContent::BuildMain(*scene);
         AutoplayBot::Options o;
         o.levels = 1000;
+        // Minutes of fighting: the bot must not give the level up after its usual two.
+        o.levelTimeout = std::numeric_limits<double>::infinity();
         bot = std::make_unique<AutoplayBot>(gestures, o);
 
-        CarEnemy* enemy = nullptr;
         for (int i = 0; i < 60 * 20 && !enemy; ++i) {
             Frame();
             CarManager* cars = CarManager::Instance();
@@ -86,6 +90,15 @@ struct Battle {
         SpawnDebris(enemy->GetTransform().Position());
         for (int i = 0; i < 60; ++i) Frame();  // pools warm
         return true;
+    }
+
+    // Still the fight that was set up: the same enemy, active, in a level still on.
+    bool StillFighting() const {
+        const CarManager* cars = CarManager::Instance();
+        const LevelManager* levels = LevelManager::Instance();
+        const LevelConfig* level = levels ? levels->CurrentLevelConfig() : nullptr;
+        return cars && cars->CurrentCarEnemy() == enemy && enemy->IsCarActive && levels &&
+               levels->IsLevelStarted && level && !level->IsLevelComplete;
     }
 
     static void MakeUnbreakable(CarEnemy& enemy) {
@@ -126,11 +139,18 @@ struct Battle {
     }
 };
 
+// The argument is the level played.
 void BM_BattleFrame(benchmark::State& state) {
     Battle battle;
-    if (!battle.Setup()) {
+    if (!battle.Setup(static_cast<int>(state.range(0)))) {
         state.SkipWithError("the fight did not start");
         return;
+    }
+    if (const LevelConfig* level = LevelManager::Instance()->CurrentLevelConfig())
+        if (!level->flow.enemies.empty()) state.SetLabel(EnumText(level->flow.enemies.front().type));
+    if (const PhysicsWorld* world = PhysicsWorld::Get()) {
+        state.counters["bodies"] = static_cast<double>(world->BodyCount());
+        state.counters["bulletObjects"] = static_cast<double>(world->NativeObjectCount());
     }
     int frames = 0;
     for (auto _ : state) {
@@ -141,10 +161,11 @@ void BM_BattleFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    if (!battle.StillFighting()) state.SkipWithError("the fight ended during the run");
     state.counters["frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_BattleFrame)->Arg(3)->Arg(8)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 // The cursor's aim through 500 points of its area in the same fight, the scene held still.
 void BM_AimRays500(benchmark::State& state) {
