@@ -60,7 +60,7 @@ struct Battle {
         bot->Step();
     }
 
-    bool Setup(int level = 3) {
+    bool Setup(int level) {
         Time::Reset();
         Random::InitState(7);
         Log::SetEchoToStderr(false);
@@ -167,10 +167,11 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrame)->Arg(3)->Arg(8)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
-// The cursor's aim through 500 points of its area in the same fight, the scene held still.
+// The cursor's aim through 500 points of its area in the same fights, the scene held still.
 void BM_AimRays500(benchmark::State& state) {
     Battle battle;
-    const CursorManager* cursor = battle.Setup() ? CursorManager::Instance() : nullptr;
+    const CursorManager* cursor =
+        battle.Setup(static_cast<int>(state.range(0))) ? CursorManager::Instance() : nullptr;
     const Canvas* canvas = cursor && cursor->cursor ? cursor->cursor->GetCanvas() : nullptr;
     if (!canvas || !cursor->IsCursorEnabled()) {
         state.SkipWithError("no aiming cursor in the fight");
@@ -191,6 +192,6 @@ void BM_AimRays500(benchmark::State& state) {
     state.counters["onTarget"] = static_cast<double>(targets) / (state.iterations() * 500.0);
     state.SetItemsProcessed(state.iterations() * 500);
 }
-BENCHMARK(BM_AimRays500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AimRays500)->Arg(3)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
