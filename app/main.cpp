@@ -13,6 +13,7 @@
 #include "content/autoplay/AutoplayBot.h"
 #include "content/feedback/SoundContent.h"
 #include "content/scenes/GameScenes.h"
+#include "content/tools/ReplaySession.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiShowcase.h"
 #include "platform/app/AppServices.h"
@@ -55,6 +56,13 @@ int main(int argc, char** argv) {
     if ((o.autoplay || !o.screenshot.empty()) && o.uiShowcase != "ad") o.instantAds = true;
     // A plan touches no stored progress and sends no analytics.
     if (o.planFirst > 0) return lf::RunLevelPlan(o, std::cout);
+    // A replay takes its start from the file: seed, step, screen, stored progress.
+    std::unique_ptr<lf::ReplaySession> replay;
+    if (!o.record.empty() || !o.replay.empty()) {
+        std::string error;
+        replay = lf::ReplaySession::Prepare(o, error);
+        if (!replay) return Fail(error);
+    }
 
     // The UI's sprites are painted on their own thread while the service, the sound device and the
     // window start.
@@ -91,6 +99,10 @@ int main(int argc, char** argv) {
     // The sound device starts making the clips now, on its own thread, while the window opens.
     lf::SoundContent::Bank();
     lf::Gestures gestures;
+    if (replay) {
+        std::string error;
+        if (!replay->Start(gestures, error)) return Fail(error);
+    }
 
     lf::SceneManager scenes;
     lf::RegisterGameScenes(scenes);
@@ -104,20 +116,23 @@ int main(int argc, char** argv) {
         lf::AutoplayBot::Options bo;
         bo.levels = std::max(o.levels, 1);
         bo.seed = o.seedGiven ? o.seed : 12345u;
+        lf::AutoplayBot::Skill skill;
+        if (lf::AutoplayBot::SkillFromName(o.botSkill, skill)) bo = lf::AutoplayBot::WithSkill(bo, skill);
         bot = std::make_unique<lf::AutoplayBot>(gestures, bo);
         if (!framesGiven) o.frames = std::numeric_limits<int>::max();
     }
     lf::GameLoop loop(o);
     std::unique_ptr<lf::UiShowcase> showcase;
     if (!o.uiShowcase.empty()) showcase = std::make_unique<lf::UiShowcase>(o.uiShowcase);
-    if (showcase) loop.AfterFrame = [&showcase] { showcase->Step(); };
-    if (bot) {
-        loop.AfterFrame = [&bot, &showcase] {
-            bot->Step();
-            if (showcase) showcase->Step();
-        };
-        loop.ShouldStop = [&bot, framesGiven] { return !framesGiven && bot->Done(); };
-    }
+    // The hash of a frame is taken before the bot acts on it: a replay feeds the bot's touches in
+    // before the next frame, after that hash.
+    loop.AfterFrame = [&bot, &showcase, &replay] {
+        if (replay) replay->AfterFrame();
+        if (bot) bot->Step();
+        if (showcase) showcase->Step();
+    };
+    if (replay) loop.BeforeFrame = [&replay] { replay->BeforeFrame(); };
+    if (bot) loop.ShouldStop = [&bot, framesGiven] { return !framesGiven && bot->Done(); };
     lf::Scene* menuScene = nullptr;
     if (o.quitAfterFirstMenuFrame) {
         // The menu is up once "Main" has drawn a frame after the one it was built in: that frame ran
@@ -136,6 +151,8 @@ int main(int argc, char** argv) {
         };
     }
     int code = loop.Run(scenes);
+    if (replay)
+        if (const int replayed = replay->Finish(); code == 0) code = replayed;
     if (bot) {
         const lf::AutoplayReport& report = bot->Report();
         std::fprintf(stderr, "autoplay: %d levels, %d won, %d lost, %lld frames in %.2f s (%.0f frames/s)\n",

@@ -71,6 +71,49 @@ CarViewPlayer* PlayerCarView() {
 
 }  // namespace
 
+const char* AutoplayBot::SkillName(Skill skill) {
+    switch (skill) {
+        case Skill::Novice:
+            return "novice";
+        case Skill::Average:
+            return "average";
+        case Skill::Expert:
+            return "expert";
+    }
+    return "average";
+}
+
+bool AutoplayBot::SkillFromName(const std::string& name, Skill& out) {
+    for (Skill s : AllSkills) {
+        if (name != SkillName(s)) continue;
+        out = s;
+        return true;
+    }
+    return false;
+}
+
+AutoplayBot::Options AutoplayBot::WithSkill(Options o, Skill skill) {
+    struct Hand {
+        float aimJitter, reactionSeconds, dodgeSkill;
+    };
+    // The average hand wanders as the default bot does but is a little slower to react.
+    static constexpr Hand hands[] = {
+        {1.0f, 0.35f, 0.5f},   // novice
+        {0.6f, 0.15f, 0.8f},   // average
+        {0.3f, 0.0f, 0.95f},   // expert
+    };
+    const Hand& h = hands[static_cast<int>(skill)];
+    o.aimJitter = h.aimJitter;
+    o.reactionSeconds = h.reactionSeconds;
+    o.dodgeSkill = h.dodgeSkill;
+    return o;
+}
+
+void AutoplayBot::GiveUpLevel() {
+    if (PlayerManager* pm = PlayerManager::Instance()) pm->RestartWorld();
+    if (LevelManager* levels = LevelManager::Instance()) levels->GenerateNextLevel();
+}
+
 AutoplayBot::AutoplayBot(Gestures& gestures, const Options& options)
     : gestures(gestures), options(options), rng(options.seed), wallStart(std::chrono::steady_clock::now()) {
     listeners.reserve(32);
@@ -260,8 +303,8 @@ void AutoplayBot::Fight() {
     if (clock - levelStart > options.levelTimeout) {
         EndLevel("timeout");
         // Nothing on screen to press: give the level up the way the failed screen would.
-        if (PlayerManager* pm = PlayerManager::Instance()) pm->RestartWorld();
-        if (LevelManager* levels = LevelManager::Instance()) levels->GenerateNextLevel();
+        OnLevelGivenUp.Invoke();
+        GiveUpLevel();
         phase = Phase::WaitLevel;
         return;
     }
@@ -361,9 +404,11 @@ bool AutoplayBot::ShouldDodge(CarEnemy& enemy) {
     lastTimer = timer;
     const bool pushing = enemy.IsPushing();
     if (wasPushing && !pushing) warned = false;
+    if (pushing && !wasPushing) pushSeenAt = clock;
     wasPushing = pushing;
     if (!warned || !willDodge || !fingerDown) return false;
-    return pushing || timer >= 0.3f * cycle - dodgeLead;
+    const float reaction = options.reactionSeconds;
+    return (pushing && clock - pushSeenAt >= reaction) || timer >= 0.3f * cycle - dodgeLead + reaction;
 }
 
 bool AutoplayBot::PickSupplyOrGun(const CarViewBase& view, glm::vec3& out) {
@@ -456,6 +501,13 @@ void AutoplayBot::Aim(CarBase& enemy) {
         jitter = {d(rng), d(rng), d(rng)};
         nextJitter = clock + options.aimJitterSeconds;
     }
+    // A new target (another part, the crew, the next enemy) is seen before the hand goes there.
+    // Measured on the car, which runs down the road faster than any part moves on it.
+    const glm::vec3 onCar = target - enemy.GetTransform().Position();
+    if (&enemy != lastAimed || glm::distance(onCar, lastTarget) > 0.5f) aimRestUntil = clock + options.reactionSeconds;
+    lastAimed = &enemy;
+    lastTarget = onCar;
+    if (clock < aimRestUntil) return;
     target += jitter;
     const glm::vec3 screen = camera->WorldToScreenPoint(target);
     if (screen.z <= 0.f) return;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -41,7 +42,27 @@ public:
         float aimJitterSeconds = 0.4f;
         // The finger moves at most this many screen pixels per frame.
         float maxFingerStep = 14.f;
+        // How late the hand follows what the eye sees: a dodge lands this much later, a push
+        // already under way is answered this long after it began, and the aim rests this long
+        // before going after a new target.
+        float reactionSeconds = 0.f;
     };
+
+    // Skill settings for balance runs: the aim's wander, the reaction time and the chance of
+    // reading a push, from a hand that is new to the game to a practised one.
+    enum class Skill { Novice, Average, Expert };
+    static constexpr Skill AllSkills[] = {Skill::Novice, Skill::Average, Skill::Expert};
+    static const char* SkillName(Skill skill);
+    // False for a name that is none of "novice", "average", "expert".
+    static bool SkillFromName(const std::string& name, Skill& out);
+    // `base` with the skill's aim jitter, reaction time and dodge chance.
+    static Options WithSkill(Options base, Skill skill);
+
+    // Raised when the bot gives a level up (it ran past the time-out): it is the one thing the bot
+    // does to the game other than through the touch path, so a recording notes it.
+    static inline Event<> OnLevelGivenUp;
+    // What the bot does then: the world starts over, as the failed screen's restart would.
+    static void GiveUpLevel();
 
     AutoplayBot(Gestures& gestures, const Options& options);
 
@@ -113,6 +134,10 @@ private:
     double encounterStart = 0.0;
     glm::vec3 jitter{0.f};
     double nextJitter = 0.0;
+    double pushSeenAt = 0.0;
+    const CarBase* lastAimed = nullptr;  // compared, never followed
+    glm::vec3 lastTarget{0.f};          // on that car
+    double aimRestUntil = 0.0;
     double clock = 0.0;
     int frames = 0;
     // Reused every frame: aiming must not allocate.

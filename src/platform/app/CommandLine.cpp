@@ -91,6 +91,17 @@ const std::vector<Option>& Options() {
          [](AppOptions& o, const std::string& v) { return ToInt(v, o.levels, 1, 100000); }},
         {"--report", "FILE", "autoplay: write a JSON report",
          [](AppOptions& o, const std::string& v) { return !(o.report = v).empty(); }},
+        {"--bot-skill", "NAME", "autoplay: novice, average or expert (aim, reaction time, dodging)",
+         [](AppOptions& o, const std::string& v) {
+             if (v != "novice" && v != "average" && v != "expert") return false;
+             o.botSkill = v;
+             return true;
+         }},
+        {"--record", "FILE", "record the run's inputs, with a state hash every 60 frames (a fixed step of 1/60 s "
+                             "unless --fixed-dt says otherwise)",
+         [](AppOptions& o, const std::string& v) { return !(o.record = v).empty(); }},
+        {"--replay", "FILE", "play a recorded run back, windowed or headless, and compare its state hashes",
+         [](AppOptions& o, const std::string& v) { return !(o.replay = v).empty(); }},
         {"--instant-ads", nullptr, "simulated videos complete at once",
          [](AppOptions& o, auto&) { return o.instantAds = true; }},
         {"--quit-after-first-menu-frame", nullptr, "print the start-up time and exit once the menu is drawn",
@@ -130,6 +141,12 @@ std::string CheckPaths(const AppOptions& o) {
         if (std::string why = CheckOutputFile("--report", o.report); !why.empty()) return why;
     if (!o.screenshot.empty())
         if (std::string why = CheckOutputFile("--screenshot", o.screenshot); !why.empty()) return why;
+    if (!o.record.empty())
+        if (std::string why = CheckOutputFile("--record", o.record); !why.empty()) return why;
+    if (!o.replay.empty()) {
+        if (fs::is_directory(o.replay, ec)) return "--replay names a folder, not a file: " + o.replay;
+        if (!std::ifstream(o.replay)) return "cannot read the replay file: " + o.replay;
+    }
     if (!o.dataDir.empty()) {
         // The folder, or the nearest part of it that exists, must be a folder.
         const fs::path full = fs::absolute(o.dataDir, ec);
@@ -182,6 +199,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+    const AppOptions& o = r.options;
+    if (!o.record.empty() && !o.replay.empty()) r.error = "--record and --replay do not go together";
+    // A replay's inputs are the recorded ones; the bot would add its own.
+    if (!o.replay.empty() && o.autoplay) r.error = "--replay and --autoplay do not go together";
+    if (!o.botSkill.empty() && !o.autoplay) r.error = "--bot-skill is for --autoplay";
     return r;
 }
 

@@ -30,6 +30,9 @@ struct AppOptions {
     bool instantAds = false;
     bool quitAfterFirstMenuFrame = false;  // start-up timing
     std::string uiShowcase;  // a screen state forced for a screenshot; empty: none
+    std::string record;      // write every input of the run here
+    std::string replay;      // play a recorded run back
+    std::string botSkill;    // autoplay: novice, average or expert; empty: the bot's own defaults
 };
 
 struct ParseResult {

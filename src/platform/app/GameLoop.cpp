@@ -38,6 +38,7 @@ int GameLoop::RunHeadless(SceneManager& scenes) {
     const auto start = std::chrono::steady_clock::now();
     int ran = 0;
     while (ran < frames) {
+        if (BeforeFrame) BeforeFrame();
         Time::BeginFrame(dt);
         PublisherSdk::Get().Tick(dt);
         if (gestures) gestures->EndFrame();
@@ -97,6 +98,7 @@ int GameLoop::RunWindowed(SceneManager& scenes) {
         last = now;
         float dt = options.fixedDt > 0.f ? options.fixedDt : real;
         if (!paused) {
+            if (BeforeFrame) BeforeFrame();
             Time::BeginFrame(dt);
             PublisherSdk::Get().Tick(dt);
             if (gestures) gestures->EndFrame();

@@ -34,6 +34,11 @@ glm::vec2 Gestures::FromNormalized(float x, float y) const {
 }
 
 void Gestures::Feed(const SDL_Event& e) {
+    if (!liveInput) {
+        const bool windowOnly = e.type == SDL_WINDOWEVENT && e.window.event != SDL_WINDOWEVENT_FOCUS_LOST;
+        const bool screenshot = e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12;
+        if (!windowOnly && !screenshot) return;
+    }
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             // Touches also arrive as synthetic mouse events: take them as fingers only.
@@ -62,20 +67,43 @@ void Gestures::Feed(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) OnBack.Invoke();
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Replay(Input::Back, {});
             if (e.key.keysym.sym == SDLK_F12) OnScreenshotKey.Invoke();
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetScreenSize(e.window.data1, e.window.data2);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) OnFocusLost.Invoke();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Replay(Input::FocusLost, {});
             break;
         default:
             break;
     }
 }
 
+void Gestures::Replay(Input input, glm::vec2 p) {
+    switch (input) {
+        case Input::Down:
+            Down(InjectedFinger, p);
+            break;
+        case Input::Move:
+            Move(InjectedFinger, p);
+            break;
+        case Input::Up:
+            Up(InjectedFinger, p);
+            break;
+        case Input::Back:
+            OnInput.Invoke(input, p);
+            OnBack.Invoke();
+            break;
+        case Input::FocusLost:
+            OnInput.Invoke(input, p);
+            OnFocusLost.Invoke();
+            break;
+    }
+}
+
 void Gestures::Down(int64_t id, glm::vec2 p) {
     if (down) return;  // a second finger
+    OnInput.Invoke(Input::Down, p);
     down = true;
     finger = id;
     position = p;
@@ -87,6 +115,11 @@ void Gestures::Down(int64_t id, glm::vec2 p) {
 
 void Gestures::Move(int64_t id, glm::vec2 p) {
     if (!down || id != finger) return;
+    OnInput.Invoke(Input::Move, p);
+    MoveTo(p);
+}
+
+void Gestures::MoveTo(glm::vec2 p) {
     frameDelta += p - position;
     position = p;
     if (UIInputDispatcher* d = UIInputDispatcher::Current()) d->PointerMove(p);
@@ -94,7 +127,9 @@ void Gestures::Move(int64_t id, glm::vec2 p) {
 
 void Gestures::Up(int64_t id, glm::vec2 p) {
     if (!down || id != finger) return;
-    Move(id, p);
+    // One input: a replay of the lift moves the finger there too.
+    OnInput.Invoke(Input::Up, p);
+    MoveTo(p);
     down = false;
     if (UIInputDispatcher* d = UIInputDispatcher::Current()) d->PointerUp(p);
     OnTouchUp.Invoke(p, overUI);

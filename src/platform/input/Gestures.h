@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/Event.h"
@@ -33,6 +35,17 @@ public:
     Event<> OnFocusLost;                            // the window lost the keyboard focus
     Event<> OnScreenshotKey;                        // F12
 
+    // Everything the game takes in that changes it, in the order taken: a finger going down,
+    // moving, lifting (screen point), Back and the focus loss (no point). A recording hears this;
+    // Replay feeds it back through the same path.
+    enum class Input : uint8_t { Down, Move, Up, Back, FocusLost };
+    Event<Input, glm::vec2> OnInput;
+    void Replay(Input input, glm::vec2 screenPoint);
+    // Off while a replay drives the game: the window's pointer, Back and focus events are not
+    // taken (window size and F12 still are).
+    void SetLiveInput(bool on) { liveInput = on; }
+    bool LiveInput() const { return liveInput; }
+
     // Window size in pixels, to flip SDL's top-down rows and scale touch coordinates.
     // Window resize events update it by themselves.
     void SetScreenSize(int width, int height);
@@ -54,10 +67,12 @@ private:
     void Down(int64_t finger, glm::vec2 p);
     void Move(int64_t finger, glm::vec2 p);
     void Up(int64_t finger, glm::vec2 p);
+    void MoveTo(glm::vec2 p);
     glm::vec2 FromWindow(int x, int y) const;
     glm::vec2 FromNormalized(float x, float y) const;
 
     glm::ivec2 screen{540, 960};
+    bool liveInput = true;
     bool down = false;
     bool overUI = false;
     int64_t finger = 0;

@@ -32,6 +32,10 @@ TEST(CommandLineTest, RejectsBadInputWithOneLine) {
         {{"--plan-levels", "9-3"}, "bad value for --plan-levels"},
         {{"--lang", "../etc"}, "bad value for --lang"},
         {{"--headless=1"}, "takes no value"},
+        {{"--autoplay", "--bot-skill", "godlike"}, "bad value for --bot-skill"},
+        {{"--bot-skill", "expert"}, "--bot-skill is for --autoplay"},
+        {{"--record", "a", "--replay", "b"}, "do not go together"},
+        {{"--autoplay", "--replay", "b"}, "do not go together"},
     };
     for (auto& c : cases) {
         auto r = ParseCommandLine(c.args);
@@ -44,7 +48,8 @@ TEST(CommandLineTest, RejectsBadInputWithOneLine) {
 TEST(CommandLineTest, HelpListsEveryOption) {
     std::string help = CommandLineHelp();
     for (const char* o : {"--headless", "--frames", "--seed", "--fixed-dt", "--data-dir", "--window", "--fps",
-                          "--screenshot", "--remote-config", "--plan-levels", "--autoplay", "--levels", "--report"})
+                          "--screenshot", "--remote-config", "--plan-levels", "--autoplay", "--levels", "--report",
+                          "--bot-skill", "--record", "--replay"})
         EXPECT_NE(help.find(o), std::string::npos) << o;
 }
 

@@ -140,5 +140,65 @@ TEST_F(GestureLog, OverUIFlagComesFromTheDispatcherAndRoutesClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+// What a recording hears, fed back with the window's own input switched off, gives the game the
+// same gestures: the ignored second finger and the lift's last move are not inputs of their own.
+TEST_F(GestureLog, TakenInputsReplayToTheSameGestures) {
+    struct Taken {
+        Gestures::Input input;
+        glm::vec2 p;
+    };
+    std::vector<Taken> taken;
+    int back = 0, focus = 0;
+    subs.push_back(gestures.OnInput.Subscribe([&](Gestures::Input i, glm::vec2 p) { taken.push_back({i, p}); }));
+    subs.push_back(gestures.OnBack.Subscribe([&] { ++back; }));
+    subs.push_back(gestures.OnFocusLost.Subscribe([&] { ++focus; }));
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+
+    // Frame by frame: each inner list is fed, then the frame ends.
+    const std::vector<std::vector<SDL_Event>> frames = {
+        {Mouse(SDL_MOUSEBUTTONDOWN, 100, 860), Finger(SDL_FINGERDOWN, 3, 0.1f, 0.1f)},
+        {Mouse(SDL_MOUSEMOTION, 110, 850), Finger(SDL_FINGERMOTION, 3, 0.2f, 0.2f), Mouse(SDL_MOUSEMOTION, 130, 840)},
+        {},
+        {Mouse(SDL_MOUSEBUTTONUP, 135, 830), escape},
+        {lost},
+    };
+    std::vector<size_t> takenBy;  // inputs taken when each frame ended
+    for (const auto& events : frames) {
+        for (const SDL_Event& e : events) gestures.Feed(e);
+        takenBy.push_back(taken.size());
+        gestures.EndFrame();
+    }
+    ASSERT_EQ(taken.size(), 6u);  // down, move, move, up, back, focus
+    EXPECT_EQ(taken[3].input, Gestures::Input::Up);
+    EXPECT_EQ(taken[3].p, glm::vec2(135, 130));
+    const std::vector<std::string> live = lines;
+    ASSERT_EQ(back, 1);
+    ASSERT_EQ(focus, 1);
+
+    lines.clear();
+    const std::vector<Taken> recorded = taken;
+    gestures.SetLiveInput(false);
+    size_t next = 0;
+    for (size_t f = 0; f < frames.size(); ++f) {
+        // The window's own events arrive too and are not taken.
+        for (const SDL_Event& e : frames[f]) gestures.Feed(e);
+        for (; next < takenBy[f]; ++next) gestures.Replay(recorded[next].input, recorded[next].p);
+        gestures.EndFrame();
+    }
+    EXPECT_EQ(lines, live);
+    EXPECT_EQ(back, 2);
+    EXPECT_EQ(focus, 2);
+    ASSERT_EQ(taken.size(), 12u);
+    for (size_t i = 0; i < recorded.size(); ++i) {
+        EXPECT_EQ(taken[6 + i].input, recorded[i].input) << i;
+        EXPECT_EQ(taken[6 + i].p, recorded[i].p) << i;
+    }
+}
+
 }  // namespace
 }  // namespace lf
