@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/RemoteGameConfig.h"
+#include "feedback/ColorPalette.h"
 #include "feedback/VibroController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -50,8 +51,8 @@ int GemsCollect::DamageNumber(float damage, int multiplier, int jitter) {
 
 glm::vec4 GemsCollect::DamageColor(float damage, glm::vec4 orange) {
     const float d = std::max(damage, 0.5f);
-    if (d >= 3.f) return {1.f, 0.18f, 0.15f, 1.f};
-    if (d >= 1.f) return orange;
+    if (d >= 3.f) return ColorPalette::Pick(PaletteRole::DamageHigh, {1.f, 0.18f, 0.15f, 1.f});
+    if (d >= 1.f) return ColorPalette::Pick(PaletteRole::DamageMid, orange);
     return glm::vec4(1.f);
 }
 

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/LevelManager.h"
+#include "feedback/AccessibilitySettings.h"
 #include "feedback/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
@@ -160,7 +161,8 @@ void CameraController::HitPlayerCar(bool counter) {
     TweenService& tweens = TweenService::Get();
     tweens.KillTweensOf(root);
     const float x = rotateRoot->LocalPosition().x;
-    Eased(tweens.LocalMoveX(root, counter ? x - hitOffset : x + hitOffset, hitOffsetTime), hitOffsetCurve)
+    const float offset = hitOffset * AccessibilitySettings::ShakeScale();
+    Eased(tweens.LocalMoveX(root, counter ? x - offset : x + offset, hitOffsetTime), hitOffsetCurve)
         .SetLoops(2, LoopType::Yoyo);
 }
 
@@ -172,11 +174,16 @@ void CameraController::SlowMoCamera() {
         const glm::vec3 pos = rotateRoot->LocalPosition();
         tweens.KillTweensOf(root);
         Transform* r = rotateRoot;
-        Eased(tweens.LocalRotate(root, cameraRotateOffset, rotateAndPosTimer), rotateCurve)
+        // Reduced shake swings the same way, a part of the distance.
+        const float swing = AccessibilitySettings::ShakeScale();
+        const glm::vec3 swingRotation =
+            swing >= 1.f ? cameraRotateOffset : EulerFromQuat(glm::slerp(rot, QuatFromEuler(cameraRotateOffset), swing));
+        const glm::vec3 swingPosition = swing >= 1.f ? cameraPosOffset : pos + (cameraPosOffset - pos) * swing;
+        Eased(tweens.LocalRotate(root, swingRotation, rotateAndPosTimer), rotateCurve)
             .SetLoops(2, LoopType::Yoyo)
             .SetUpdate(true)
             .OnComplete([r, rot] { r->SetLocalRotation(rot); });
-        Eased(tweens.LocalMove(root, cameraPosOffset, rotateAndPosTimer), posCurve)
+        Eased(tweens.LocalMove(root, swingPosition, rotateAndPosTimer), posCurve)
             .SetLoops(2, LoopType::Yoyo)
             .SetUpdate(true)
             .OnComplete([r, pos] { r->SetLocalPosition(pos); });
@@ -185,7 +192,8 @@ void CameraController::SlowMoCamera() {
     slowDown.Kill();
     slowUp.Kill();
     slowDown =
-        Eased(tweens.Value(Time::TimeScale(), SlowTimeScale, slowMoDownTime, SetTimeAndPitch),
+        Eased(tweens.Value(Time::TimeScale(), AccessibilitySettings::SlowTimeScale(SlowTimeScale), slowMoDownTime,
+                           SetTimeAndPitch),
               slowMoDownCurve)
             .SetUpdate(true)
             .SetTarget(GetGameObject())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "feedback/AccessibilitySettings.h"
 #include "feedback/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -148,9 +149,9 @@ void CarBase::OnBaseStateChanged(BaseState state) {
     if (state != BaseState::Entered && state != BaseState::Exit) return;
     const bool entered = state == BaseState::Entered;
     if (entered) {
-        TweenTimeScale(1.f, BaseTimeScale, BaseSlowdownSeconds, false);
+        TweenTimeScale(1.f, AccessibilitySettings::SlowTimeScale(BaseTimeScale), BaseSlowdownSeconds, false);
     } else {
-        TweenTimeScale(BaseTimeScale, 1.f, BaseSlowdownSeconds, true);
+        TweenTimeScale(AccessibilitySettings::SlowTimeScale(BaseTimeScale), 1.f, BaseSlowdownSeconds, true);
     }
     if (entered) {
         TweenSpeed(RunSpeed, BaseSpeed, BaseSlowdownSeconds);

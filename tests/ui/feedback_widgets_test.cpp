@@ -4,6 +4,8 @@
 
 #include "TempDir.h"
 #include "UiFrameworkFixture.h"
+#include "feedback/AccessibilitySettings.h"
+#include "feedback/ColorPalette.h"
 #include "feedback/VibroController.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Label.h"
@@ -11,6 +13,7 @@
 #include "ui/CoinsSetter.h"
 #include "ui/FloatingTextController.h"
 #include "ui/GemsCollect.h"
+#include "ui/PaletteTint.h"
 
 namespace lf {
 namespace {
@@ -135,6 +138,38 @@ TEST_F(FeedbackWidgetsTest, StoredFormsOfTheToggles) {
     EXPECT_EQ(prefs.GetInt(FloatingTextController::Key, 1), 0);
     ActionCameraController::SetActionCamerOn(true);
     EXPECT_EQ(prefs.GetInt(ActionCameraController::ActionCameraKey, 0), 1);
+}
+
+TEST_F(FeedbackWidgetsTest, PaletteTintFollowsThePaletteWhileEnabledAndKeepsTheFade) {
+    const glm::vec4 red{0.95f, 0.25f, 0.2f, 1.f};
+    Image* bar = Element(canvasGo, "Bar")->GetGameObject()->AddComponent<Image>();
+    bar->Color = red;
+    PaletteTint* tint = PaletteTint::Add(bar, PaletteRole::EnemyHealth);
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(bar->Color, red);
+
+    bar->SetAlpha(0.5f);  // a fade under way
+    AccessibilitySettings::SetColorSafeOn(true);
+    glm::vec4 safe = ColorPalette::Safe(PaletteRole::EnemyHealth);
+    safe.a = 0.5f;
+    EXPECT_EQ(bar->Color, safe);
+
+    // Hidden, it does not follow; shown again, it catches up.
+    bar->GetGameObject()->SetActive(false);
+    AccessibilitySettings::SetColorSafeOn(false);
+    EXPECT_EQ(bar->Color, safe);
+    bar->GetGameObject()->SetActive(true);
+    EXPECT_EQ(bar->Color, glm::vec4(red.r, red.g, red.b, 0.5f));
+
+    // A tint added while the safe palette is on still remembers the scene's colour.
+    AccessibilitySettings::SetColorSafeOn(true);
+    Image* cursor = Element(canvasGo, "Cursor")->GetGameObject()->AddComponent<Image>();
+    cursor->Color = red;
+    PaletteTint::Add(cursor, PaletteRole::Cursor);
+    EXPECT_EQ(cursor->Color, ColorPalette::Safe(PaletteRole::Cursor));
+    AccessibilitySettings::SetColorSafeOn(false);
+    EXPECT_EQ(cursor->Color, red);
+    EXPECT_EQ(PaletteTint::Add(nullptr, PaletteRole::Cursor), nullptr);
 }
 
 }  // namespace

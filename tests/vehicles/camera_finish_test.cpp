@@ -4,6 +4,8 @@
 
 #include "VehicleFixture.h"
 #include "core/FinishLine.h"
+#include "feedback/AccessibilitySettings.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/road/RoadSegment.h"
 #include "platform/road/TrackGenerator.h"
 #include "platform/core/MathUtil.h"
@@ -105,6 +107,34 @@ TEST_F(CameraFinishTest, APushCutsTheSwingButNotTheSlowdown) {
     EXPECT_FLOAT_EQ(Root().LocalPosition().y, mid);
     EXPECT_NEAR(Root().LocalPosition().x, 0.f, 1e-4f);
     EXPECT_EQ(Time::TimeScale(), 1.f);
+}
+
+TEST_F(CameraFinishTest, ReducedShakeAndSlowMotionSwingLessAndSlowLess) {
+    camera->cameraPosOffset = {0.f, 3.f, 0.f};
+    camera->hitOffset = 2.f;
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced);
+        AccessibilitySettings::SetShakeReduced(reduced);
+        AccessibilitySettings::SetSlowMoReduced(reduced);
+        const float shake = reduced ? AccessibilitySettings::ReducedShake : 1.f;
+        const float home = Root().LocalPosition().y;
+        camera->SlowMoCamera();
+        StepFor(1.f);
+        EXPECT_NEAR(Root().LocalPosition().y, home + (3.f - home) * shake, 0.1f);
+        StepFor(0.99f);
+        EXPECT_NEAR(Time::TimeScale(), AccessibilitySettings::SlowTimeScale(CameraController::SlowTimeScale), 0.01f);
+        StepFor(4.2f);
+        ASSERT_EQ(Time::TimeScale(), 1.f);
+
+        camera->HitPlayerCar(false);
+        float widest = 0.f;
+        for (int i = 0; i < 150; ++i) {
+            Step();
+            widest = std::max(widest, std::fabs(Root().LocalPosition().x));
+        }
+        EXPECT_NEAR(widest, 2.f * shake, 0.05f);
+    }
+    PrefsStore::Instance().DeleteAll();
 }
 
 TEST_F(CameraFinishTest, ActionCameraOffRestsAtMinusNinety) {

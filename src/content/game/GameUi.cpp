@@ -10,6 +10,7 @@
 #include "content/ui/PopupLayouts.h"
 #include "content/ui/SimulatedAdLayout.h"
 #include "content/ui/UiKit.h"
+#include "feedback/AccessibilitySettings.h"
 #include "feedback/AtlasManager.h"
 #include "feedback/CurvesManager.h"
 #include "feedback/TweensManager.h"
@@ -25,6 +26,7 @@
 #include "ui/GUIScreenManager.h"
 #include "ui/LevelFailedScreen.h"
 #include "ui/MainScreen.h"
+#include "ui/PaletteTint.h"
 #include "ui/RateUsPopup.h"
 #include "ui/SettingsPopup.h"
 #include "vehicles/CursorManager.h"
@@ -59,6 +61,7 @@ LevelCompletePanel* BuildCongrat(GameObject* screensRoot) {
 
 GameUi::Built GameUi::Build(Scene& scene, GameObject* managers) {
     Built built;
+    AccessibilitySettings::ApplyTextSize();
     managers->CreateChild("TweensManager")->AddComponent<TweensManager>();
     managers->CreateChild("CurvesManager")->AddComponent<CurvesManager>();
     managers->CreateChild("AtlasManager")->AddComponent<AtlasManager>()->uiAtlas = &UiKit::Atlas();
@@ -86,6 +89,7 @@ GameUi::Built GameUi::Build(Scene& scene, GameObject* managers) {
     ring->RaycastTarget = false;
     Image* pointer = UiKit::Icon(built.cursor->GetGameObject(), "Pointer", "UiCursor", {0.5f, 0.5f}, {0.f, 0.f},
                                  {CursorManager::ReleasedSize, CursorManager::ReleasedSize}, {1.f, 0.3f, 0.2f, 1.f});
+    PaletteTint::Add(pointer, PaletteRole::Cursor);
     built.pointer = pointer->GetGameObject()->GetComponent<RectTransform>();
     built.cursor->GetGameObject()->SetActive(false);
 

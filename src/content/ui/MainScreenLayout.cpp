@@ -13,6 +13,7 @@
 #include "ui/CoinsSetter.h"
 #include "ui/LocalizeOnEnable.h"
 #include "ui/MainScreen.h"
+#include "ui/PaletteTint.h"
 #include "ui/ShopPanelHost.h"
 #include "ui/TutorialHint.h"
 
@@ -118,6 +119,7 @@ void BuildHud(MainScreen* screen, GameObject* view) {
     screen->botProgress.hpProgress =
         UiKit::Bar(en, "EnemyBar", {0.5f, 0.5f}, {60.f, -3.f}, {600.f, 30.f}, UiKit::Enemy,
                    &screen->botProgress.hpProgressBack);
+    PaletteTint::Add(screen->botProgress.hpProgress, PaletteRole::EnemyHealth);
     screen->vsRoot = UiKit::Icon(view, "VsBadge", "UiVs", {0.f, 1.f}, {100.f, -85.f}, {150.f, 114.f});
     screen->levelText = UiKit::Text(view, "WorldLabel", {1.f, 1.f}, {-140.f, -150.f}, {240.f, 46.f}, "WORLD 1", 38.f,
                                     UiKit::Accent);
@@ -151,10 +153,12 @@ void BuildHud(MainScreen* screen, GameObject* view) {
     UiKit::Icon(pl, "HeartIcon", "IconHeart", {0.5f, 0.5f}, {-400.f, 22.f}, {70.f, 70.f});
     screen->playerProgress.hpProgress = UiKit::Bar(pl, "HealthBar", {0.5f, 0.5f}, {40.f, 22.f}, {760.f, 46.f},
                                                    UiKit::Health, &screen->playerProgress.hpProgressBack);
+    PaletteTint::Add(screen->playerProgress.hpProgress, PaletteRole::PlayerHealth);
     UiKit::Text(pl, "HealthText", {0.5f, 0.5f}, {40.f, 24.f}, {300.f, 44.f}, "HEALTH", 34.f);
     UiKit::Icon(pl, "ArmorIcon", "IconArmor", {0.5f, 0.5f}, {-400.f, -46.f}, {56.f, 56.f});
     screen->playerProgress.armorProgress =
         UiKit::Bar(pl, "ArmorBar", {0.5f, 0.5f}, {40.f, -46.f}, {760.f, 28.f}, UiKit::Armor);
+    PaletteTint::Add(screen->playerProgress.armorProgress, PaletteRole::Armor);
     UiKit::Text(pl, "ArmorText", {0.5f, 0.5f}, {40.f, -45.f}, {300.f, 30.f}, "ARMOR", 26.f);
 
     // The gun strip: a column over the road at the left, clear of the player's car and bars.

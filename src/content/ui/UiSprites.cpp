@@ -1,6 +1,8 @@
 #include "content/ui/UiSprites.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "content/ui/GunIconSprites.h"
 
@@ -339,6 +341,41 @@ void Phone(SpritePainter& p) {
         OutlinedLine(p, {x, 72}, {x, 88}, 6, White);
     }
 }
+// Lines with the dark outline under all of them, so that crossing strokes stay joined.
+void InkedLines(SpritePainter& p, std::initializer_list<std::pair<vec2, vec2>> lines, float w, vec4 color) {
+    for (const auto& [a, b] : lines) p.Line(a, b, w + 10.f, Ink);
+    for (const auto& [a, b] : lines) p.Line(a, b, w, color);
+}
+void TextSize(SpritePainter& p) {
+    InkedLines(p, {{{18, 108}, {46, 22}}, {{46, 22}, {74, 108}}, {{30, 80}, {62, 80}}}, 12, White);
+    InkedLines(p, {{{80, 108}, {96, 62}}, {{96, 62}, {112, 108}}, {{87, 92}, {105, 92}}}, 8, White);
+}
+void Palette(SpritePainter& p) {
+    const vec4 sky{0.34f, 0.71f, 0.91f, 1.f}, yellow{0.94f, 0.89f, 0.26f, 1.f}, orange{0.9f, 0.6f, 0.f, 1.f};
+    const vec2 at[3] = {{44, 48}, {84, 48}, {64, 84}};
+    const vec4 colors[3] = {sky, yellow, orange};
+    for (vec2 c : at) p.FillCircle(c.x, c.y, 34, Ink);
+    for (int i = 0; i < 3; ++i) p.FillCircle(at[i].x, at[i].y, 28, colors[i]);
+}
+void Shake(SpritePainter& p) {
+    p.FillRoundedRect(34, 30, 60, 68, 10, Ink);
+    p.FillRoundedRect(40, 36, 48, 56, 6, White);
+    p.FillRoundedRect(46, 42, 36, 44, 4, Blue);
+    for (float side : {-1.f, 1.f}) {
+        const float x = 64.f + side * 44.f;
+        InkedLines(p, {{{x, 40}, {x + side * 10.f, 52}}, {{x + side * 10.f, 52}, {x, 64}},
+                       {{x, 64}, {x + side * 10.f, 76}}, {{x + side * 10.f, 76}, {x, 88}}},
+                   6, White);
+    }
+}
+void SlowMo(SpritePainter& p) {
+    Outlined(p, {{30, 16}, {98, 16}, {64, 64}}, White);
+    Outlined(p, {{64, 64}, {98, 112}, {30, 112}}, White);
+    p.FillPolygon({{48, 28}, {80, 28}, {64, 50}}, Gold);
+    p.FillPolygon({{64, 84}, {86, 104}, {42, 104}}, Gold);
+    OutlinedLine(p, {24, 14}, {104, 14}, 8, Grey);
+    OutlinedLine(p, {24, 114}, {104, 114}, 8, Grey);
+}
 
 struct Entry {
     std::string_view name;
@@ -379,6 +416,10 @@ const Entry entries[] = {
     {"IconMusic", Icon, Icon, {}, Note},
     {"IconVibro", Icon, Icon, {}, Phone},
     {"IconPause", Icon, Icon, {}, Pause},
+    {"IconText", Icon, Icon, {}, TextSize},
+    {"IconPalette", Icon, Icon, {}, Palette},
+    {"IconShake", Icon, Icon, {}, Shake},
+    {"IconSlowMo", Icon, Icon, {}, SlowMo},
     {"location_canyon", 160, 112, {},
      [](SpritePainter& p) {
          Landscape(p, vec4(0.98f, 0.8f, 0.55f, 1.f), vec4(0.8f, 0.42f, 0.22f, 1.f), vec4(0.9f, 0.62f, 0.35f, 1.f),

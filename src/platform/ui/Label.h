@@ -14,14 +14,21 @@ public:
 
     Label() { RaycastTarget = false; }
 
+    // The player's text size: every label asks for FontSize times this (and still shrinks to fit).
+    static inline float TextScale = 1.f;
+
     std::string Text;
     float FontSize = 48.f;
     Align Alignment = Align::Center;
     glm::vec4 OutlineColor{0.08f, 0.08f, 0.1f, 1.f};
     float OutlineWidth = 3.f;  // canvas units; 0 draws none
     bool ShrinkToFit = true;
+    // Off for a label that shows a size itself (the text-size choice's sample letters).
+    bool FollowsTextSize = true;
 
     void SetText(std::string t) { Text = std::move(t); }
+    // The size the label asks for before shrinking to fit.
+    float WantedSize() const { return FollowsTextSize ? FontSize * TextScale : FontSize; }
     const std::string& GetText() const { return Text; }
 };
 

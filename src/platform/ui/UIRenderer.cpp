@@ -187,10 +187,10 @@ void UIRenderer::EmitImage(const Image& img, const UiFrame& f, float alpha) {
 }
 
 void UIRenderer::EmitLabel(const Label& label, const UiFrame& f, float alpha, float canvasScale) {
-    if (label.Text.empty() || label.FontSize <= 0.f) return;
-    const float size = label.ShrinkToFit ? TextLayout::FitFontSize(label.Text, label.FontSize, label.OutlineWidth,
+    if (label.Text.empty() || label.WantedSize() <= 0.f) return;
+    const float size = label.ShrinkToFit ? TextLayout::FitFontSize(label.Text, label.WantedSize(), label.OutlineWidth,
                                                                    f.local.size, canvasScale)
-                                         : label.FontSize;
+                                         : label.WantedSize();
     const int px = FontAtlas::QuantizePixelSize(size * canvasScale);
     const FontAtlas* font = FontAtlas::Shared(px);
     if (!font) return;

@@ -11,13 +11,19 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "feedback/AccessibilitySettings.h"
+#include "feedback/ColorPalette.h"
+#include "ui/AccessibilityToggle.h"
 #include "ui/GUIPopupManager.h"
 #include "ui/LevelFailedScreen.h"
 #include "ui/MainScreen.h"
 #include "ui/PauseOverlay.h"
 #include "ui/SettingsPopup.h"
 #include "ui/SoundsController.h"
+#include "ui/TextSizeSelector.h"
+#include "content/ui/UiKit.h"
 #include "vehicles/CarPlayer.h"
+#include "vehicles/CursorManager.h"
 
 namespace lf {
 namespace {
@@ -249,6 +255,57 @@ TEST_F(MainScreenTest, BackClosesThePopupElsePausesAndResumes) {
     gestures.OnFocusLost.Invoke();
     EXPECT_TRUE(pause->IsPaused());
     pause->Resume();
+}
+
+TEST_F(MainScreenTest, AccessibilityRowsOfTheSettingsStoreAndApplyAtOnce) {
+    StartAt(3);
+    GUIPopupManager* popups = GUIPopupManager::Instance();
+    popups->ShowPopupWithId(PopupId::Settings);
+    ASSERT_GE(FramesUntil([&] { return popups->CurrentPopup() && !popups->IsInTransition(); }, 120), 0);
+    GameObject* popup = popups->CurrentPopup()->GetGameObject();
+    std::vector<AccessibilityToggle*> toggles;
+    popup->GetComponentsInChildren<AccessibilityToggle>(toggles);
+    ASSERT_EQ(toggles.size(), 3u);
+    auto toggle = [&](AccessibilityToggle::Switch which) {
+        for (AccessibilityToggle* t : toggles)
+            if (t->which == which) return t;
+        return static_cast<AccessibilityToggle*>(nullptr);
+    };
+    const int clicks = audio.PlayCount();
+    Press(toggle(AccessibilityToggle::Switch::ColorSafe)->button);
+    EXPECT_TRUE(AccessibilitySettings::IsColorSafeOn());
+    EXPECT_GT(audio.PlayCount(), clicks);
+    EXPECT_EQ(toggle(AccessibilityToggle::Switch::ColorSafe)->_image->SpriteRef,
+              AtlasManager::Instance()->GetUISprite("UiToggleOn"));
+    Press(toggle(AccessibilityToggle::Switch::ReduceShake)->button);
+    Press(toggle(AccessibilityToggle::Switch::ReduceSlowMo)->button);
+    EXPECT_TRUE(AccessibilitySettings::IsShakeReduced());
+    EXPECT_TRUE(AccessibilitySettings::IsSlowMoReduced());
+
+    auto* sizes = popup->GetComponentInChildren<TextSizeSelector>();
+    ASSERT_NE(sizes, nullptr);
+    ASSERT_EQ(sizes->buttons.size(), 3u);
+    EXPECT_TRUE(sizes->marks[0]->ActiveSelf());
+    Press(sizes->buttons[2]);
+    EXPECT_EQ(AccessibilitySettings::TextSize(), 2);
+    EXPECT_FLOAT_EQ(Label::TextScale, AccessibilitySettings::TextScales[2]);
+    EXPECT_FALSE(sizes->marks[0]->ActiveSelf());
+    EXPECT_TRUE(sizes->marks[2]->ActiveSelf());
+    Press(sizes->buttons[0]);
+    EXPECT_FLOAT_EQ(Label::TextScale, 1.f);
+
+    // The fight's bars and cursor come up in the safe palette, and follow it back.
+    popups->HidePopupWithId(PopupId::Settings);
+    ASSERT_GE(FramesUntil([&] { return !popups->CurrentPopup() && !popups->IsInTransition(); }, 120), 0);
+    Tap({270.f, 300.f});
+    Image* health = Main()->playerProgress.hpProgress;
+    Image* pointer = CursorManager::Instance()->pointer->GetGameObject()->GetComponent<Image>();
+    ASSERT_GE(FramesUntil([&] { return health->GetGameObject()->ActiveInHierarchy() && pointer->GetGameObject()->ActiveInHierarchy(); }, 600), 0);
+    const glm::vec4 safe = ColorPalette::Safe(PaletteRole::PlayerHealth);
+    EXPECT_EQ(glm::vec3(health->Color), glm::vec3(safe));
+    EXPECT_EQ(glm::vec3(pointer->Color), glm::vec3(ColorPalette::Safe(PaletteRole::Cursor)));
+    AccessibilitySettings::SetColorSafeOn(false);
+    EXPECT_EQ(glm::vec3(health->Color), glm::vec3(UiKit::Health));
 }
 
 }  // namespace
