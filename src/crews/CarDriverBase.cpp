@@ -137,6 +137,7 @@ bool CarDriverBase::IsHelmetOn() const {
 
 void CarDriverBase::OnDriverBaseBlowed() {
     CarDriverConfig& c = CurrentDriverConfig;
+    const bool wasAlive = !c.IsDead();
     if (c.driverType == AnimationType::BigBoss) {
         c.currentHealth -= c.fullHealth * 0.5f;
         if (c.currentHealth < 0.f) c.currentHealth = 0.f;
@@ -144,6 +145,7 @@ void CarDriverBase::OnDriverBaseBlowed() {
     } else {
         c.currentHealth = 0.f;
     }
+    if (wasAlive && c.IsDead()) OnCharacterKilled.Invoke(c.driverType);
 }
 
 void CarDriverBase::OnDriverHit(glm::vec3 pos, bool isHeadHit, float playerDamage, GunType gType) {
@@ -161,6 +163,7 @@ void CarDriverBase::OnDriverHit(glm::vec3 pos, bool isHeadHit, float playerDamag
             if (SoundManager* sound = SoundManager::Instance())
                 sound->PlaySound(SoundKeys::Headshot, false, pos);
         }
+        if (c.IsDead()) OnCharacterKilled.Invoke(c.driverType);
     }
     if (BloodFxOn()) PlayBlood(pos);
 }

@@ -33,6 +33,9 @@ public:
     static constexpr float BlowRadius = 3.f;
     static constexpr float BlowUpwards = 2.f;
 
+    // A character's health ran out, from a shot or a blast; its kind.
+    static inline Event<AnimationType> OnCharacterKilled;
+
     // Set in the scene.
     OutfitController* _outfitController = nullptr;
     MeshRenderer* characterSkinRenderer = nullptr;

@@ -309,11 +309,16 @@ void CarManager::PlayerHit(ShootHitType type, glm::vec3 pos, ShootListener* list
 void CarManager::CheckCurrentHittedListener(ShootHitType type, glm::vec3 hitPos, ShootListener* listener,
                                             GunType gunType, bool target) {
     if (type == ShootHitType::BaseHit || type == ShootHitType::BaseDriver) {
-        if (EnemyBaseTarget* base = currentEnemyBase.Get())
+        if (EnemyBaseTarget* base = currentEnemyBase.Get()) {
+            if (listener && target) ++playerHitsLanded;
             base->BaseHitted(type, hitPos, listener, gunType, target);
+        }
         return;
     }
-    if (CarBase* enemy = currentCarEnemy.Get()) enemy->EnemyHitted(type, hitPos, listener, gunType, target);
+    if (CarBase* enemy = currentCarEnemy.Get()) {
+        if (listener && target) ++playerHitsLanded;
+        enemy->EnemyHitted(type, hitPos, listener, gunType, target);
+    }
 }
 
 float CarManager::GetCurrentHpProgress(bool forBot) const {

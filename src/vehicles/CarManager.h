@@ -88,6 +88,8 @@ public:
     void CheckCurrentHittedListener(ShootHitType type, glm::vec3 hitPos, ShootListener* listener,
                                     GunType gunType, bool target);
     float GetCurrentHpProgress(bool forBot) const;
+    // Player hits that reached a part, drop or crew member of an enemy or a base; never reset.
+    int PlayerHitsLanded() const { return playerHitsLanded; }
     void ReplacePlayerCar();
     void CleanCars();
 
@@ -109,6 +111,7 @@ private:
     std::vector<std::string> generatedNames;
     std::vector<CarType> generatedTypes;
     int currentIndex = 0;
+    int playerHitsLanded = 0;
     RemoteList<CarHealth> remoteCarsHealth{"HealthConfig"};
     RemoteList<CharactersHealth> remoteCharsHealth{"HealthCharsConfig"};
 };

@@ -99,10 +99,14 @@ TEST_F(DriverTest, DeadCharacterTakesNoMoreHealthOrNumbers) {
     GemsCollect* gems = AddFloatingTexts(*scene);
     CarDriver* d = MakeCharacter(AnimationType::Gunner, 10.f);
     Step();
+    int kills = 0;
+    Subscription s = CarDriverBase::OnCharacterKilled.Subscribe([&](AnimationType) { ++kills; });
     d->OnDriverHit({}, false, 10.f, GunType::MachineGun);
     d->OnDriverHit({}, true, 10.f, GunType::MachineGun);
+    d->OnDriverBaseBlowed();
     EXPECT_FLOAT_EQ(d->CurrentDriverConfig.currentHealth, 0.f);
     EXPECT_EQ(gems->TextsInFlight(), 1);
+    EXPECT_EQ(kills, 1) << "a death is told once";
 }
 
 TEST_F(DriverTest, BloodOffStillFlashesAndShowsNumbers) {
@@ -254,13 +258,18 @@ TEST_F(DriverTest, MaterialsUnlessTheOutfitKeepsItsOwn) {
 TEST_F(DriverTest, BaseBlastHalvesTheBossAndKillsTheRest) {
     CarDriver* boss = MakeCharacter(AnimationType::BigBoss, 100.f);
     CarDriver* gunner = MakeCharacter(AnimationType::Gunner, 100.f);
+    std::vector<AnimationType> killed;
+    Subscription s = CarDriverBase::OnCharacterKilled.Subscribe([&](AnimationType t) { killed.push_back(t); });
     boss->OnDriverBaseBlowed();
     gunner->OnDriverBaseBlowed();
     EXPECT_FLOAT_EQ(boss->CurrentDriverConfig.currentHealth, 50.f);
     EXPECT_FLOAT_EQ(gunner->CurrentDriverConfig.currentHealth, 0.f);
+    EXPECT_EQ(killed, std::vector<AnimationType>{AnimationType::Gunner}) << "the halved boss lives";
     boss->CurrentDriverConfig.currentHealth = 30.f;
     boss->OnDriverBaseBlowed();
+    boss->OnDriverBaseBlowed();
     EXPECT_FLOAT_EQ(boss->CurrentDriverConfig.currentHealth, 0.f);
+    EXPECT_EQ(killed, (std::vector<AnimationType>{AnimationType::Gunner, AnimationType::BigBoss}));
 }
 
 TEST_F(DriverTest, DriverKinds) {

@@ -269,11 +269,15 @@ void AutoplayBot::EndLevel(const char* result) {
         current.enemyAttacks = config->summary.enemy_attacks_count;
         current.enemyHits = config->summary.enemy_successful_atacks_count;
         current.gathered = config->addCoins;
+        current.hits = combat.hits;
+        current.kills = combat.kills;
+        current.bossKills = combat.bossKills;
         current.bossBursts = combat.bossBursts;
         current.mountShots = combat.mountShots;
         current.gasCans = combat.gasCans;
         if (current.result == "won") current.coins = LevelWin::Reward(*config, RemoteGameConfig::Current());
     }
+    if (const CarManager* cars = CarManager::Instance()) current.enemyHealthLeft = cars->GetCurrentHpProgress(true);
     if (PlayerManager* pm = PlayerManager::Instance()) {
         const PlayerData& d = pm->CurrentData();
         current.balance = pm->Coins() + current.coins;
@@ -411,29 +415,54 @@ bool AutoplayBot::ShouldDodge(CarEnemy& enemy) {
     return (pushing && clock - pushSeenAt >= reaction) || timer >= 0.3f * cycle - dodgeLead + reaction;
 }
 
-bool AutoplayBot::PickSupplyOrGun(const CarViewBase& view, glm::vec3& out) {
-    // Ranks: 0 cash box, 1 gas can, 2 turret piece.
-    const CarParts* best = nullptr;
-    int bestRank = 3;
+bool AutoplayBot::CrewPoint(CarDriverBase& c, glm::vec3& out) {
+    listeners.clear();
+    c.GetGameObject()->GetComponentsInChildren<ShootDriverListener>(listeners);
+    bool found = false;
+    for (ShootDriverListener* l : listeners) {
+        if (!found || l->IsHead()) {
+            out = l->GetTransform().Position() + (l->IsHead() ? glm::vec3(0.f, 0.2f, 0.f) : glm::vec3(0.f));
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool AutoplayBot::PickPriority(const CarViewBase& view, glm::vec3& out) {
+    // Ranks, best first: 0 cash box, 1 gas can, 2 the boss in the open, 3 what shoots back or
+    // shields it: turret pieces, the boss's shield, gunners at their mounts.
+    int bestRank = 4;
+    auto offer = [&](int rank, glm::vec3 at) {
+        if (rank >= bestRank) return;
+        bestRank = rank;
+        out = at;
+    };
     for (const CarParts& p : view.CurrentParts()) {
         ShootCarPartListener* l = p.partShootListener;
         if (!l || !l->AcceptsHit() || !Alive(l->GetGameObject())) continue;
         if (p.drop && p.drop->Droped()) continue;
-        int rank = 3;
+        const glm::vec3 at = l->GetTransform().Position();
         if (dynamic_cast<ShootMoneyBoxListener*>(l))
-            rank = 0;
+            offer(0, at);
         else if (dynamic_cast<ShootGasCanListener*>(l))
-            rank = 1;
+            offer(1, at);
         else if (dynamic_cast<FakeDropEnemyGun*>(p.drop))
-            rank = 2;
-        if (rank < bestRank) {
-            best = &p;
-            bestRank = rank;
-        }
+            offer(3, at);
     }
-    if (!best) return false;
-    out = best->partShootListener->GetTransform().Position();
-    return true;
+    for (CarDriverBase* c : view.GeneratedChars()) {
+        if (bestRank <= 2) break;
+        if (!c || c->IsDead() || c->IsDroped() || !Alive(c->GetGameObject())) continue;
+        const bool boss = c->CurrentDriverConfig.driverType == AnimationType::BigBoss;
+        if (!boss && !c->CurrentSocket.Get()) continue;
+        const ShootListener* cover = c->WaitForPart.Get();
+        if (cover && cover->CurrentHp > 0.f) {
+            if (boss && Alive(cover->GetGameObject())) offer(3, cover->GetTransform().Position());
+            continue;
+        }
+        glm::vec3 at;
+        if (CrewPoint(*c, at)) offer(boss ? 2 : 3, at);
+    }
+    return bestRank < 4;
 }
 
 bool AutoplayBot::PickTarget(CarBase& enemy, bool preferCrew, glm::vec3& out) {
@@ -447,9 +476,7 @@ bool AutoplayBot::PickTarget(CarBase& enemy, bool preferCrew, glm::vec3& out) {
         }
     }
     if (!view) return false;
-    // As a player would: the cash first, then a gas can (it wrecks the car), then the guns that
-    // shoot back, then the rest.
-    if (PickSupplyOrGun(*view, out)) return true;
+    if (PickPriority(*view, out)) return true;
     bool havePart = false, haveCrew = false;
     glm::vec3 part(0.f), crew(0.f);
     for (const CarParts& p : view->CurrentParts()) {
@@ -463,16 +490,7 @@ bool AutoplayBot::PickTarget(CarBase& enemy, bool preferCrew, glm::vec3& out) {
     for (CarDriverBase* c : view->GeneratedChars()) {
         if (!c || c->IsDead() || c->IsDroped() || !Alive(c->GetGameObject())) continue;
         if (const ShootListener* cover = c->WaitForPart.Get(); cover && cover->CurrentHp > 0.f) continue;
-        listeners.clear();
-        c->GetGameObject()->GetComponentsInChildren<ShootDriverListener>(listeners);
-        for (ShootDriverListener* l : listeners) {
-            if (!haveCrew || l->IsHead()) {
-                crew =
-                    l->GetTransform().Position() + (l->IsHead() ? glm::vec3(0.f, 0.2f, 0.f) : glm::vec3(0.f));
-                haveCrew = true;
-            }
-        }
-        if (haveCrew) break;
+        if ((haveCrew = CrewPoint(*c, crew))) break;
     }
     if (haveCrew && (preferCrew || !havePart)) {
         out = crew;

@@ -17,6 +17,7 @@
 namespace lf {
 
 class CarBase;
+class CarDriverBase;
 class CarViewBase;
 class CarEnemy;
 class Gestures;
@@ -73,8 +74,10 @@ public:
 
     // World point of what the bot would aim at on the enemy now; false when nothing is left.
     bool PickTarget(CarBase& enemy, bool preferCrew, glm::vec3& out);
-    // A cash box, a gas can or a turret still on the view, in that order.
-    static bool PickSupplyOrGun(const CarViewBase& view, glm::vec3& out);
+    // What a player goes for first on a view: the cash, a gas can (it wrecks the car), the boss
+    // once his shield is gone, then what shoots back or shields him (turrets, the boss's shield,
+    // gunners at their mounts). False when none of these is left.
+    bool PickPriority(const CarViewBase& view, glm::vec3& out);
 
 private:
     enum class Phase { WaitLevel, Tapping, Fighting, EndScreen, Pressing };
@@ -85,6 +88,8 @@ private:
     void Aim(CarBase& enemy);
     bool ShouldDodge(CarEnemy& enemy);
     void Press(RectTransform* button);
+    // Where to aim at a character: its head when it has one; false without a hit listener.
+    bool CrewPoint(CarDriverBase& c, glm::vec3& out);
     // Taps a slot of the gun strip when the car holds a loaded gun it is not firing; true while
     // the tap is under way (the aiming finger is off the screen).
     bool PickGun();

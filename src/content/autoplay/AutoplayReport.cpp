@@ -42,6 +42,10 @@ std::string AutoplayReport::ToJson() const {
         j["enemyAttacks"] = l.enemyAttacks;
         j["enemyHits"] = l.enemyHits;
         j["gathered"] = l.gathered;
+        j["hits"] = l.hits;
+        j["kills"] = l.kills;
+        j["bossKills"] = l.bossKills;
+        j["enemyHealthLeft"] = Round(l.enemyHealthLeft, 3);
         j["bossBursts"] = l.bossBursts;
         j["mountShots"] = l.mountShots;
         j["gasCans"] = l.gasCans;
@@ -66,6 +70,15 @@ std::string AutoplayReport::ToJson() const {
     total["won"] = Count("won");
     total["lost"] = Count("lost");
     total["timeout"] = Count("timeout");
+    int gathered = 0, hits = 0, kills = 0;
+    for (const Level& l : levels) {
+        gathered += l.gathered;
+        hits += l.hits;
+        kills += l.kills;
+    }
+    total["gathered"] = gathered;
+    total["hits"] = hits;
+    total["kills"] = kills;
     int continued = 0;
     for (const Level& l : levels) continued += l.afterFail == "continue";
     total["continuedByVideo"] = continued;

@@ -19,6 +19,10 @@ struct AutoplayReport {
         int enemyAttacks = 0;
         int enemyHits = 0;   // pushes that landed
         int gathered = 0;    // picked up during the level
+        int hits = 0;        // the player's hits on enemy parts, drops and crew
+        int kills = 0;       // characters the player's shots and blasts killed
+        int bossKills = 0;   // of them, bosses
+        float enemyHealthLeft = 0.f;  // the enemy in play at the end, as a fraction of its full
         int bossBursts = 0;  // bursts the boss fired at the player
         int mountShots = 0;  // shots of mounted guns and turrets
         int gasCans = 0;     // gas cans that went off on enemy cars

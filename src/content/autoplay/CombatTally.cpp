@@ -6,11 +6,25 @@
 #include "crews/EnemyCarGunTurret.h"
 #include "road/FakeDropGasCan.h"
 #include "vehicles/CarBase.h"
+#include "vehicles/CarManager.h"
 
 namespace lf {
 
+CombatTally::CombatTally() {
+    killed = CarDriverBase::OnCharacterKilled.Subscribe([this](AnimationType kind) {
+        ++kills;
+        if (kind == AnimationType::BigBoss) ++bossKills;
+    });
+}
+
+int CombatTally::HitsSoFar() {
+    const CarManager* cars = CarManager::Instance();
+    return cars ? cars->PlayerHitsLanded() : 0;
+}
+
 void CombatTally::Reset() {
-    bossBursts = mountShots = gasCans = 0;
+    hits = kills = bossKills = bossBursts = mountShots = gasCans = 0;
+    hitsAtStart = HitsSoFar();
     view.Reset();
     last = {};
 }
@@ -30,6 +44,10 @@ CombatTally::Seen CombatTally::Count(const CarViewBase& v) {
 }
 
 void CombatTally::Watch(CarBase* enemy) {
+    // A rebuilt scene has a new roster counting from 0.
+    const int sofar = HitsSoFar();
+    if (sofar < hitsAtStart) hitsAtStart = 0;
+    hits = sofar - hitsAtStart;
     // Every view of a bike group counts; the first one carries what a car would.
     CarViewBase* now = nullptr;
     if (enemy)

@@ -5,6 +5,7 @@
 #include "MainSceneFixture.h"
 #include "ui/MainScreen.h"
 #include "core/PlayerData.h"
+#include "crews/CarDriverBase.h"
 #include "crews/CarViewEnemy.h"
 #include "crews/CarViewPlayer.h"
 #include "crews/ShootCarPartListener.h"
@@ -231,6 +232,47 @@ TEST_F(AutoplayTest, TheBotPicksALoadedGunInTheStrip) {
     EXPECT_NE(std::find(level.gunsUsed.begin(), level.gunsUsed.end(), "MachineGun"), level.gunsUsed.end());
 }
 
+// The first boss level through the bot: it breaks the plate that shields the boss and fights him
+// while his bursts come in, and the report counts the fight.
+TEST_F(AutoplayTest, TheBotBreaksTheBossesShieldAndFightsTheBoss) {
+    PrefsStore::Instance().SetInt(PlayerManager::LevelKey, 8);
+    scene = std::make_unique<Scene>("Main");
+    scene->MakeActive();
+    BuildScene();
+
+    AutoplayBot::Options options;
+    options.seed = 4;
+    AutoplayBot bot(gestures, options);
+    Ref<CarDriverBase> boss;
+    bool hurt = false;
+    for (int frames = 0; frames < 60 * 150 && bot.Report().levels.empty(); ++frames) {
+        Frame();
+        bot.Step();
+        if (!boss.Get()) {
+            const CarManager* cars = CarManager::Instance();
+            const CarBase* enemy = cars ? cars->CurrentCarEnemy() : nullptr;
+            const auto* view = enemy ? dynamic_cast<const CarViewBase*>(enemy->MainCarView()) : nullptr;
+            if (view)
+                for (CarDriverBase* c : view->GeneratedChars())
+                    if (c && c->CurrentDriverConfig.driverType == AnimationType::BigBoss) boss = c;
+        }
+        if (const CarDriverBase* b = boss.Get())
+            hurt = hurt || b->CurrentDriverConfig.currentHealth < b->CurrentDriverConfig.fullHealth;
+    }
+    ASSERT_EQ(bot.Report().levels.size(), 1u);
+    const AutoplayReport::Level& level = bot.Report().levels[0];
+    EXPECT_EQ(level.flowType, "BossLevel");
+    EXPECT_EQ(level.encounterTypes, std::vector<std::string>{"BossOne"});
+    EXPECT_TRUE(level.result == "won" || level.result == "lost") << level.result;
+    EXPECT_TRUE(hurt) << "the boss was never shot";
+    EXPECT_GT(level.bossBursts, 0);
+    EXPECT_GT(level.hits, 0);
+    if (level.result == "won") {
+        EXPECT_EQ(level.bossKills, 1);
+        EXPECT_GE(level.kills, level.bossKills);
+    }
+}
+
 TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     AutoplayReport report;
     AutoplayReport::Level won;  // a different value in every field, so none can stand for another
@@ -251,6 +293,10 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     won.bossBursts = 13;
     won.mountShots = 14;
     won.gasCans = 15;
+    won.hits = 16;
+    won.kills = 17;
+    won.bossKills = 18;
+    won.enemyHealthLeft = 0.25f;
     won.simSeconds = 31.256;
     won.frames = 1875;
     won.levelSummaryEvents = 9;
@@ -285,6 +331,10 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
         {"enemyAttacks", 6},
         {"enemyHits", 7},
         {"gathered", 8},
+        {"hits", 16},
+        {"kills", 17},
+        {"bossKills", 18},
+        {"enemyHealthLeft", 0.25},
         {"bossBursts", 13},
         {"mountShots", 14},
         {"gasCans", 15},
@@ -302,8 +352,9 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     EXPECT_EQ(j["levels"][2]["result"], "timeout");
     EXPECT_EQ(j["levels"][3]["afterFail"], "restart");
     const nlohmann::json total = {
-        {"levelsPlayed", 4},     {"won", 1},       {"lost", 2},          {"timeout", 1},
-        {"continuedByVideo", 1}, {"frames", 3750}, {"wallSeconds", 2.5}, {"framesPerWallSecond", 1500}};
+        {"levelsPlayed", 4}, {"won", 1},   {"lost", 2},     {"timeout", 1},          {"gathered", 32},
+        {"hits", 64},        {"kills", 68}, {"continuedByVideo", 1}, {"frames", 3750}, {"wallSeconds", 2.5},
+        {"framesPerWallSecond", 1500}};
     EXPECT_EQ(j["total"], total) << j["total"].dump();
 }
 
