@@ -11,6 +11,7 @@
 #include "feedback/AtlasManager.h"
 #include "feedback/SoundManager.h"
 #include "garage/UnlocksManager.h"
+#include "road/DecorShopPlacer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -105,6 +106,7 @@ void MainScreen::OnEnable() {
         if (_activeGuns) _activeGuns->NewGunSelected(type);
     });
     newDecor = UnlocksManager::OnNewDecorAvailable.Subscribe([this](bool available) { OnNewDecorAvailable(available); });
+    shopState = DecorShopPlacer::OnShopStateChanged.Subscribe([this](ShopState state) { OnShopStateChanged(state); });
     buttons.clear();
     auto bind = [this](Button* b, void (MainScreen::*fn)()) {
         if (b) buttons.push_back(b->OnClick.Subscribe([this, fn] { (this->*fn)(); }));
@@ -126,6 +128,7 @@ void MainScreen::OnDisable() {
     newGunAdded.Reset();
     gunSelected.Reset();
     newDecor.Reset();
+    shopState.Reset();
     buttons.clear();
 }
 

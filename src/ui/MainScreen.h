@@ -162,6 +162,7 @@ private:
     Subscription newGunAdded;
     Subscription gunSelected;
     Subscription newDecor;
+    Subscription shopState;
     std::vector<Subscription> buttons;
 };
 

@@ -7,6 +7,7 @@
 #include "content/game/CarContent.h"
 #include "content/game/GameUi.h"
 #include "content/game/RoadContent.h"
+#include "content/garage/DecorShopContent.h"
 #include "content/garage/GarageContent.h"
 #include "content/weapons/BoostersContent.h"
 #include "content/weapons/WeaponsContent.h"
@@ -47,9 +48,11 @@ void GameContent::BuildMain(Scene& scene) {
     if (CarManager* cars = CarManager::Instance()) CarContent::ConfigureCarManager(*cars);
     // Every segment's ground wears the presets' ground material: the current location's colours.
     const PresetManager* presets = PresetManager::Instance();
-    if (LevelManager* levels = LevelManager::Instance())
+    if (LevelManager* levels = LevelManager::Instance()) {
         levels->_generatorLink =
             RoadContent::Generator(tuning.locations, presets ? presets->sandMat : nullptr);
+        DecorShopContent::Configure(*levels);
+    }
 }
 
 }  // namespace lf

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "content/game/LevelCompletePanel.h"
+#include "content/garage/GarageRoomContent.h"
+#include "content/ui/DecorPartSprites.h"
+#include "content/ui/GarageLayout.h"
 #include "content/scenes/UiBuild.h"
 #include "content/ui/FeedbackLayout.h"
 #include "content/ui/LevelFailedLayout.h"
@@ -24,6 +27,7 @@
 #include "platform/ui/SpriteAtlas.h"
 #include "ui/GUIPopupManager.h"
 #include "ui/GUIScreenManager.h"
+#include "ui/GaragePopup.h"
 #include "ui/LevelFailedScreen.h"
 #include "ui/MainScreen.h"
 #include "ui/PaletteTint.h"
@@ -64,7 +68,9 @@ GameUi::Built GameUi::Build(Scene& scene, GameObject* managers) {
     AccessibilitySettings::ApplyTextSize();
     managers->CreateChild("TweensManager")->AddComponent<TweensManager>();
     managers->CreateChild("CurvesManager")->AddComponent<CurvesManager>();
-    managers->CreateChild("AtlasManager")->AddComponent<AtlasManager>()->uiAtlas = &UiKit::Atlas();
+    auto* atlases = managers->CreateChild("AtlasManager")->AddComponent<AtlasManager>();
+    atlases->uiAtlas = &UiKit::Atlas();
+    atlases->upgradesAtlas = &DecorPartSprites::Atlas();
 
     built.canvas = UiBuild::MakeCanvas(scene, "Canvas");
     GameObject* root = built.canvas->GetGameObject();
@@ -104,7 +110,11 @@ GameUi::Built GameUi::Build(Scene& scene, GameObject* managers) {
     auto* popups = popupsManager->AddComponent<GUIPopupManager>();
     popups->fade = fade;
     popups->popupsRoot = popupsRoot;
-    popups->popups = {PopupLayouts::Settings(popupsRoot), PopupLayouts::Rate(popupsRoot)};
+    // The garage's room is built under this, out of the road camera's sight, while it is open.
+    GameObject* garageRoot = scene.CreateObject("Garage");
+    garageRoot->GetTransform().SetPosition({0.f, GarageRoomContent::Depth, 0.f});
+    popups->popups = {PopupLayouts::Settings(popupsRoot), PopupLayouts::Rate(popupsRoot),
+                      GarageLayout::Build(popupsRoot, GarageRoomContent::Room(), &garageRoot->GetTransform())};
     popupsManager->SetActive(true);
     built.popups = popups;
 

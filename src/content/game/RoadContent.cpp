@@ -5,6 +5,7 @@
 
 #include "content/game/ColliderKit.h"
 #include "content/game/EnemyBaseStandIn.h"
+#include "content/garage/DecorShopContent.h"
 #include "content/models/ModelGeo.h"
 #include "content/models/ModelKit.h"
 #include "content/models/RoadProps.h"
@@ -136,8 +137,9 @@ Template<TrackGenerator> RoadContent::Generator(const std::vector<LocationConfig
             // One-shot: after the base the road goes back to the fight.
             level.sequences.push_back(
                 {"EnemyBase", {Segment(t, 6, ground), BaseSegment(t, ground)}, false, ""});
-            // The shop stop, then the road runs out like after the finish.
-            level.sequences.push_back({"DecorShop", {Segment(t, 8, ground)}, false, "Runout"});
+            // The shop comes once; once its panel closes the car drives on to the finish.
+            level.sequences.push_back(
+                {"DecorShop", {DecorShopContent::ShopSegment(t, ground), FinishSegment(t, ground)}, false, "Runout"});
             level.sequences.push_back({"Runout", {Segment(t, 4, ground), Segment(t, 5, ground)}, true, ""});
             generator->Levels.push_back(std::move(level));
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ui/ActiveGunsLayout.h"
+#include "content/ui/DecorShopLayout.h"
 #include "content/ui/UiKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/CoinsSetter.h"
+#include "ui/DecorShopSlotRoot.h"
 #include "ui/LocalizeOnEnable.h"
 #include "ui/MainScreen.h"
 #include "ui/PaletteTint.h"
@@ -88,7 +90,7 @@ void BuildMenu(MainScreen* screen, GameObject* root) {
     screen->optionsButton =
         UiKit::IconButton(bt, "OptionsButton", {0.f, 1.f}, {110.f, -110.f}, 150.f, "IconGear", UiKit::PanelRim);
     screen->optRoot = screen->optionsButton->GetGameObject();
-    // The garage opens from these two; they stay hidden until it exists.
+    // Both open the garage (on its Cars tab).
     screen->carsButton =
         UiKit::IconButton(bt, "CarsButton", {0.f, 0.5f}, {110.f, 120.f}, 150.f, "IconCar", UiKit::Accent);
     screen->paintButton =
@@ -96,8 +98,6 @@ void BuildMenu(MainScreen* screen, GameObject* root) {
     screen->newDecorNotice =
         UiKit::Icon(screen->carsButton->GetGameObject(), "NewDecor", "UiNotice", {1.f, 1.f}, {-10.f, -10.f}, {56.f, 56.f})
             ->GetGameObject();
-    screen->carsButton->GetGameObject()->SetActive(false);
-    screen->paintButton->GetGameObject()->SetActive(false);
     Image* purse = UiKit::Panel(bt, "Coins", {1.f, 1.f}, {-190.f, -110.f}, {320.f, 110.f}, UiKit::PanelColor,
                                 "UiPanelOutlined");
     UiKit::Icon(purse->GetGameObject(), "Coin", "IconCoin", {0.f, 0.5f}, {60.f, 0.f}, {80.f, 80.f});
@@ -242,7 +242,7 @@ MainScreen* MainScreenLayout::Build(GameObject* screensRoot) {
     BuildMenu(screen, view);
     BuildHud(screen, view);
     screen->boostersShopView = ShopHost(go, "BoosterShop", "BOOSTER SHOP", &screen->boosterShopCloseButton);
-    screen->decorShopView = ShopHost(go, "DecorShop", "DECOR SHOP", &screen->decorShopCloseButton);
+    screen->decorShopView = DecorShopLayout::Build(go, &screen->decorShopCloseButton);
     screen->_tutorHintLink = Template<TutorialHint>("TutorialHint", BuildTutorialHint);
 
     // The cover that fades out as the menu appears.

@@ -462,6 +462,38 @@ const Entry entries[] = {
     {"UiVsBoss", 168, 152, {}, [](SpritePainter& p) { Versus(p, vec4(0.45f, 0.1f, 0.5f, 1.f), Gold, true); }},
     {"UiToggleOn", 160, 80, {}, [](SpritePainter& p) { Toggle(p, true); }},
     {"UiToggleOff", 160, 80, {}, [](SpritePainter& p) { Toggle(p, false); }},
+    // Garage tab headers: rounded on top, square at the bottom where they meet the page.
+    {"UiTabOn",
+     96,
+     96,
+     {40, 8, 40, 40},
+     [](SpritePainter& p) {
+         p.FillRoundedRect(0, 0, 96, 96, 30, Ink);
+         p.FillRect(0, 60, 96, 36, Ink);
+         p.FillRoundedRect(6, 6, 84, 90, 25, White);
+         p.FillRect(6, 60, 84, 36, White);
+     }},
+    {"UiTabOff",
+     96,
+     96,
+     {40, 8, 40, 40},
+     [](SpritePainter& p) {
+         p.FillRoundedRect(0, 12, 96, 84, 30, Ink);
+         p.FillRect(0, 60, 96, 36, Ink);
+         p.FillRoundedRect(6, 18, 84, 72, 25, vec4(0.72f, 0.72f, 0.76f, 1.f));
+         p.FillRect(6, 60, 84, 30, vec4(0.72f, 0.72f, 0.76f, 1.f));
+     }},
+    // Behind the garage: the overlay shades only the top and bottom bands, the room stays clear.
+    {"UiGarageShade",
+     16,
+     64,
+     {},
+     [](SpritePainter& p) {
+         p.FillRect(0, 0, 16, 8, White);
+         for (int i = 0; i < 6; ++i) p.FillRect(0, 8.f + i, 16, 1, vec4(1.f, 1.f, 1.f, 0.8f - 0.13f * i));
+         for (int i = 0; i < 6; ++i) p.FillRect(0, 42.f + i, 16, 1, vec4(1.f, 1.f, 1.f, 0.05f + 0.13f * i));
+         p.FillRect(0, 48, 16, 16, White);
+     }},
     // White shapes, tinted by the image colour and 9-sliced (borders: left, bottom, right, top).
     {"UiPanel",
      96,
