@@ -36,6 +36,11 @@ void GaragePopup::OnDisable() {
 void GaragePopup::Show(PopupArgsPtr args, bool immediately, std::function<void()> action) {
     if (CameraController* camera = CameraController::Instance()) camera->OnGarageOpened(true);
     GUIPopup::Show(std::move(args), immediately, std::move(action));
+    for (GameObject* go : coveredWhileOpen)
+        if (go && go->ActiveSelf()) {
+            go->SetActive(false);
+            hidden.push_back(go);
+        }
     const UnlocksManager* unlocks = UnlocksManager::Instance();
     enteredCarType = unlocks ? unlocks->CurrentCar() : PlayerCarType::None;
     GenerateCar();
@@ -46,6 +51,8 @@ void GaragePopup::Show(PopupArgsPtr args, bool immediately, std::function<void()
 void GaragePopup::Hide(bool immediately, std::function<void()> action) {
     if (CameraController* camera = CameraController::Instance()) camera->OnGarageOpened(false);
     GUIPopup::Hide(immediately, std::move(action));
+    for (GameObject* go : hidden) go->SetActive(true);
+    hidden.clear();
     HideTabs();
     DestroyScene();
     UnlocksManager* unlocks = UnlocksManager::Instance();

@@ -28,6 +28,9 @@ public:
     Template<GarageRoom> garageUiLink;
     Transform* garageRoot = nullptr;
     Button* closeButton = nullptr;
+    // Canvas parts of the screen behind that would cover the room (the menu's logo and buttons):
+    // hidden while the garage is open, shown again as they were.
+    std::vector<GameObject*> coveredWhileOpen;
 
     void Show(PopupArgsPtr args, bool immediately, std::function<void()> action) override;
     void Hide(bool immediately, std::function<void()> action) override;
@@ -61,6 +64,7 @@ private:
     GarageRoom* garageInst = nullptr;
     PlayerCarType enteredCarType = PlayerCarType::None;
     std::vector<Subscription> clicks;
+    std::vector<GameObject*> hidden;
 };
 
 }  // namespace lf

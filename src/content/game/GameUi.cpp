@@ -113,8 +113,13 @@ GameUi::Built GameUi::Build(Scene& scene, GameObject* managers) {
     // The garage's room is built under this, out of the road camera's sight, while it is open.
     GameObject* garageRoot = scene.CreateObject("Garage");
     garageRoot->GetTransform().SetPosition({0.f, GarageRoomContent::Depth, 0.f});
-    popups->popups = {PopupLayouts::Settings(popupsRoot), PopupLayouts::Rate(popupsRoot),
-                      GarageLayout::Build(popupsRoot, GarageRoomContent::Room(), &garageRoot->GetTransform())};
+    GaragePopup* garage = GarageLayout::Build(popupsRoot, GarageRoomContent::Room(), &garageRoot->GetTransform());
+    // The coin purse stays: the garage sells for coins.
+    MainScreen* main = built.main;
+    garage->coveredWhileOpen = {main->logoRoot->GetGameObject(), main->worldProgressRoot, main->hintRoot,
+                                main->optRoot, main->carsButton->GetGameObject(),
+                                main->paintButton->GetGameObject()};
+    popups->popups = {PopupLayouts::Settings(popupsRoot), PopupLayouts::Rate(popupsRoot), garage};
     popupsManager->SetActive(true);
     built.popups = popups;
 

@@ -49,11 +49,12 @@ Button* TabHeader(GameObject* parent, const std::string& name, vec2 pos, vec2 si
                   GameObject** selected, GameObject** nonSelected, float fontSize = 54.f) {
     RectTransform* rt = UiKit::Rect(parent, name, {0.5f, 0.5f}, pos, size);
     GameObject* go = rt->GetGameObject();
-    Image* on = UiKit::Panel(go, "Selected", {0.5f, 0.5f}, {0.f, 0.f}, size, UiKit::Accent, "UiTabOn");
-    UiKit::Text(on->GetGameObject(), "Text", {0.5f, 0.5f}, {0.f, 4.f}, size - vec2(30.f, 30.f), text, fontSize);
+    // The selected look over the other, for headers that only switch the selected one.
     Image* off = UiKit::Panel(go, "NotSelected", {0.5f, 0.5f}, {0.f, -6.f}, size - vec2(0.f, 12.f), Purple, "UiTabOff");
     UiKit::Text(off->GetGameObject(), "Text", {0.5f, 0.5f}, {0.f, 0.f}, size - vec2(30.f, 40.f), text, fontSize * 0.9f,
                 UiKit::Grey);
+    Image* on = UiKit::Panel(go, "Selected", {0.5f, 0.5f}, {0.f, 0.f}, size, UiKit::Accent, "UiTabOn");
+    UiKit::Text(on->GetGameObject(), "Text", {0.5f, 0.5f}, {0.f, 4.f}, size - vec2(30.f, 30.f), text, fontSize);
     *selected = on->GetGameObject();
     if (nonSelected) *nonSelected = off->GetGameObject();
     on->GetGameObject()->SetActive(false);
@@ -105,11 +106,16 @@ ShopTabPaint* PaintPage(GameObject* pageRoot, GaragePopup* popup) {
         item->button = it->AddComponent<Button>();
         page->_allItems.push_back(item);
     }
-    Button* paint = UiKit::MakeButton(go, "PaintButton", {0.5f, 0.f}, {0.f, 150.f}, {520.f, 150.f}, "PAINT",
+    Button* paint = UiKit::MakeButton(go, "PaintButton", {0.5f, 0.f}, {0.f, 150.f}, {620.f, 150.f}, "PAINT",
                                       UiKit::Green, 60.f, "IconPaint");
     GameObject* pb = paint->GetGameObject();
-    UiKit::Icon(pb, "Coin", "IconCoin", {1.f, 0.5f}, {-150.f, 6.f}, {56.f, 56.f});
-    page->paintCost = UiKit::Text(pb, "Cost", {1.f, 0.5f}, {-70.f, 6.f}, {100.f, 60.f}, "100", 46.f, UiKit::Accent);
+    // The word at the left of the middle, the price at the right.
+    if (auto* word = pb->FindInChildren("Text")->GetComponent<RectTransform>()) {
+        word->SetAnchoredPosition({-20.f, 6.f});
+        word->SizeDelta = {220.f, 100.f};
+    }
+    UiKit::Icon(pb, "Coin", "IconCoin", {1.f, 0.5f}, {-175.f, 6.f}, {60.f, 60.f});
+    page->paintCost = UiKit::Text(pb, "Cost", {1.f, 0.5f}, {-85.f, 6.f}, {110.f, 64.f}, "100", 50.f, UiKit::Accent);
     page->paintButton = paint;
     page->paintBtnRoot = pb;
     go->SetActive(false);
@@ -185,9 +191,10 @@ GaragePopup* GarageLayout::Build(GameObject* popupsRoot, Template<GarageRoom> ro
 
     // The title over the room, the close button at its right.
     RectTransform* top = UiKit::Rect(go, "Top", {0.5f, 1.f}, {0.f, -110.f}, {1080.f, 220.f});
-    UiKit::Text(top->GetGameObject(), "Title", {0.5f, 0.5f}, {0.f, 0.f}, {700.f, 120.f}, "GARAGE", 100.f, UiKit::Accent);
+    UiKit::Text(top->GetGameObject(), "Title", {0.5f, 0.5f}, {-20.f, 0.f}, {440.f, 110.f}, "GARAGE", 90.f, UiKit::Accent);
+    // At the left: the menu's coin purse stays in view at the right.
     popup->closeButton =
-        UiKit::IconButton(top->GetGameObject(), "CloseButton", {1.f, 0.5f}, {-110.f, 0.f}, 140.f, "IconClose", UiKit::Enemy);
+        UiKit::IconButton(top->GetGameObject(), "CloseButton", {0.f, 0.5f}, {110.f, 0.f}, 140.f, "IconClose", UiKit::Enemy);
 
     // Tab headers on top of the page panel.
     RectTransform* bottom = UiKit::Rect(go, "Pages", {0.5f, 0.f}, {0.f, 440.f}, {1080.f, 880.f});

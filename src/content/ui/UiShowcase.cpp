@@ -4,6 +4,12 @@
 
 #include "core/LevelManager.h"
 #include "core/PlayerManager.h"
+#include "garage/UnlocksManager.h"
+#include "platform/render/Mesh.h"
+#include "ui/GaragePopup.h"
+#include "ui/CarColorItem.h"
+#include "ui/ShopTabPaint.h"
+#include "ui/ShopTabUpgrade.h"
 #include "crews/CarViewBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -47,9 +53,93 @@ bool UiShowcase::MenuReady() const {
            GUIScreenManager::CurrentScreenId == ScreenId::Main;
 }
 
+// The garage, the dressed cars and the decor shop: each shot sets up the store as a player who
+// has bought things would have it.
+bool UiShowcase::GarageStep() {
+    UnlocksManager* unlocks = UnlocksManager::Instance();
+    const bool garage = name.rfind("garage-", 0) == 0;
+    const bool car = name.rfind("car", 0) == 0 && name.size() == 4 && name[3] >= '1' && name[3] <= '9';
+    const bool decor = name == "decor-before" || name == "decor-after";
+    if (!garage && !car && !decor) return false;
+    if (!unlocks || !MenuReady() || frames < 40) return true;
+    if (car && next == 0) {
+        next = 1;
+        const size_t i = static_cast<size_t>(name[3] - '1');
+        const auto& order = unlocks->PlayerCars();
+        if (i < order.size()) {
+            unlocks->UnlockNewCar(&order[i]);
+            unlocks->SetCurrentCar(order[i].type);
+            if (CarManager* cars = CarManager::Instance()) cars->ReplacePlayerCar();
+        }
+        done = true;
+        return true;
+    }
+    if (decor && next == 0) {
+        next = 1;
+        done = true;
+        if (name == "decor-before") return true;
+        // The showiest part of every type, bought and installed: the road car changes live.
+        for (CarDecorType type : unlocks->availableDecorType) {
+            const auto* pages = unlocks->CarDecorData().GetDecorPagesForType(type);
+            if (!pages || pages->empty() || pages->back().meshes.empty()) continue;
+            const auto mesh = pages->back().meshes.back();
+            unlocks->UnlockNewDecorPart(type, mesh->Name());
+            unlocks->UpdateCurrentCarDecorPart(type, mesh);
+        }
+        return true;
+    }
+    GUIPopupManager* popups = GUIPopupManager::Instance();
+    if (!popups) return true;
+    if (next == 0) {
+        next = 1;
+        // A few cars owned, a few parts bought, coins to spend.
+        if (PlayerManager* pm = PlayerManager::Instance()) pm->AddCoins(1500, "showcase");
+        const auto& order = unlocks->PlayerCars();
+        for (size_t i = 1; i < order.size() && i < 5; ++i) unlocks->UnlockNewCar(&order[i]);
+        unlocks->SetCurrentCar(order.front().type);
+        for (CarDecorType type : unlocks->availableDecorType) {
+            const auto* pages = unlocks->CarDecorData().GetDecorPagesForType(type);
+            if (pages && pages->size() > 1 && !(*pages)[1].meshes.empty())
+                unlocks->UnlockNewDecorPart(type, (*pages)[1].meshes.front()->Name());
+        }
+        popups->ShowPopupWithId(PopupId::CarsGarage);
+        openedAt = frames;
+        return true;
+    }
+    auto* popup = dynamic_cast<GaragePopup*>(popups->CurrentPopup());
+    if (!popup || frames - openedAt < 60 || next != 1) return true;
+    next = 2;
+    done = true;
+    if (name == "garage-paint") {
+        popup->SelectTab(ShopTabType::Paint);
+        if (auto* paint = FindInScene<ShopTabPaint>(); paint && paint->_allItems.size() > 4)
+            paint->OnItemClick(paint->_allItems[4]);
+    } else if (name == "garage-upgrade") {
+        popup->SelectTab(ShopTabType::Upgrade);
+    }
+    return true;
+}
+
+// A decor-shop stop: the tenth level ends at a shop; its enemies are wrecked once they have fought
+// a little, and the panel opens when the car reaches the shop.
+bool UiShowcase::DecorShopStep() {
+    if (name != "decorshop") return false;
+    LevelManager* levels = LevelManager::Instance();
+    if (!levels || !MenuReady()) return true;
+    if (next == 0 && frames >= 30) {
+        next = 1;
+        if (PlayerManager* pm = PlayerManager::Instance()) pm->AddCoins(700, "showcase");
+        PlayerManager::SetPlayerLevel(10);
+        levels->GenerateNextLevel();
+    }
+    return true;
+}
+
 void UiShowcase::Step() {
     ++frames;
     if (done) return;
+    if (GarageStep()) return;
+    if (DecorShopStep() && next == 0) return;
     if (name == "settings" || name == "rate" || name == "pause") {
         if (!MenuReady() || frames < 60) return;
         done = true;
@@ -94,7 +184,7 @@ void UiShowcase::Step() {
         if (fightFrames % 45 != 0) return;
         if (GemsCollect* gems = GemsCollect::Instance()) gems->SpawnWorldCoins(EnemyPoint(1.f), {}, 50.f);
         if (MainScreen* main = MainScreen::Find()) main->DisplayMoneyRoot();
-    } else if (name == "complete") {
+    } else if (name == "complete" || name == "decorshop") {
         // Every encounter wrecked once it has fought a little, so the finish comes quickly.
         if (fightFrames < 150 || enemy->IsAllCarsDestroyed()) return;
         if (levels->CurrentLevelConfig() && levels->CurrentLevelConfig()->CurrentCarType == CarType::BoostersCar) return;

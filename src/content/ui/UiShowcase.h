@@ -15,12 +15,15 @@ public:
 
 private:
     bool MenuReady() const;
+    bool GarageStep();
+    bool DecorShopStep();
     std::string name;
     int frames = 0;
     int fightFrames = 0;
     bool done = false;
     int next = 0;
-    int failedAt = -1;  // the frame the failed screen was called up, for the video showcase
+    int failedAt = -1;
+    int openedAt = 0;  // the frame the failed screen was called up, for the video showcase
 };
 
 }  // namespace lf

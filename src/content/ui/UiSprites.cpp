@@ -483,16 +483,15 @@ const Entry entries[] = {
          p.FillRoundedRect(6, 18, 84, 72, 25, vec4(0.72f, 0.72f, 0.76f, 1.f));
          p.FillRect(6, 60, 84, 30, vec4(0.72f, 0.72f, 0.76f, 1.f));
      }},
-    // Behind the garage: the overlay shades only the top and bottom bands, the room stays clear.
+    // Behind the garage: the overlay shades only the bottom band under the pages; the room and the
+    // coin purse above it stay clear.
     {"UiGarageShade",
      16,
      64,
      {},
      [](SpritePainter& p) {
-         p.FillRect(0, 0, 16, 8, White);
-         for (int i = 0; i < 6; ++i) p.FillRect(0, 8.f + i, 16, 1, vec4(1.f, 1.f, 1.f, 0.8f - 0.13f * i));
-         for (int i = 0; i < 6; ++i) p.FillRect(0, 42.f + i, 16, 1, vec4(1.f, 1.f, 1.f, 0.05f + 0.13f * i));
-         p.FillRect(0, 48, 16, 16, White);
+         for (int i = 0; i < 8; ++i) p.FillRect(0, 36.f + i, 16, 1, vec4(1.f, 1.f, 1.f, 0.1f * static_cast<float>(i + 1)));
+         p.FillRect(0, 44, 16, 20, White);
      }},
     // White shapes, tinted by the image colour and 9-sliced (borders: left, bottom, right, top).
     {"UiPanel",

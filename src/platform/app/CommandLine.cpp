@@ -107,11 +107,16 @@ const std::vector<Option>& Options() {
         {"--quit-after-first-menu-frame", nullptr, "print the start-up time and exit once the menu is drawn",
          [](AppOptions& o, auto&) { return o.quitAfterFirstMenuFrame = true; }},
         {"--ui-showcase", "NAME",
-         "for screenshots: settings, rate, pause, banner, damage, coins, failed, ad (the failed screen's video) or "
-         "complete (the level complete screen)",
+         "for screenshots: settings, rate, pause, banner, damage, coins, failed, ad (the failed screen's video), "
+         "complete (the level complete screen), garage-cars, garage-paint, garage-upgrade, car1 ... car9 (that car "
+         "on the road), decor-before, decor-after (the road car before and after new parts) or decorshop (a stop "
+         "at the decor shop)",
          [](AppOptions& o, const std::string& v) {
              static const char* const names[] = {"settings", "rate", "pause",  "banner",  "damage",
-                                                 "coins",    "failed", "ad", "complete"};
+                                                 "coins",    "failed", "ad", "complete",
+                                                 "garage-cars", "garage-paint", "garage-upgrade", "car1", "car2",
+                                                 "car3", "car4", "car5", "car6", "car7", "car8", "car9",
+                                                 "decor-before", "decor-after", "decorshop"};
              for (const char* n : names)
                  if (v == n) return !(o.uiShowcase = v).empty();
              return false;
