@@ -41,8 +41,13 @@ void OfferSlot(GameObject* go, DecorOfferSlot* slot) {
     slot->buttonRoot = buy->GetGameObject();
     slot->decorCost = buy->GetGameObject()->FindInChildren("Text")->GetComponent<Label>();
     Button* video = UiKit::MakeButton(main, "VideoButton", {0.5f, 0.f}, {0.f, 62.f}, {240.f, 100.f}, "WATCH",
-                                      UiKit::Armor, 40.f);
+                                      UiKit::Armor, 34.f);
     GameObject* vb = video->GetGameObject();
+    // The word beside the video picture.
+    if (auto* word = vb->FindInChildren("Text")->GetComponent<RectTransform>()) {
+        word->SetAnchoredPosition({30.f, 6.f});
+        word->SizeDelta = {140.f, 60.f};
+    }
     auto* wait = vb->AddComponent<VideoWait>();
     wait->mainButton = video;
     wait->normalImage = UiKit::Icon(vb, "Video", "IconVideo", {0.f, 0.5f}, {45.f, 6.f}, {60.f, 60.f})->GetGameObject();
