@@ -10,6 +10,7 @@
 #include "core/LevelWin.h"
 #include "core/RemoteGameConfig.h"
 #include "core/PlayerManager.h"
+#include "garage/UnlocksManager.h"
 #include "crews/CarDriverBase.h"
 #include "crews/CarViewBase.h"
 #include "crews/CarViewPlayer.h"
@@ -115,7 +116,11 @@ void AutoplayBot::GiveUpLevel() {
 }
 
 AutoplayBot::AutoplayBot(Gestures& gestures, const Options& options)
-    : gestures(gestures), options(options), rng(options.seed), wallStart(std::chrono::steady_clock::now()) {
+    : gestures(gestures),
+      options(options),
+      rng(options.seed),
+      wallStart(std::chrono::steady_clock::now()),
+      shopper(gestures, options.seed) {
     listeners.reserve(32);
 }
 
@@ -164,6 +169,13 @@ void AutoplayBot::Step() {
                 GUIScreenManager::CurrentScreenId == ScreenId::Main && !screens->IsInTransition()) {
                 if (++waitFrames < SettleFrames) return;
                 waitFrames = 0;
+                const int played = static_cast<int>(report.levels.size());
+                if (shopper.WantsGarage(played) && garageVisitedAt != played) {
+                    garageVisitedAt = played;
+                    FingerUp();
+                    phase = Phase::Garage;
+                    return;
+                }
                 BeginLevel();
                 // A tap below the cursor area, clear of the HUD.
                 FingerDown(ScreenCentre(gestures, 0.5f, 0.3f));
@@ -171,6 +183,9 @@ void AutoplayBot::Step() {
             } else {
                 waitFrames = 0;
             }
+            return;
+        case Phase::Garage:
+            if (!shopper.GarageStep()) phase = Phase::WaitLevel;
             return;
         case Phase::Tapping:
             FingerUp();
@@ -253,6 +268,11 @@ void AutoplayBot::BeginLevel() {
     watched = nullptr;
     liftUntil = 0.0;
     combat.Reset();
+    atDecorShop = false;
+    if (const UnlocksManager* unlocks = UnlocksManager::Instance()) {
+        current.car = EnumText(unlocks->CurrentCar());
+        shopper.NoteDriven(unlocks->CurrentCar());
+    }
 }
 
 void AutoplayBot::EndLevel(const char* result) {
@@ -290,6 +310,7 @@ void AutoplayBot::EndLevel(const char* result) {
     current.levelSummaryEvents = sent("level_summary", summariesBefore);
     current.levelFailedEvents = sent("level_failed", failsBefore);
     current.stageFailedEvents = sent("stage_failed", stageFailsBefore);
+    current.purchases = shopper.TakePurchases(current.spent);
     report.levels.push_back(current);
     Log::Info("autoplay: level " + std::to_string(current.number) + " " + current.result + " in " +
               std::to_string(current.frames) + " frames");
@@ -302,6 +323,17 @@ void AutoplayBot::Fight() {
         endScreen = static_cast<int>(screen);
         waitFrames = 0;
         phase = Phase::EndScreen;
+        return;
+    }
+    if (const MainScreen* main = MainScreen::Find(); main && main->DecorShopOpened()) {
+        // The level ends at a decor shop: shop, then continue.
+        if (!atDecorShop) {
+            atDecorShop = true;
+            current.decorShop = true;
+            FingerUp();
+            shopper.ResetShopStop();
+        }
+        shopper.ShopStep();
         return;
     }
     if (clock - levelStart > options.levelTimeout) {

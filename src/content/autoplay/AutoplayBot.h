@@ -12,6 +12,7 @@
 #include "content/autoplay/AnalyticsTally.h"
 #include "content/autoplay/AutoplayReport.h"
 #include "content/autoplay/CombatTally.h"
+#include "content/autoplay/GarageShopper.h"
 #include "platform/core/Event.h"
 
 namespace lf {
@@ -80,7 +81,7 @@ public:
     bool PickPriority(const CarViewBase& view, glm::vec3& out);
 
 private:
-    enum class Phase { WaitLevel, Tapping, Fighting, EndScreen, Pressing };
+    enum class Phase { WaitLevel, Garage, Tapping, Fighting, EndScreen, Pressing };
 
     void BeginLevel();
     void EndLevel(const char* result);
@@ -105,6 +106,9 @@ private:
     std::chrono::steady_clock::time_point wallStart;
 
     Phase phase = Phase::WaitLevel;
+    GarageShopper shopper;
+    int garageVisitedAt = -1;  // levels played when the bot last went to the garage
+    bool atDecorShop = false;
     int waitFrames = 0;
     bool fingerDown = false;
     glm::vec2 finger{0.f};

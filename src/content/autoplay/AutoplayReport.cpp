@@ -1,5 +1,6 @@
 #include "content/autoplay/AutoplayReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -62,6 +63,10 @@ std::string AutoplayReport::ToJson() const {
         j["boostersHeld"] = l.boostersHeld;
         j["gunsUsed"] = l.gunsUsed;
         j["gunPicks"] = l.gunPicks;
+        j["car"] = l.car;
+        j["decorShop"] = l.decorShop;
+        j["purchases"] = l.purchases;
+        j["spent"] = l.spent;
         list.push_back(std::move(j));
     }
     root["levels"] = std::move(list);
@@ -82,6 +87,18 @@ std::string AutoplayReport::ToJson() const {
     int continued = 0;
     for (const Level& l : levels) continued += l.afterFail == "continue";
     total["continuedByVideo"] = continued;
+    int shops = 0, spent = 0, bought = 0;
+    nlohmann::ordered_json cars = nlohmann::ordered_json::array();
+    for (const Level& l : levels) {
+        shops += l.decorShop;
+        spent += l.spent;
+        bought += static_cast<int>(l.purchases.size());
+        if (!l.car.empty() && std::find(cars.begin(), cars.end(), l.car) == cars.end()) cars.push_back(l.car);
+    }
+    total["decorShopStops"] = shops;
+    total["purchases"] = bought;
+    total["coinsSpent"] = spent;
+    total["carsDriven"] = std::move(cars);
     total["frames"] = totalFrames;
     total["wallSeconds"] = Round(wallSeconds, 3);
     total["framesPerWallSecond"] = static_cast<long long>(std::llround(FramesPerWallSecond()));

@@ -41,6 +41,13 @@ struct AutoplayReport {
         std::vector<std::string> boostersHeld;
         std::vector<std::string> gunsUsed;
         int gunPicks = 0;
+        // The car driven, whether the level ended at a decor shop, and what the bot bought in the
+        // level and before it ("decor Wheels_Sport for 200", "paint 4 for 100", "car Car_2",
+        // "install Pipes_Twin") with the coins spent.
+        std::string car;
+        bool decorShop = false;
+        std::vector<std::string> purchases;
+        int spent = 0;
     };
 
     std::vector<Level> levels;
