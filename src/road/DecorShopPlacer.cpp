@@ -13,6 +13,15 @@
 
 namespace lf {
 
+void DecorShopPlacer::OnSegmentSpawned() {
+    StopCheckState();
+    StopSegmentCheck();
+    if (currentShop) GameObject::Destroy(currentShop->GetGameObject());
+    currentShop = nullptr;
+    currentShopState = ShopState::None;
+    PlaceShop();
+}
+
 void DecorShopPlacer::PlaceShop() {
     if (currentShop) return;
     const LevelManager* levels = LevelManager::Instance();

@@ -30,7 +30,9 @@ public:
     bool IsPlayerInShop() const;
 
 protected:
-    void OnSegmentSpawned() override { PlaceShop(); }
+    // A segment that comes back from the road's pool is a new stop: its old shop goes, a new
+    // one is built and can be entered again.
+    void OnSegmentSpawned() override;
 
 private:
     Routine SegmentCheck();

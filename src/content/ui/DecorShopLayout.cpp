@@ -74,11 +74,12 @@ DecorShopSlotRoot* DecorShopLayout::Build(GameObject* parent, Button** continueB
     auto* root = go->AddComponent<DecorShopSlotRoot>();
     root->panelName = "DECOR SHOP";
 
-    // The frame keeps its top edge; its height is the layout's minimum height.
-    Image* frame = UiKit::Panel(go, "Frame", {0.5f, 0.5f}, {0.f, 0.f}, {960.f, DecorShopSlotRoot::BuyOnlyHeight},
+    // The frame keeps its top edge; its height is the layout's minimum height, set when the shop
+    // opens. Built at its tallest, with both sections inside it.
+    Image* frame = UiKit::Panel(go, "Frame", {0.5f, 0.5f}, {0.f, 0.f}, {960.f, DecorShopSlotRoot::UpgradesHeight},
                                 UiKit::PanelColor, "UiPanelOutlined", true);
     RectTransform* fr = frame->GetGameObject()->GetComponent<RectTransform>();
-    fr->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.f}, {0.f, 420.f}, {960.f, DecorShopSlotRoot::BuyOnlyHeight});
+    fr->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.f}, {0.f, 420.f}, {960.f, DecorShopSlotRoot::UpgradesHeight});
     root->panelRect = fr;
     root->rootLayout = frame->GetGameObject()->AddComponent<LayoutElement>();
     GameObject* f = frame->GetGameObject();

@@ -100,7 +100,7 @@ ShopTabPaint* PaintPage(GameObject* pageRoot, GaragePopup* popup) {
         auto* item = it->AddComponent<CarColorItem>();
         item->backImage = back;
         item->mainImage = UiKit::Icon(it, "Swatch", "UiCircle", {0.5f, 0.5f}, {0.f, 0.f}, {104.f, 104.f});
-        RectTransform* cost = UiKit::Rect(it, "Cost", {0.5f, 0.f}, {0.f, 10.f}, {140.f, 40.f});
+        RectTransform* cost = UiKit::Rect(it, "Cost", {0.5f, 0.f}, {0.f, 28.f}, {140.f, 40.f});
         item->costRoot = cost->GetGameObject();
         item->costText = UiKit::Text(item->costRoot, "Text", {0.5f, 0.5f}, {0.f, 0.f}, {140.f, 40.f}, "", 30.f);
         item->button = it->AddComponent<Button>();

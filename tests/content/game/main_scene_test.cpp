@@ -305,11 +305,20 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     won.boostersHeld = {"Plasmagun x40"};
     won.gunsUsed = {"MachineGun", "Plasmagun"};
     won.gunPicks = 2;
+    won.car = "Car_2";
+    won.decorShop = true;
+    won.purchases = {"decor W11 for 200"};
+    won.spent = 200;
     AutoplayReport::Level lost = won;
     lost.result = "lost";
     lost.afterFail = "continue";
+    lost.car = "Car_1";
+    lost.decorShop = false;
+    lost.purchases = {"paint 4 for 100", "car Car_1"};
+    lost.spent = 100;
     AutoplayReport::Level timeout = won;
     timeout.result = "timeout";
+    timeout.car = "";  // not known: not a car driven
     AutoplayReport::Level restarted = lost;
     restarted.afterFail = "restart";
     report.levels = {won, lost, timeout, restarted};
@@ -345,7 +354,11 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
         {"events", {{"level_summary", 9}, {"level_failed", 10}, {"stage_failed", 11}}},
         {"boostersHeld", {"Plasmagun x40"}},
         {"gunsUsed", {"MachineGun", "Plasmagun"}},
-        {"gunPicks", 2}};
+        {"gunPicks", 2},
+        {"car", "Car_2"},
+        {"decorShop", true},
+        {"purchases", {"decor W11 for 200"}},
+        {"spent", 200}};
     EXPECT_EQ(j["levels"][0], level) << j["levels"][0].dump();
     EXPECT_EQ(j["levels"][1]["result"], "lost");
     EXPECT_EQ(j["levels"][1]["afterFail"], "continue");
@@ -353,7 +366,8 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     EXPECT_EQ(j["levels"][3]["afterFail"], "restart");
     const nlohmann::json total = {
         {"levelsPlayed", 4}, {"won", 1},   {"lost", 2},     {"timeout", 1},          {"gathered", 32},
-        {"hits", 64},        {"kills", 68}, {"continuedByVideo", 1}, {"frames", 3750}, {"wallSeconds", 2.5},
+        {"hits", 64},        {"kills", 68}, {"continuedByVideo", 1}, {"decorShopStops", 2}, {"purchases", 6},
+        {"coinsSpent", 600}, {"carsDriven", {"Car_2", "Car_1"}}, {"frames", 3750}, {"wallSeconds", 2.5},
         {"framesPerWallSecond", 1500}};
     EXPECT_EQ(j["total"], total) << j["total"].dump();
 }
