@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/GameEnums.h"
 #include "platform/json/OrderedMap.h"
 
@@ -21,6 +25,11 @@ struct PlayerData {
     // A record for a new run, from the tuning in force now.
     static PlayerData Fresh(const RemoteGameConfig& config);
     static PlayerData Fresh();
+    // Reads the stored text into a fresh record. Members that can't be read keep the fresh value and
+    // values outside their range are mended (a cap must be above 0, health and armor lie within
+    // 0..their cap, bonus and clips are not negative); `problems` gets one line for each. False when
+    // the text is no record at all: `out` is then a fresh record that opens with the booster car.
+    static bool FromStored(std::string_view text, PlayerData& out, std::vector<std::string>& problems);
 
     bool IsUpgradesOn() const;
     bool IsPlayerDead() const { return CurrentHealth <= 0.f && CurrentArmor <= 0.f; }

@@ -131,30 +131,23 @@ void PlayerManager::AddCoins(int amount, const std::string& place) {
 PlayerData& PlayerManager::Data() {
     if (data) return *data;
     const std::string text = Prefs().GetString(DataKey, "");
-    PlayerData record = PlayerData::Fresh();
     if (text.empty()) {
-        data = record;
+        data = PlayerData::Fresh();
         return *data;
     }
-    JsonReadReport report;
-    if (JsonRecords::Read(text, record, &report)) {
-        // Members of the wrong kind keep the fresh value, and boosters of no known kind are left out:
-        // each is said once, since the next write stores the record without them.
-        std::vector<std::string> dropped = report.InvalidMembers;
-        for (const std::string& m : report.UnknownMembers)
-            if (m.rfind("currentBoosters.", 0) == 0) dropped.push_back(m);
-        if (!dropped.empty()) {
+    PlayerData record;
+    std::vector<std::string> problems;
+    if (PlayerData::FromStored(text, record, problems)) {
+        // Each mended member is said once, since the next write stores the record without it.
+        if (!problems.empty()) {
             const std::string kept = KeptOriginal();
-            for (const std::string& m : dropped)
-                Log::Warning("stored player record: dropped " + m + ", which can't be read" + kept);
+            for (const std::string& p : problems) Log::Warning("stored player record: " + p + kept);
         }
-        data = record;
     } else {
         // The run starts over with the booster car; the bad text stays stored until the next write.
         Log::Error("stored player record can't be read; starting a fresh one" + KeptOriginal());
-        data = PlayerData::Fresh();
-        data->nextLevelWithBoosters = true;
     }
+    data = std::move(record);
     return *data;
 }
 

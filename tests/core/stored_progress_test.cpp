@@ -213,5 +213,42 @@ TEST_F(StoredProgressTest, EachDroppedMemberOfTheRecordIsSaidOnce) {
     EXPECT_EQ(Kept().size(), 1u);
 }
 
+TEST_F(StoredProgressTest, RecordValuesOutsideTheirRangeAreMendedOnce) {
+    struct Case {
+        const char* record;  // as it stands in prefs.json, escaped
+        const char* said;
+        float maxHealth, health, armor;
+        int bonus, pulseClip;
+    };
+    const Case cases[] = {
+        {R"({\"MaxHealth\":-5,\"CurrentHealth\":100})", "MaxHealth -5 is out of range; using 300", 300, 100, 0, 0, -1},
+        {R"({\"MaxHealth\":0})", "MaxHealth 0 is out of range; using 300", 300, 300, 0, 0, -1},
+        {R"({\"CurrentHealth\":1e30})", "CurrentHealth 1e+30 is out of range; using 300",
+         300, 300, 0, 0, -1},
+        {R"({\"CurrentHealth\":-7})", "CurrentHealth -7 is out of range; using 0", 300, 0, 0, 0, -1},
+        {R"({\"MaxArmor\":50,\"CurrentArmor\":80})", "CurrentArmor 80 is out of range; using 50", 300, 300, 50, 0,
+         -1},
+        {R"({\"CurrentArmor\":-1})", "CurrentArmor -1 is out of range; using 0", 300, 300, 0, 0, -1},
+        {R"({\"addToHp\":-3})", "addToHp -3 is out of range; using 0", 300, 300, 0, 0, -1},
+        {R"({\"currentBoosters\":{\"Pulse\":-4}})", "currentBoosters.Pulse -4 is out of range; using 0", 300, 300,
+         0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        Launch("", std::string("\"CURRENT_PLAYER_DATA\":\"") + c.record + "\"");
+        LogCapture log;
+        const PlayerData& d = Player()->CurrentData();
+        EXPECT_FLOAT_EQ(d.MaxHealth, c.maxHealth);
+        EXPECT_FLOAT_EQ(d.CurrentHealth, c.health);
+        EXPECT_FLOAT_EQ(d.CurrentArmor, c.armor);
+        EXPECT_EQ(d.addToHp, c.bonus);
+        const auto pulse = d.currentBoosters.find(BoosterType::Pulse);
+        EXPECT_EQ(pulse == d.currentBoosters.end() ? -1 : pulse->second, c.pulseClip);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(c.said)) << log.Lines()[0];
+        ExpectOriginalKept();
+    }
+}
+
 }  // namespace
 }  // namespace lf
