@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ struct BoosterConfig {
     BoosterType type = BoosterType::None;
     GunType gunType = GunType::None;
     std::vector<int> grades;
+
+    // False for an entry that could break an offer: an unknown booster or gun, a negative amount.
+    bool IsUsable() const {
+        return EnumName(type) != nullptr && EnumName(gunType) != nullptr &&
+               std::none_of(grades.begin(), grades.end(), [](int g) { return g < 0; });
+    }
 };
 
 template <class V>

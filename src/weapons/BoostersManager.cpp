@@ -23,10 +23,7 @@ bool GrantsGun(BoosterType type) {
 // Remote entries that could break an offer (an unknown type, negative amounts) are dropped.
 void DropUnusable(std::vector<BoosterConfig>& list) {
     const auto before = list.size();
-    std::erase_if(list, [](const BoosterConfig& c) {
-        return EnumName(c.type) == nullptr || EnumName(c.gunType) == nullptr ||
-               std::any_of(c.grades.begin(), c.grades.end(), [](int g) { return g < 0; });
-    });
+    std::erase_if(list, [](const BoosterConfig& c) { return !c.IsUsable(); });
     if (list.size() != before)
         Log::Error("remote BoostersConfig has entries with unknown types or negative grades; they are dropped");
 }

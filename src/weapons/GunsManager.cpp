@@ -14,11 +14,21 @@ namespace lf {
 
 namespace {
 
-// A stored or remote list of gun numbers; false for empty or unreadable text.
-bool ParseGunList(const std::string& text, std::vector<GunType>& out) {
+// A stored or remote list of gun numbers; false for empty or unreadable text. Numbers that name no
+// gun, and repeats, are left out; `dropped` says whether there were any.
+bool ParseGunList(const std::string& text, std::vector<GunType>& out, bool& dropped) {
+    dropped = false;
     if (text.empty()) return false;
+    std::vector<GunType> read;
+    if (!JsonRecords::ReadList(text, read)) return false;
     std::vector<GunType> list;
-    if (!JsonRecords::ReadList(text, list)) return false;
+    for (GunType t : read) {
+        if (t != GunType::None && EnumName(t) && std::find(list.begin(), list.end(), t) == list.end()) {
+            list.push_back(t);
+        } else {
+            dropped = true;
+        }
+    }
     out = std::move(list);
     return true;
 }
@@ -30,15 +40,24 @@ const std::vector<GunType>& GunsManager::UnlockedGuns() {
     const std::string& remoteDefault = RemoteGameConfig::Current().defaultUnlockedGuns;
     const std::string stored = PrefsStore::Instance().GetString(UNLOCKED_GUNS, remoteDefault);
     std::vector<GunType> list;
-    if (!stored.empty() && !ParseGunList(stored, list)) {
+    bool dropped = false;
+    if (!stored.empty() && !ParseGunList(stored, list, dropped)) {
         Log::Error("stored " + std::string(UNLOCKED_GUNS) + " is not a JSON list; using the default guns");
     } else if (!stored.empty()) {
+        if (dropped) {
+            const std::string source = PrefsStore::Instance().HasKey(UNLOCKED_GUNS)
+                                           ? "stored " + std::string(UNLOCKED_GUNS)
+                                           : std::string("remote defaultUnlockedGuns");
+            Log::Error(source + " " + stored + " names unknown or repeated guns; they are left out");
+        }
         unlockedGuns = std::move(list);
         return *unlockedGuns;
     }
-    if (!ParseGunList(remoteDefault, list)) {
+    if (!ParseGunList(remoteDefault, list, dropped)) {
         if (!remoteDefault.empty()) Log::Error("remote defaultUnlockedGuns is not a JSON list; using the built-in one");
-        ParseGunList(RemoteGameConfig{}.defaultUnlockedGuns, list);
+        ParseGunList(RemoteGameConfig{}.defaultUnlockedGuns, list, dropped);
+    } else if (dropped) {
+        Log::Error("remote defaultUnlockedGuns names unknown or repeated guns; they are left out");
     }
     unlockedGuns = std::move(list);
     return *unlockedGuns;

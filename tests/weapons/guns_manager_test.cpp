@@ -80,6 +80,8 @@ TEST_F(GunsManagerTest, StoredTextAndRemoteDefault) {
         {"not json", "[1,3]", {1, 3}, true},
         {"{\"a\":1}", nullptr, {1, 2, 7}, true},
         {nullptr, "oops", {1, 2, 7}, true},
+        {"[1,99,1,0,-4,4]", nullptr, {1, 4}, true},
+        {nullptr, "[3,3,1000]", {3}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.stored ? c.stored : "<absent>") + " / " + (c.remoteDefault ? c.remoteDefault : "-"));
