@@ -52,6 +52,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (const std::string bad = lf::CheckPaths(o); !bad.empty()) return Fail(bad);
+    if (const std::string bad = lf::CheckCombinations(o); !bad.empty()) return Fail(bad);
+    // Registering builds nothing yet; a wrong name is refused before anything starts.
+    lf::SceneManager scenes;
+    lf::RegisterGameScenes(scenes);
+    if (!scenes.IsRegistered(o.scene)) return Fail("unknown scene: " + o.scene);
     // The ad showcase is there to see the simulated video itself.
     if ((o.autoplay || !o.screenshot.empty()) && o.uiShowcase != "ad") o.instantAds = true;
     // A plan touches no stored progress and sends no analytics.
@@ -104,9 +109,6 @@ int main(int argc, char** argv) {
         if (!replay->Start(gestures, error)) return Fail(error);
     }
 
-    lf::SceneManager scenes;
-    lf::RegisterGameScenes(scenes);
-    if (!scenes.IsRegistered(o.scene)) return Fail("unknown scene: " + o.scene);
     scenes.LoadSceneNow(o.scene);
 
     // The bot plays until its levels are done; a frame count, when given, still ends the run.

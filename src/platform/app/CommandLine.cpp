@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
+
+#include "platform/core/AssetFolder.h"
+#include "platform/sdk/RemoteConfigLoader.h"
 
 namespace lf {
 namespace {
@@ -25,16 +29,13 @@ bool ToInt(const std::string& s, int& out, int min, int max) {
     return true;
 }
 
+// The whole text, nothing around it: " 0.01" and "0.01s" are not numbers.
 bool ToFloat(const std::string& s, float& out) {
-    try {
-        size_t used = 0;
-        float v = std::stof(s, &used);
-        if (used != s.size() || !std::isfinite(v)) return false;
-        out = v;
-        return true;
-    } catch (...) {
-        return false;
-    }
+    float v = 0.f;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
 }
 
 const std::vector<Option>& Options() {
@@ -166,8 +167,23 @@ std::string CheckPaths(const AppOptions& o) {
     if (!o.remoteConfig.empty()) {
         if (fs::is_directory(o.remoteConfig, ec))
             return "--remote-config names a folder, not a file: " + o.remoteConfig;
-        if (!std::ifstream(o.remoteConfig)) return "cannot read the remote config file: " + o.remoteConfig;
+        std::ifstream in(o.remoteConfig, std::ios::binary);
+        if (!in) return "cannot read the remote config file: " + o.remoteConfig;
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (const std::string why = RemoteConfigLoader::Problem(text); !why.empty())
+            return "the remote config file " + o.remoteConfig + " " + why;
     }
+    if (o.lang != AppOptions{}.lang) {
+        const fs::path texts = AssetFolder::Root() / "locale" / (o.lang + ".json");
+        if (!fs::is_regular_file(texts, ec)) return "no texts for --lang " + o.lang + ": " + texts.string() + " is missing";
+    }
+    return {};
+}
+
+std::string CheckCombinations(const AppOptions& o) {
+    if (!o.screenshot.empty() && o.headless) return "--screenshot needs a window; --headless draws nothing";
+    if (!o.autoplay && !o.report.empty()) return "--report needs --autoplay";
+    if (!o.autoplay && o.levels != AppOptions{}.levels) return "--levels needs --autoplay";
     return {};
 }
 

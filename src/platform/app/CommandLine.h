@@ -45,7 +45,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args);
 // The paths the options name that can't work, found before anything runs: one line saying which, or
 // empty. A report or screenshot goes into a folder that exists; the data folder may still have to be
 // made, but not under or over a file; a remote config is a readable file, not a folder.
+// A remote config file must hold a JSON object, and a --lang other than the default needs its texts.
 std::string CheckPaths(const AppOptions& options);
+// Options that do nothing together: one line saying which, or empty.
+std::string CheckCombinations(const AppOptions& options);
 std::string CommandLineHelp();
 
 }  // namespace lf

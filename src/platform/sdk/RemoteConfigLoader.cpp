@@ -40,6 +40,11 @@ std::string RemoteConfigLoader::FromText(const std::string& text, const std::str
     return "{}";
 }
 
+std::string RemoteConfigLoader::Problem(const std::string& text) {
+    std::string out;
+    return Check(text, out);
+}
+
 std::string RemoteConfigLoader::Check(const std::string& text, std::string& out) {
     JsonDocument doc;
     std::string problem;

@@ -13,6 +13,9 @@ public:
     // one is moved aside (remote_config.json.bad-<unix time>) so the next start does not meet it again.
     static std::string FromFile(const std::string& path, bool required);
     static std::string FromText(const std::string& text, const std::string& source);
+    // What is wrong with the text as a remote configuration ("is not valid JSON", "nests deeper than
+    // 512 levels", "is not a JSON object"), or empty.
+    static std::string Problem(const std::string& text);
 
 private:
     // Empty when the text is a JSON object, whose compact text goes to `out`; else what is wrong.

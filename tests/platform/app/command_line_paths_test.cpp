@@ -21,6 +21,8 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir / "folder");
         std::ofstream(dir / "file.txt") << "x";
+        std::ofstream(dir / "config.json") << R"({"DefaultHealth":300})";
+        std::ofstream(dir / "list.json") << "[1,2]";
     }
     void TearDown() override { fs::remove_all(dir); }
     std::string At(const std::string& rel) const { return (dir / rel).string(); }
@@ -48,7 +50,11 @@ TEST_F(CommandLinePathsTest, EveryBadPathIsOneLineBeforeAnythingRuns) {
         {{"--data-dir", At("new/deeper/data")}, nullptr},
         {{"--remote-config", At("folder")}, "names a folder"},
         {{"--remote-config", At("missing.json")}, "cannot read the remote config file"},
-        {{"--remote-config", At("file.txt")}, nullptr},
+        {{"--remote-config", At("file.txt")}, "is not valid JSON"},
+        {{"--remote-config", At("list.json")}, "is not a JSON object"},
+        {{"--remote-config", At("config.json")}, nullptr},
+        {{"--lang", "zz"}, "no texts for --lang zz"},
+        {{"--lang", "en"}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
