@@ -27,7 +27,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* FileName = "prefs.json";
 constexpr const char* TempName = "prefs.json.tmp";
-constexpr const char* Sections[] = {"ints", "floats", "strings"};
 
 const char* StepName(PrefsStore::FileStep step) {
     switch (step) {

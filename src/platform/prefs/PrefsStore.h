@@ -91,6 +91,9 @@ public:
     // copy can't be made, Save writes nothing over the file.
     bool KeepOriginal(std::string& where);
 
+    // The file's text as Save writes it now (the fuzz targets read it back).
+    std::string Serialise() const;
+
     // Larger stores are set aside unread.
     static constexpr std::size_t MaxFileBytes = 8u << 20;
 
@@ -117,7 +120,6 @@ private:
     bool SetAside(Aside how, std::string& result);
     // One error line per run of failures.
     void SaveFailed(const std::string& line);
-    std::string Serialise() const;
     int Fault(FileStep step) const { return faultHook ? faultHook(step) : 0; }
 
     std::filesystem::path dataDir;

@@ -19,6 +19,7 @@ public:
     void Clear() { messages.clear(); }
     bool TryGet(std::string_view key, std::string& out) const;
     size_t Size() const { return messages.size(); }
+    const std::map<std::string, std::string, std::less<>>& Messages() const { return messages; }
 
 private:
     std::map<std::string, std::string, std::less<>> messages;
