@@ -232,8 +232,9 @@ def check_progress(before, after, events):
     allowed |= restarts
     expect(after.level() in allowed, "stored level %d; the run started at %d and played %r" %
            (after.level(), before.level(), sorted(set(started))))
+    # Back only through a restart, which may be followed by levels won from where it sent the player.
     if after.level() < before.level():
-        expect(after.level() in restarts, "the level went back from %d to %d without a restart" %
+        expect(any(r <= after.level() for r in restarts), "the level went back from %d to %d without a restart" %
                (before.level(), after.level()))
 
     owned_after = dict(after.owned())
