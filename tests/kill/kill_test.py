@@ -164,10 +164,6 @@ class Store:
     def coins(self):
         return self.ints.get("coinsAmount", 0)
 
-    def player_dead(self):
-        rec = self.values.get("CURRENT_PLAYER_DATA")
-        return rec is not None and rec["CurrentHealth"] <= 0 and rec["CurrentArmor"] <= 0
-
     def owned(self):
         """What must never vanish, as (name, set) pairs."""
         out = []
@@ -220,15 +216,12 @@ def check_progress(before, after, events):
     expect(after.coins() in balances[-2:],
            "stored coins %d, but the run's coin changes end in %r" % (after.coins(), balances[-2:]))
 
+    # A restart follows a failed level, or a level the bot gave up on (it sends no failure event).
     started = [e["level"] for e in events if e["event"] == "level_started"]
-    failed = any(e["event"] == "level_failed" for e in events)
     allowed = {before.level()}
     for lv in started:
         allowed |= {lv, lv + 1}
-    restarts = set()
-    if failed or before.player_dead():
-        for lv in started + [before.level()]:
-            restarts.add(level_after_restart(lv))
+    restarts = {level_after_restart(lv) for lv in started + [before.level()]}
     allowed |= restarts
     expect(after.level() in allowed, "stored level %d; the run started at %d and played %r" %
            (after.level(), before.level(), sorted(set(started))))

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -41,6 +44,64 @@ TEST_F(AnalyticsFileTest, EveryEventStartsALineOfItsOwn) {
         std::ifstream in(path, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.after);
     }
+}
+
+// The file size limit stands in for a disk that fills up mid-line: the kernel writes what fits and
+// refuses the rest, as a full disk does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previous = std::signal(SIGXFSZ, SIG_IGN);
+        Set(bytes);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+    }
+    void Set(rlim_t bytes) {
+        rlimit l = saved;
+        l.rlim_cur = bytes;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &l), 0);
+    }
+    void Lift() { setrlimit(RLIMIT_FSIZE, &saved); }
+
+private:
+    rlimit saved{};
+    void (*previous)(int) = SIG_DFL;
+};
+
+TEST_F(AnalyticsFileTest, AFullDiskLeavesOnlyWholeLinesAndEventsResumeWhenThereIsRoom) {
+    const std::string path = Write("analytics.jsonl", "{\"old\":0}\n");
+    const std::string event = "{\"event\":\"level_started\",\"level\":7}";
+    LogCapture log;
+    AnalyticsFile file(path);
+    {
+        // Room for half an event.
+        FileSizeLimit limit(11 + event.size() / 2);
+        EXPECT_FALSE(file.Append(event));
+        EXPECT_FALSE(file.Append(event));
+        EXPECT_TRUE(file.Failed());
+        EXPECT_EQ(log.Count("cannot write"), 1) << "said once while the disk stays full";
+        EXPECT_EQ(ReadLines("analytics.jsonl"), std::vector<std::string>{"{\"old\":0}"});
+        limit.Lift();
+        EXPECT_TRUE(file.Append(event));
+    }
+    EXPECT_FALSE(file.Failed());
+    EXPECT_EQ(log.Count("writing " + path + " again"), 1);
+    EXPECT_TRUE(file.Append("{\"e\":2}"));
+    EXPECT_EQ(ReadLines("analytics.jsonl"), (std::vector<std::string>{"{\"old\":0}", event, "{\"e\":2}"}));
+    EXPECT_EQ(file.LinesWritten(), 2);
+}
+
+TEST_F(AnalyticsFileTest, AFolderThatCannotHoldTheFileIsSaidOnce) {
+    Write("not-a-folder", "x");
+    LogCapture log;
+    AnalyticsFile file((dir / "not-a-folder" / "analytics.jsonl").string());
+    EXPECT_FALSE(file.Append("{\"e\":1}"));
+    EXPECT_FALSE(file.Append("{\"e\":2}"));
+    EXPECT_TRUE(file.Failed());
+    EXPECT_EQ(log.Count("cannot open"), 1);
 }
 
 }  // namespace
