@@ -52,7 +52,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (const std::string bad = lf::CheckPaths(o); !bad.empty()) return Fail(bad);
-    if (const std::string bad = lf::CheckCombinations(o); !bad.empty()) return Fail(bad);
     // Registering builds nothing yet; a wrong name is refused before anything starts.
     lf::SceneManager scenes;
     lf::RegisterGameScenes(scenes);
@@ -67,6 +66,7 @@ int main(int argc, char** argv) {
         std::string error;
         replay = lf::ReplaySession::Prepare(o, error);
         if (!replay) return Fail(error);
+        if (!scenes.IsRegistered(o.scene)) return Fail("the replay " + o.replay + " starts in an unknown scene: " + o.scene);
     }
 
     // The UI's sprites are painted on their own thread while the service, the sound device and the

@@ -108,13 +108,18 @@ TEST_F(GameBinaryTest, EveryBadPathIsRefusedUpFrontWithOneLineAndExitTwo) {
     };
     const Case cases[] = {
         {{"--headless", "--autoplay", "--report", missing + ".json"}, "no folder"},
-        {{"--headless", "--frames", "3", "--screenshot", missing + ".png"}, "no folder"},
+        {{"--frames", "3", "--screenshot", missing + ".png"}, "no folder"},
         {{"--headless", "--autoplay", "--report", (root / "a-folder").string()}, "names a folder"},
         {{"--headless", "--data-dir", (root / "a-file").string()}, "is a file"},
         {{"--headless", "--data-dir", (root / "a-file" / "data").string()}, "is a file"},
         {{"--headless", "--remote-config", (root / "a-folder").string()}, "names a folder"},
         {{"--headless", "--remote-config", (root / "missing.json").string()}, "cannot read"},
         {{"--headless", "--no-such-option"}, "unknown option"},
+        {{"--headless", "--remote-config", (root / "a-file").string()}, "is not valid JSON"},
+        {{"--headless", "--lang", "zz"}, "no texts for --lang zz"},
+        {{"--headless", "--scene", "Nowhere"}, "unknown scene: Nowhere"},
+        {{"--headless", "--report", (root / "r.json").string()}, "--report is for --autoplay"},
+        {{"--headless", "--screenshot", (root / "s.png").string()}, "--headless draws nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[c.args.size() - 2] + " " + c.args.back());

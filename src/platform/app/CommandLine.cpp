@@ -180,13 +180,6 @@ std::string CheckPaths(const AppOptions& o) {
     return {};
 }
 
-std::string CheckCombinations(const AppOptions& o) {
-    if (!o.screenshot.empty() && o.headless) return "--screenshot needs a window; --headless draws nothing";
-    if (!o.autoplay && !o.report.empty()) return "--report needs --autoplay";
-    if (!o.autoplay && o.levels != AppOptions{}.levels) return "--levels needs --autoplay";
-    return {};
-}
-
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -225,6 +218,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     // A replay's inputs are the recorded ones; the bot would add its own.
     if (!o.replay.empty() && o.autoplay) r.error = "--replay and --autoplay do not go together";
     if (!o.botSkill.empty() && !o.autoplay) r.error = "--bot-skill is for --autoplay";
+    if (!o.report.empty() && !o.autoplay) r.error = "--report is for --autoplay";
+    if (o.levels != AppOptions{}.levels && !o.autoplay) r.error = "--levels is for --autoplay";
+    if (!o.screenshot.empty() && o.headless) r.error = "--screenshot needs a window; --headless draws nothing";
     return r;
 }
 

@@ -47,8 +47,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args);
 // made, but not under or over a file; a remote config is a readable file, not a folder.
 // A remote config file must hold a JSON object, and a --lang other than the default needs its texts.
 std::string CheckPaths(const AppOptions& options);
-// Options that do nothing together: one line saying which, or empty.
-std::string CheckCombinations(const AppOptions& options);
 std::string CommandLineHelp();
 
 }  // namespace lf

@@ -58,7 +58,9 @@ TEST_F(CommandLinePathsTest, EveryBadPathIsOneLineBeforeAnythingRuns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
-        const ParseResult r = ParseCommandLine(c.args);
+        std::vector<std::string> args = c.args;
+        args.push_back("--autoplay");  // a report is only written by the bot
+        const ParseResult r = ParseCommandLine(args);
         ASSERT_TRUE(r.Ok()) << r.error;
         const std::string why = CheckPaths(r.options);
         if (!c.fragment) {
