@@ -18,7 +18,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "vehicles/VehicleView.h"
 #include "weapons/BulletBase.h"
-#include "weapons/GunEffect.h"
+#include "weapons/ParticlesPoolObject.h"
 #include "weapons/GunMachinegun.h"
 #include "weapons/GunRocketLauncher.h"
 
@@ -81,8 +81,8 @@ G* MakeGun(Scene& scene, GunType type, GunConfig& config) {
     gun->CurrentConfig = &config;
     for (int i = 0; i < 2; ++i) gun->shootPoses.push_back(&go->CreateChild("Muzzle")->GetTransform());
     gun->_bulletLink = Template<BulletBase>("Bullet", [](GameObject* r) { return r->AddComponent<BulletBase>(); });
-    gun->_gunFireFXLink = Template<GunEffect>("Flash", [](GameObject* r) {
-        auto* fx = r->AddComponent<GunEffect>();
+    gun->_gunFireFXLink = Template<ParticlesPoolObject>("Flash", [](GameObject* r) {
+        auto* fx = r->AddComponent<ParticlesPoolObject>();
         fx->lifeTime = 0.15f;
         return fx;
     });
@@ -109,8 +109,8 @@ void BM_SteadyFireFrame(benchmark::State& state) {
     rocketConfig.shotFlySpeed = 0.35f;
     auto* mg = MakeGun<GunMachinegun>(scene, GunType::MachineGun, mgConfig);
     auto* rocket = MakeGun<GunRocketLauncher>(scene, GunType::BoomR, rocketConfig);
-    rocket->blowFx = Template<GunEffect>("Blast", [](GameObject* r) {
-        auto* fx = r->AddComponent<GunEffect>();
+    rocket->blowFx = Template<ParticlesPoolObject>("Blast", [](GameObject* r) {
+        auto* fx = r->AddComponent<ParticlesPoolObject>();
         fx->lifeTime = 1.2f;
         return fx;
     });

@@ -1,7 +1,7 @@
 #include "road/DropEffect.h"
 
 #include "platform/core/GameObject.h"
-#include "road/ParticlesPoolObject.h"
+#include "weapons/ParticlesPoolObject.h"
 
 namespace lf {
 

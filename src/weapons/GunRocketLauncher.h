@@ -15,7 +15,7 @@ class Object;
 class GunRocketLauncher : public GunWithBullets {
 public:
     // Scene-set.
-    Template<GunEffect> blowFx;
+    Template<ParticlesPoolObject> blowFx;
     float splashRadius = 3.f;
     int maxDropsPerView = 4;
 
@@ -37,10 +37,10 @@ public:
     // The detachable piece on the object of the aimed listener, or null.
     static const Object* DropOf(ShootListener* listener);
 
-    const IdlePool<GunEffect>& BlowFxPool() const { return blowFxPool; }
+    const IdlePool<ParticlesPoolObject>& BlowFxPool() const { return blowFxPool; }
 
 private:
-    IdlePool<GunEffect> blowFxPool;
+    IdlePool<ParticlesPoolObject> blowFxPool;
     double lastShotTime = 0.0;
     // Scratch lists, kept so a blast allocates nothing once they have grown.
     std::vector<SplashHit> found;

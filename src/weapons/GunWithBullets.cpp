@@ -19,10 +19,10 @@ Transform* GunWithBullets::GetNextPosIndex() {
     return muzzle ? muzzle : &GetTransform();
 }
 
-void GunWithBullets::PlayPooledEffect(IdlePool<GunEffect>& pool, const Template<GunEffect>& link,
+void GunWithBullets::PlayPooledEffect(IdlePool<ParticlesPoolObject>& pool, const Template<ParticlesPoolObject>& link,
                                       GameObject* parent, bool atLocalZero, glm::vec3 pos) {
     if (!link) return;
-    GunEffect* fx = pool.PopOrCreate(link, parent);
+    ParticlesPoolObject* fx = pool.PopOrCreate(link, parent);
     if (!fx) return;
     Transform& t = fx->GetTransform();
     if (atLocalZero) {
@@ -31,7 +31,7 @@ void GunWithBullets::PlayPooledEffect(IdlePool<GunEffect>& pool, const Template<
     } else {
         t.SetPositionAndRotation(pos, glm::quat(1.f, 0.f, 0.f, 0.f));
     }
-    IdlePool<GunEffect>* home = &pool;
+    IdlePool<ParticlesPoolObject>* home = &pool;
     fx->OnCreateFromPool([home, fx]() { home->Push(fx); });
 }
 

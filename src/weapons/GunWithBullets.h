@@ -4,7 +4,7 @@
 #include "platform/core/Template.h"
 #include "weapons/BulletBase.h"
 #include "weapons/GunBase.h"
-#include "weapons/GunEffect.h"
+#include "weapons/ParticlesPoolObject.h"
 #include "weapons/IdlePool.h"
 
 namespace lf {
@@ -15,7 +15,7 @@ class GunWithBullets : public GunBase {
 public:
     // Scene-set: muzzles used in turn, the muzzle flash and the bullet.
     std::vector<Transform*> shootPoses;
-    Template<GunEffect> _gunFireFXLink;
+    Template<ParticlesPoolObject> _gunFireFXLink;
     Template<BulletBase> _bulletLink;
 
     Transform* ShootPos() override;
@@ -28,16 +28,16 @@ public:
 
     int CurrentShotIndex() const { return currentShotIndex; }
     const IdlePool<BulletBase>& BulletsPool() const { return _bulletsPool; }
-    const IdlePool<GunEffect>& GunFxPool() const { return _gunFxPool; }
+    const IdlePool<ParticlesPoolObject>& GunFxPool() const { return _gunFxPool; }
 
 protected:
     // Muzzle, flash, bullet, sound and vibration; OnBulletHit when the bullet lands.
     void FireBullet(glm::vec3 toPos, ShootListener* hittedListener, ShootHitType type, bool target);
     // Plays a pooled effect from `pool` (built from `link` under `parent`) at `pos`.
-    static void PlayPooledEffect(IdlePool<GunEffect>& pool, const Template<GunEffect>& link, GameObject* parent,
-                                 bool atLocalZero, glm::vec3 pos);
+    static void PlayPooledEffect(IdlePool<ParticlesPoolObject>& pool, const Template<ParticlesPoolObject>& link,
+                                 GameObject* parent, bool atLocalZero, glm::vec3 pos);
 
-    IdlePool<GunEffect> _gunFxPool;
+    IdlePool<ParticlesPoolObject> _gunFxPool;
     IdlePool<BulletBase> _bulletsPool;
     int currentShotIndex = 0;
 

@@ -4,7 +4,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "road/DropedBody.h"
-#include "road/ParticlesPoolObject.h"
+#include "weapons/ParticlesPoolObject.h"
 
 namespace lf {
 namespace {

@@ -21,7 +21,7 @@
 #include "vehicles/EnemyBaseTarget.h"
 #include "vehicles/PlayerInputManager.h"
 #include "weapons/BulletBase.h"
-#include "weapons/GunEffect.h"
+#include "weapons/ParticlesPoolObject.h"
 #include "weapons/GunsManager.h"
 
 namespace lf {
@@ -131,9 +131,9 @@ protected:
     static Template<BulletBase> BulletLink() {
         return Template<BulletBase>("Bullet", [](GameObject* root) { return root->AddComponent<BulletBase>(); });
     }
-    static Template<GunEffect> FxLink(float life) {
-        return Template<GunEffect>("Flash", [life](GameObject* root) {
-            auto* fx = root->AddComponent<GunEffect>();
+    static Template<ParticlesPoolObject> FxLink(float life) {
+        return Template<ParticlesPoolObject>("Flash", [life](GameObject* root) {
+            auto* fx = root->AddComponent<ParticlesPoolObject>();
             fx->lifeTime = life;
             return fx;
         });

@@ -22,7 +22,7 @@
 #include "road/FakeDropCollectorBox.h"
 #include "road/FakeDropEnemyGun.h"
 #include "road/FakeDropGasCan.h"
-#include "road/ParticlesPoolObject.h"
+#include "weapons/ParticlesPoolObject.h"
 #include "weapons/BulletBase.h"
 
 namespace lf {

@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 #include "weapons/BulletBase.h"
-#include "weapons/GunEffect.h"
+#include "weapons/ParticlesPoolObject.h"
 #include "weapons/GunFlameThrower.h"
 #include "weapons/GunLightningGun.h"
 #include "weapons/GunMachinegun.h"
@@ -53,21 +53,20 @@ Template<BulletBase> BulletLink(GunType type) {
 }
 
 // The flash is placed at the gun's pivot; its particles sit at the muzzle.
-Template<GunEffect> FlashLink(GunType type, glm::vec3 muzzleOffset) {
-    return Template<GunEffect>("Flash" + EnumText(type), [muzzleOffset](GameObject* root) {
+Template<ParticlesPoolObject> FlashLink(GunType type, glm::vec3 muzzleOffset) {
+    return Template<ParticlesPoolObject>("Flash" + EnumText(type), [muzzleOffset](GameObject* root) {
         ParticleSystem* ps = BuildMuzzleFlash(root);
         ps->GetTransform().SetLocalPosition(muzzleOffset);
-        auto* fx = root->AddComponent<GunEffect>();
+        auto* fx = root->AddComponent<ParticlesPoolObject>();
         fx->lifeTime = 0.15f;
-        fx->PSystems = {ps};
         return fx;
     });
 }
 
-Template<GunEffect> BlastLink(GunType type, float radius) {
-    return Template<GunEffect>("Blast" + EnumText(type), [radius](GameObject* root) {
+Template<ParticlesPoolObject> BlastLink(GunType type, float radius) {
+    return Template<ParticlesPoolObject>("Blast" + EnumText(type), [radius](GameObject* root) {
         BuildExplosion(root, "FxExplosion", radius / 3.f);
-        auto* fx = root->AddComponent<GunEffect>();
+        auto* fx = root->AddComponent<ParticlesPoolObject>();
         fx->lifeTime = 1.2f;
         return fx;
     });

@@ -5,7 +5,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "road/FakeDropCollectorBox.h"
 #include "road/FakeDropGasCan.h"
-#include "road/ParticlesPoolObject.h"
+#include "weapons/ParticlesPoolObject.h"
 
 namespace lf {
 namespace {

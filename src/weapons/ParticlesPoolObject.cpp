@@ -1,4 +1,4 @@
-#include "road/ParticlesPoolObject.h"
+#include "weapons/ParticlesPoolObject.h"
 
 #include <utility>
 
