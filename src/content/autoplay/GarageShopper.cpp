@@ -22,6 +22,7 @@
 #include "ui/ShopTabCars.h"
 #include "ui/ShopTabPaint.h"
 #include "ui/ShopTabUpgrade.h"
+#include "ui/VideoWait.h"
 
 namespace lf {
 
@@ -30,10 +31,12 @@ namespace {
 constexpr int SettleFrames = 30;
 constexpr int SwipeFrames = 8;
 constexpr float SwipePixels = -260.f;
+constexpr int VideoWaitFrames = 60 * 40;
 
 // On screen and grown in: a button a player would press.
 bool Pressable(const GameObject* go) {
-    return go && go->ActiveInHierarchy() && !go->IsDestroyPending() && go->GetTransform().LocalScale().x > 0.99f;
+    return go && go->ActiveInHierarchy() && !go->IsDestroyPending() &&
+           go->GetTransform().LocalScale().x > 0.99f;
 }
 
 RectTransform* RectOf(const Component* c) {
@@ -88,8 +91,25 @@ std::vector<std::string> GarageShopper::TakePurchases(int& spentOut) {
 }
 
 void GarageShopper::Tap(std::function<RectTransform*()> target, int settle) {
-    ops.push_back({Op::Tap, std::move(target), 0.f, 0, {}});
-    if (settle > 0) ops.push_back({Op::Wait, {}, 0.f, settle, {}});
+    Op tap;
+    tap.kind = Op::Tap;
+    tap.target = std::move(target);
+    ops.push_back(std::move(tap));
+    if (settle > 0) Wait(settle);
+}
+
+void GarageShopper::Wait(int frames, std::function<bool()> until) {
+    Op wait;
+    wait.frames = frames;
+    wait.until = std::move(until);
+    ops.push_back(std::move(wait));
+}
+
+void GarageShopper::Then(std::function<void()> call) {
+    Op op;
+    op.kind = Op::Call;
+    op.call = std::move(call);
+    ops.push_back(std::move(op));
 }
 
 bool GarageShopper::RunOps() {
@@ -97,7 +117,7 @@ bool GarageShopper::RunOps() {
     Op& op = ops.front();
     switch (op.kind) {
         case Op::Wait:
-            if (--op.frames <= 0) ops.pop_front();
+            if (--op.frames <= 0 || (op.until && op.until())) ops.pop_front();
             return true;
         case Op::Call:
             if (op.call) op.call();
@@ -145,19 +165,22 @@ bool GarageShopper::ShopStep() {
             shopPhase = ShopPhase::Continue;
             const PlayerManager* player = PlayerManager::Instance();
             const int coins = player ? player->Coins() : 0;
+            DecorShopSlot* video = nullptr;
             for (DecorShopSlot* slot : panel->_decorShopSlots) {
-                if (!slot || slot->IsVideoDecor() || slot->IsTaken() || !Pressable(slot->buttonRoot)) continue;
+                if (!slot || slot->IsTaken() || !slot->CurrentData().mesh) continue;
+                if (slot->IsVideoDecor()) {
+                    const Button* watch = slot->buttonVideo ? slot->buttonVideo->mainButton : nullptr;
+                    if (!video && watch && watch->Interactable && Pressable(watch->GetGameObject()))
+                        video = slot;
+                    continue;
+                }
                 const AvailableDecor& offer = slot->CurrentData();
-                if (offer.cost > coins || !offer.mesh) continue;
-                const std::string part = offer.mesh->Name();
-                const int cost = offer.cost;
-                Tap([slot] { return RectOf(slot->buyButton); });
-                // Noted once the tap has gone through and the part is owned.
-                ops.push_back({Op::Call, {}, 0.f, 0, [this, slot, part, cost] {
-                                   if (slot->IsTaken()) Note("decor " + part, cost);
-                               }});
-                break;
+                if (offer.cost > coins || !Pressable(slot->buttonRoot)) continue;
+                BuyAtShop(slot, slot->buyButton, "", offer.cost);
+                return true;
             }
+            // Nothing to pay for: the part a video gives, when a video is there to watch.
+            if (video) BuyAtShop(video, video->buttonVideo->mainButton, " by video", 0);
             return true;
         }
         case ShopPhase::Continue:
@@ -169,6 +192,16 @@ bool GarageShopper::ShopStep() {
             return false;
     }
     return false;
+}
+
+void GarageShopper::BuyAtShop(DecorShopSlot* slot, Button* button, const std::string& how, int cost) {
+    const std::string part = slot->CurrentData().mesh->Name();
+    Tap([button] { return RectOf(button); }, 0);
+    // A video may take a while; the part is owned once the slot is taken.
+    Wait(VideoWaitFrames, [slot] { return slot->IsTaken(); });
+    Then([this, slot, part, how, cost] {
+        if (slot->IsTaken()) Note("decor " + part + how, cost);
+    });
 }
 
 bool GarageShopper::WantsGarage(int levelsPlayed) const {
@@ -223,7 +256,8 @@ void GarageShopper::PlanGarage() {
     if (!garage || !unlocks) return;
 
     // Parts bought since the last visit go on the car: the newest of each type.
-    if (auto* upgrade = Page<ShopTabUpgrade>(garage, ShopTabType::Upgrade); upgrade && !unlocks->NewDecors().empty()) {
+    if (auto* upgrade = Page<ShopTabUpgrade>(garage, ShopTabType::Upgrade);
+        upgrade && !unlocks->NewDecors().empty()) {
         Tap([garage] { return RectOf(TabButton(garage, ShopTabType::Upgrade)); });
         std::set<CarDecorType> done;
         const std::vector<DecorTypeAndValue> marks = unlocks->NewDecors();
@@ -238,14 +272,18 @@ void GarageShopper::PlanGarage() {
                         Button* header = type.tabSelectBtn;
                         Tap([header] { return RectOf(header); });
                         for (size_t s = 0; s < p; ++s) {
-                            ops.push_back({Op::Swipe, [item] { return RectOf(item); }, SwipePixels, 0, {}});
-                            ops.push_back({Op::Wait, {}, 0.f, 20, {}});
+                            Op swipe;
+                            swipe.kind = Op::Swipe;
+                            swipe.target = [item] { return RectOf(item); };
+                            swipe.dx = SwipePixels;
+                            ops.push_back(std::move(swipe));
+                            Wait(20);
                         }
                         const std::string part = it->val;
                         Tap([item] { return RectOf(item->button); });
-                        ops.push_back({Op::Call, {}, 0.f, 0, [this, item, part] {
-                                           if (item->IsSelected()) Note("install " + part, 0);
-                                       }});
+                        Then([this, item, part] {
+                            if (item->IsSelected()) Note("install " + part, 0);
+                        });
                     }
                 }
             }
@@ -260,17 +298,24 @@ void GarageShopper::PlanGarage() {
             if (driven.count(type)) continue;
             Tap([garage] { return RectOf(TabButton(garage, ShopTabType::Cars)); });
             Tap([item] { return RectOf(item->button); });
-            ops.push_back({Op::Call, {}, 0.f, 0, [this, item, type] {
-                               if (item->IsSelected()) Note("car " + EnumText(type), 0);
-                           }});
+            Then([this, item, type] {
+                if (item->IsSelected()) Note("car " + EnumText(type), 0);
+            });
             return;
         }
     }
 
-    // Otherwise a new paint, when the coins allow it.
+    // Otherwise a new paint, when the coins allow it: after the first one, only with the coins for
+    // the cheapest part left besides.
     auto* paint = Page<ShopTabPaint>(garage, ShopTabType::Paint);
     const PlayerManager* player = PlayerManager::Instance();
-    if (!paint || !player || player->Coins() < ShopTabPaint::PaintCost()) return;
+    int keep = 0;
+    if (painted) {
+        const std::vector<AvailableDecor> parts = unlocks->GetAllAvailableDecor();
+        for (const AvailableDecor& part : parts)
+            if (keep == 0 || part.cost < keep) keep = part.cost;
+    }
+    if (!paint || !player || player->Coins() < ShopTabPaint::PaintCost() + keep) return;
     const int count = static_cast<int>(std::min(paint->_allItems.size(), unlocks->CarColors().size()));
     if (count < 2) return;
     const int own = unlocks->GetColorIndexForCurrentCar();
@@ -281,9 +326,11 @@ void GarageShopper::PlanGarage() {
     Tap([swatch] { return RectOf(swatch->button); });
     Tap([paint] { return RectOf(paint->paintButton); });
     const int cost = ShopTabPaint::PaintCost();
-    ops.push_back({Op::Call, {}, 0.f, 0, [this, unlocks, pick, cost] {
-                       if (unlocks->GetColorIndexForCurrentCar() == pick) Note("paint " + std::to_string(pick), cost);
-                   }});
+    Then([this, unlocks, pick, cost] {
+        if (unlocks->GetColorIndexForCurrentCar() != pick) return;
+        painted = true;
+        Note("paint " + std::to_string(pick), cost);
+    });
 }
 
 }  // namespace lf

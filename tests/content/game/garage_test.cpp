@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
+#include "content/autoplay/AutoplayBot.h"
+#include "core/LevelManager.h"
+#include "crews/CarViewBase.h"
 #include "core/PlayerManager.h"
 #include "garage/PlayerCarConfig.h"
 #include "garage/UnlocksManager.h"
@@ -160,7 +163,25 @@ protected:
         return it != owned.end() && std::find(it->second.begin(), it->second.end(), name) != it->second.end();
     }
 
+    // Wrecks the current encounter once it has fought a while, so a level comes to its end quickly.
+    void ShortenTheFight() {
+        const LevelManager* levels = LevelManager::Instance();
+        CarBase* enemy = CarManager::Instance()->CurrentCarEnemy();
+        if (!levels->IsLevelStarted || !enemy || !enemy->IsCarActive || enemy->IsAllCarsDestroyed()) {
+            fightFrames = 0;
+            return;
+        }
+        const LevelConfig* config = LevelManager::Instance()->CurrentLevelConfig();
+        if (++fightFrames < 150 || (config && config->CurrentCarType == CarType::BoostersCar)) return;
+        for (VehicleView* v : enemy->CurrentCarView)
+            if (auto* view = dynamic_cast<CarViewBase*>(v); view && !view->IsCarDestroyed())
+                view->DamageCar(view->FullCarHp() + 1.f);
+        enemy->CheckCarHp();
+    }
+    static float RoadCarSpeed() { return RoadCar()->RunnerSpeedEvaluate(); }
+
     NullAudio& audio = Audio();
+    int fightFrames = 0;
     NullHaptics haptics;
 };
 
@@ -514,6 +535,140 @@ TEST_F(GarageTest, DecorPagesInstallAnOwnedPartAndIgnoreTheSelectedOne) {
             }
     EXPECT_GT(holders, 0);
     CloseGarage(garage);
+}
+
+// Level 10 ends at a decor shop (its slot is on the shop list and parts are for sale).
+TEST_F(GarageTest, TheShopStopOpensOnceAndTheCarsBrakeOverRealTime) {
+    ASSERT_NO_FATAL_FAILURE(StartAt(10));
+    int entered = 0;
+    const Subscription counting = DecorShopPlacer::OnShopStateChanged.Subscribe([&](ShopState state) {
+        entered += state == ShopState::Entered;
+    });
+    LevelManager::Instance()->LevelStart();
+    MainScreen* main = MainScreen::Find();
+    ASSERT_GE(FramesUntil(
+                  [&] {
+                      ShortenTheFight();
+                      return main->DecorShopOpened();
+                  },
+                  60 * 180),
+              0);
+    EXPECT_EQ(entered, 1);
+    const AvailableDecor firstOffer = ShopPanel()->_decorShopSlots[0]->CurrentData();
+
+    // Time runs at a quarter while the cars brake: the stop still takes 1.5 s of real time.
+    std::vector<float> speeds;
+    for (int i = 0; i < 100; ++i) {
+        Time::SetTimeScale(0.25f);
+        Frame();
+        speeds.push_back(RoadCarSpeed());
+    }
+    EXPECT_GT(speeds[44], 0.05f);
+    EXPECT_LT(speeds[44], 0.95f);
+    EXPECT_EQ(speeds[95], CarBase::ShopSpeed / CarBase::RunSpeed);
+    // Standing in the shop volume opens nothing more, and the offers stay as they were.
+    Time::SetTimeScale(1.f);
+    for (int i = 0; i < 300; ++i) Frame();
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(ShopPanel()->_decorShopSlots[0]->CurrentData().mesh, firstOffer.mesh);
+
+    // Continue: back to the run speed over the same 1.5 s of real time.
+    Press(ShopPanel()->continueRoot->GetComponent<Button>());
+    EXPECT_FALSE(main->DecorShopOpened());
+    speeds.clear();
+    for (int i = 0; i < 100; ++i) {
+        Time::SetTimeScale(0.25f);
+        Frame();
+        speeds.push_back(RoadCarSpeed());
+    }
+    Time::SetTimeScale(1.f);
+    EXPECT_GT(speeds[44], 0.05f);
+    EXPECT_LT(speeds[44], 0.95f);
+    EXPECT_EQ(speeds[95], 1.f);
+    EXPECT_EQ(entered, 1);
+}
+
+// The bot at two shop levels of one location: it buys the first part it can pay for at each, and
+// the second shop, built on the road segment the first one left behind, opens as well.
+TEST_F(GarageTest, TheBotShopsAtEveryShopStopOfALocation) {
+    ASSERT_NO_FATAL_FAILURE(StartAt(10));
+    SetCoins(2000);
+    AutoplayBot::Options options;
+    options.seed = 5;
+    options.levels = 2;
+    AutoplayBot bot(gestures, options);
+    const auto play = [&](auto until) {
+        return FramesUntil(
+            [&] {
+                ShortenTheFight();
+                bot.Step();
+                return until();
+            },
+            60 * 240);
+    };
+    // Through the congratulations screen back to the menu.
+    ASSERT_GE(play([&] { return bot.Report().levels.size() == 1 && LevelReady(); }), 0);
+    // Level 14 is in the same location and ends at a shop too.
+    PlayerManager::SetPlayerLevel(14);
+    LevelManager::Instance()->GenerateNextLevel();
+    ASSERT_GE(FramesUntil([&] { return LevelReady(); }, 600), 0);
+    ASSERT_GE(play([&] { return bot.Report().levels.size() == 2; }), 0);
+
+    const std::vector<AutoplayReport::Level>& levels = bot.Report().levels;
+    ASSERT_EQ(levels.size(), 2u);
+    int spent = 0;
+    for (const AutoplayReport::Level& level : levels) {
+        SCOPED_TRACE(level.number);
+        EXPECT_EQ(level.result, "won");
+        EXPECT_TRUE(level.decorShop);
+        ASSERT_EQ(level.purchases.size(), 1u);
+        const std::string& bought = level.purchases[0];
+        ASSERT_EQ(bought.rfind("decor ", 0), 0u) << bought;
+        const std::string part = bought.substr(6, bought.find(" for ") - 6);
+        bool owned = false;
+        for (const auto& [type, names] : Unlocks().UnlockedCarDecor())
+            owned = owned || std::find(names.begin(), names.end(), part) != names.end();
+        EXPECT_TRUE(owned) << part;
+        EXPECT_GT(level.spent, 0);
+        EXPECT_EQ(bought, "decor " + part + " for " + std::to_string(level.spent));
+        spent += level.spent;
+    }
+    EXPECT_EQ(levels[1].number, 14);
+    EXPECT_NE(levels[0].purchases, levels[1].purchases);
+    // The parts went out; the first level's reward came in (the second one's screen is still up).
+    EXPECT_EQ(GUIScreenManager::CurrentScreenId, ScreenId::Congrat);
+    EXPECT_EQ(Player().Coins(), 2000 - spent + levels[0].coins);
+}
+
+TEST_F(GarageTest, TheBotTakesThePartOfferedForAVideoWhenItCannotPay) {
+    ASSERT_NO_FATAL_FAILURE(StartAt(10));
+    SetCoins(0);
+    AutoplayBot::Options options;
+    options.seed = 5;
+    AutoplayBot bot(gestures, options);
+    ASSERT_GE(FramesUntil(
+                  [&] {
+                      ShortenTheFight();
+                      bot.Step();
+                      return !bot.Report().levels.empty();
+                  },
+                  60 * 240),
+              0);
+    const AutoplayReport::Level& level = bot.Report().levels[0];
+    EXPECT_TRUE(level.decorShop);
+    ASSERT_EQ(level.purchases.size(), 1u);
+    const std::string& bought = level.purchases[0];
+    const std::string suffix = " by video";
+    ASSERT_EQ(bought.rfind("decor ", 0), 0u) << bought;
+    ASSERT_GT(bought.size(), suffix.size());
+    ASSERT_EQ(bought.substr(bought.size() - suffix.size()), suffix) << bought;
+    EXPECT_EQ(level.spent, 0);
+    EXPECT_EQ(std::count(sdk.ShownVideos().begin(), sdk.ShownVideos().end(), DecorShopSlot::VideoPlacement), 1);
+    const std::string part = bought.substr(6, bought.size() - 6 - suffix.size());
+    bool owned = false;
+    for (const auto& [type, names] : Unlocks().UnlockedCarDecor())
+        owned = owned || std::find(names.begin(), names.end(), part) != names.end();
+    EXPECT_TRUE(owned) << part;
 }
 
 }  // namespace
