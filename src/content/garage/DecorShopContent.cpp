@@ -22,8 +22,7 @@ Template<DecorShop> DecorShopContent::Shop() {
         const DecorShopModel model = BuildDecorShopModel(static_cast<RoadTheme>(location), root);
         auto* shop = root->AddComponent<DecorShop>();
         if (model.StopVolume) {
-            // Moved back toward the coming car by about its braking distance, so that the car
-            // comes to rest in front of the shop rather than past it.
+            // Toward the coming car by about its braking distance: it comes to rest at the shop.
             model.StopVolume->GetTransform().SetLocalPosition(model.StopCenter + glm::vec3(0.f, 0.f, BrakingRoom));
             auto* volume = model.StopVolume->AddComponent<BoxCollider>();
             volume->SetSize(model.StopSize);
@@ -41,7 +40,6 @@ Template<RoadSegment> DecorShopContent::ShopSegment(int locationType, std::share
         RoadSegment* segment = road.GetFactory()(root);
         GameObject* placer = root->CreateChild("DecorShopPlacer");
         placer->GetTransform().SetLocalPosition({PlacerX, 0.f, RoadContent::SegmentLength * 0.5f});
-        placer->GetTransform().SetLocalEulerAngles({0.f, 180.f, 0.f});
         placer->AddComponent<DecorShopPlacer>();
         return segment;
     });

@@ -14,12 +14,13 @@ class RoadSegment;
 // volume across the road, and the road segment whose placer builds it.
 class DecorShopContent {
 public:
-    // Where the placer stands on its segment: on the player's side of the road, turned to face
-    // it, so that the shop (5 along the placer's x) fronts the road's edge and its stop volume
-    // spans the road.
-    static constexpr float PlacerX = 15.6f;
-    // Along the shop's z (toward the coming car, the shop being turned to face the road).
-    static constexpr float BrakingRoom = 12.f;
+    // Where the placer stands on its segment: beside the road on the far side, so that the shop
+    // (5 along the placer's x) fronts the road's edge, its stop volume spans the road, and the
+    // battle camera shows its front above the car rather than its roof over the car.
+    static constexpr float PlacerX = -15.6f;
+    // The stop volume moves this far along the road (against the driving direction: toward the
+    // coming car), so that the car comes to rest in front of the shop after braking.
+    static constexpr float BrakingRoom = -6.f;
 
     static Template<DecorShop> Shop();
     static Template<RoadSegment> ShopSegment(int locationType, std::shared_ptr<Material> ground = nullptr);
