@@ -102,11 +102,22 @@ TEST_F(GameBinaryTest, EveryBadPathIsRefusedUpFrontWithOneLineAndExitTwo) {
     WriteFile(root / "a-file", "x");
     fs::create_directories(root / "a-folder");
     const std::string missing = (root / "missing" / "out").string();
+    // A real recording whose first scene is one the game doesn't have.
+    const fs::path recording = root / "run.rec", elsewhere = root / "elsewhere.rec";
+    const RunResult recorded = Game({"--headless", "--frames", "5", "--record", recording.string(), "--data-dir",
+                                     (root / "rec-data").string()},
+                                    Cwd());
+    ASSERT_EQ(recorded.code, 0) << recorded.err;
+    std::string text = ReadFile(recording);
+    const auto scene = text.find("\"scene\":\"Loading\"");
+    ASSERT_NE(scene, std::string::npos) << text;
+    WriteFile(elsewhere, text.replace(scene, 17, "\"scene\":\"Nowhere\""));
     struct Case {
         std::vector<std::string> args;
         const char* fragment;
     };
     const Case cases[] = {
+        {{"--headless", "--replay", elsewhere.string()}, "starts in an unknown scene: Nowhere"},
         {{"--headless", "--autoplay", "--report", missing + ".json"}, "no folder"},
         {{"--frames", "3", "--screenshot", missing + ".png"}, "no folder"},
         {{"--headless", "--autoplay", "--report", (root / "a-folder").string()}, "names a folder"},

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "platform/app/CommandLine.h"
 
 namespace lf {
@@ -56,6 +60,42 @@ TEST(CommandLineTest, HelpListsEveryOption) {
                           "--screenshot", "--remote-config", "--plan-levels", "--autoplay", "--levels", "--report",
                           "--bot-skill", "--record", "--replay"})
         EXPECT_NE(help.find(o), std::string::npos) << o;
+}
+
+// Every option the help lists, so one added later is held to the same rules: a value is refused
+// when missing or empty, a flag refuses one, and each refusal is one line that names the option.
+TEST(CommandLineTest, EveryListedOptionRefusesAMissingOrEmptyValue) {
+    struct Listed {
+        std::string name;
+        bool takesValue;
+    };
+    std::vector<Listed> listed;
+    std::istringstream help(CommandLineHelp());
+    for (std::string line; std::getline(help, line);) {
+        if (line.rfind("  --", 0) != 0) continue;
+        std::istringstream words(line);
+        std::string name, next;
+        words >> name >> next;
+        // A value is written in capitals after the name ("--frames N", "--screenshot FILE.png").
+        const bool value = !next.empty() && std::isupper(static_cast<unsigned char>(next[0]));
+        listed.push_back({name, value});
+    }
+    ASSERT_GT(listed.size(), 20u) << CommandLineHelp();
+    for (const Listed& o : listed) {
+        SCOPED_TRACE(o.name);
+        std::vector<std::vector<std::string>> bad;
+        if (o.takesValue) {
+            bad = {{o.name}, {o.name, ""}, {o.name + "="}, {"--autoplay", o.name, ""}};
+        } else {
+            bad = {{o.name + "=1"}, {o.name + "="}};
+        }
+        for (const auto& args : bad) {
+            const ParseResult r = ParseCommandLine(args);
+            EXPECT_FALSE(r.Ok()) << args.back();
+            EXPECT_NE(r.error.find(o.name), std::string::npos) << r.error;
+            EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+        }
+    }
 }
 
 }  // namespace
