@@ -47,7 +47,9 @@ def main():
     os.makedirs(work, exist_ok=True)
     err_path = os.path.join(work, "soak.err")
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-    env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1")
+    # The sanitizer holds freed memory back (256 MiB by default) before reusing it, and that hold
+    # grows for far longer than the first levels; a small one is full early, so later growth is ours.
+    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1") + ":quarantine_size_mb=16"
     env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
     supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".ci", "lsan.supp")
     if os.path.exists(supp):
