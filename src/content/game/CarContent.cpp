@@ -92,6 +92,10 @@ void WireView(CarViewBase* view, const CarModel& m, const CarTuning& car, bool p
     for (const CarPartModel& p : m.Parts) {
         if (guns.IsTurretPiece(p.Object)) continue;
         FakeDrop* drop = MountContent::MakePiece<FakeDrop>(p.Object, p.Side, layer);
+        if (p.SwitchTo) {
+            drop->isSwitcher = true;
+            drop->switchTo = p.SwitchTo;
+        }
         auto* listener = p.Object->AddComponent<ShootCarPartListener>();
         listener->isRoof = p.IsRoof;
         view->currentParts.push_back({listener, drop});

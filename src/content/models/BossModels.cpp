@@ -108,8 +108,16 @@ void Grille(CarBuilder& b, float width, float height) {
     g.Box(Trim, vec3(0.f), vec3(width, height, 0.1f));
     for (float x = -width * 0.4f; x <= width * 0.41f; x += width * 0.2f)
         g.Box(Metal, vec3(x, 0.f, 0.06f), vec3(0.08f, height - 0.05f, 0.04f));
-    b.Part("PartCentre_Grille", DropType::CentrePart, g,
-           vec3(0.f, b.f.BodyTop - height * 0.5f - 0.05f, b.f.Length * 0.5f + 0.08f));
+    GameObject* grille = b.Part("PartCentre_Grille", DropType::CentrePart, g,
+                                vec3(0.f, b.f.BodyTop - height * 0.5f - 0.05f, b.f.Length * 0.5f + 0.08f));
+    // Shot, it stays on the nose caved in: the frame, two bars left, one hanging.
+    ModelGeo broken("GrilleBroken");
+    broken.Box(Trim, vec3(0.f, 0.f, -0.03f), vec3(width, height, 0.06f));
+    broken.Box(Metal, vec3(-width * 0.3f, 0.f, 0.03f), vec3(0.08f, height - 0.05f, 0.04f));
+    broken.Box(Metal, vec3(width * 0.1f, -0.04f, 0.04f), vec3(0.08f, height - 0.12f, 0.04f), vec3(0.f, 0.f, 12.f));
+    broken.Box(Metal, vec3(width * 0.32f, -height * 0.3f, 0.06f), vec3(0.08f, height * 0.6f, 0.04f),
+               vec3(0.f, 0.f, 55.f));
+    b.BrokenLook(grille, broken);
 }
 
 // A ram across the nose: a heavy plate with teeth.

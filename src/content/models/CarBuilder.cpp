@@ -53,6 +53,16 @@ GameObject* CarBuilder::Part(const std::string& name, DropType side, const Model
     return g;
 }
 
+GameObject* CarBuilder::BrokenLook(GameObject* part, const ModelGeo& geo) {
+    if (!part) return nullptr;
+    const Transform& t = part->GetTransform();
+    GameObject* g = Mesh(model.Body, part->Name() + "_Broken", geo, t.LocalPosition(), t.LocalEulerAngles());
+    g->SetActive(false);
+    for (CarPartModel& p : model.Parts)
+        if (p.Object == part) p.SwitchTo = g;
+    return g;
+}
+
 Transform* CarBuilder::Slot(AnimationType kind, const std::string& name, vec3 pos, float yaw,
                             GameObject* waitFor, Transform* socket) {
     GameObject* g = ModelKit::Anchor(model.Body, name, pos, vec3(0.f, yaw, 0.f));

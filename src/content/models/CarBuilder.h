@@ -74,6 +74,10 @@ public:
     GameObject* Part(const std::string& name, DropType side, const ModelGeo& geo, vec3 pos, bool roof = false,
                      vec3 euler = vec3(0.f));
 
+    // The broken look a part shows in its place when it is shot, instead of flying off. It sits
+    // on the body, so it goes with the car case when the car is wrecked; hidden until then.
+    GameObject* BrokenLook(GameObject* part, const ModelGeo& geo);
+
     Transform* Slot(AnimationType kind, const std::string& name, vec3 pos, float yaw = 0.f,
                     GameObject* waitFor = nullptr, Transform* socket = nullptr);
 

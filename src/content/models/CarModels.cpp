@@ -296,11 +296,19 @@ CarModel BuildPoliceCarOneModel(GameObject* root, const CarPaint& paint) {
         g.Box(Tail, vec3(0.35f, 0.12f, 0.f), vec3(0.55f, 0.16f, 0.3f));
         GameObject* bar =
             b.Part("PartRoof_LightBar", DropType::CentrePart, g, vec3(0.f, f.RoofY + 0.18f, f.CabinMid()));
+        // Shot, the bar stays on the roof smashed: its base, a bent post and shards of the lamps.
+        ModelGeo broken("LightBarBroken");
+        broken.Box(Trim, vec3(0.f), vec3(1.3f, 0.1f, 0.35f));
+        broken.Box(Lamp, vec3(-0.48f, 0.08f, 0.04f), vec3(0.28f, 0.07f, 0.22f), vec3(0.f, 14.f, 0.f));
+        broken.Box(Tail, vec3(0.5f, 0.07f, -0.05f), vec3(0.2f, 0.05f, 0.16f), vec3(0.f, -20.f, 8.f));
+        broken.Box(Metal, vec3(0.05f, 0.14f, 0.f), vec3(0.06f, 0.2f, 0.06f), vec3(0.f, 0.f, 35.f));
+        GameObject* smashed = b.BrokenLook(bar, broken);
         // Blue and red halves: the lamp slot is re-coloured per object.
-        bar->GetComponent<MeshRenderer>()->SetMaterials(
-            {b.mats[Paint], b.mats[Stripe], b.mats[Trim], b.mats[Metal],
-             ModelKit::SharedFlat("PoliceBlue", ModelKit::Hex(0x2a6cff)),
-             ModelKit::SharedFlat("PoliceRed", ModelKit::Hex(0xff2a2a)), b.mats[Seat]});
+        for (GameObject* look : {bar, smashed})
+            look->GetComponent<MeshRenderer>()->SetMaterials(
+                {b.mats[Paint], b.mats[Stripe], b.mats[Trim], b.mats[Metal],
+                 ModelKit::SharedFlat("PoliceBlue", ModelKit::Hex(0x2a6cff)),
+                 ModelKit::SharedFlat("PoliceRed", ModelKit::Hex(0xff2a2a)), b.mats[Seat]});
     }
     {
         ModelGeo g("PushBar");

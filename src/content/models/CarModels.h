@@ -28,6 +28,8 @@ struct CarPartModel {
     DropType Side = DropType::None;
     bool IsRoof = false;        // takes the roof's health in the game
     glm::vec3 LaunchDirection;  // car-local, unit length: where the piece flies when shot off
+    // The broken look shown in its place instead of flying off when shot (hidden until then).
+    GameObject* SwitchTo = nullptr;
 };
 
 struct CharSlotModel {

@@ -125,6 +125,35 @@ TEST_F(BossViewsTest, AMuzzleFlashIsABlinkWhileItsMuzzleStaysShown) {
     EXPECT_TRUE(flash->ActiveSelf());
 }
 
+// Pieces that break in place: shot, the broken look shows where the piece was and nothing flies;
+// the look rides on the body, so it goes with the car case when the car is wrecked.
+TEST_F(BossViewsTest, SwitcherPiecesBreakInPlace) {
+    const struct {
+        CarType car;
+        const char* part;
+    } cases[] = {{CarType::PoliceCarOne, "PartRoof_LightBar"}, {CarType::BossTutor, "PartCentre_Grille"}};
+    for (const auto& c : cases) {
+        CarViewEnemy* view = View(c.car);
+        ASSERT_NE(view, nullptr) << EnumText(c.car);
+        FakeDrop* drop = nullptr;
+        for (const CarParts& p : view->currentParts)
+            if (p.drop && p.drop->GetGameObject()->Name() == c.part) drop = p.drop;
+        ASSERT_NE(drop, nullptr) << c.part;
+        ASSERT_TRUE(drop->isSwitcher) << c.part;
+        ASSERT_NE(drop->switchTo, nullptr) << c.part;
+        EXPECT_TRUE(drop->switchTo->GetTransform().IsChildOf(&view->carCaseRoot->GetTransform())) << c.part;
+        Step();
+        EXPECT_FALSE(drop->switchTo->ActiveSelf()) << c.part;
+        const glm::vec3 where = drop->GetTransform().Position();
+        drop->DropPart(view->GetTransform().Position(), false);
+        EXPECT_TRUE(drop->Droped()) << c.part;
+        EXPECT_FALSE(drop->GetGameObject()->ActiveSelf()) << c.part;
+        EXPECT_TRUE(drop->switchTo->ActiveInHierarchy()) << c.part;
+        EXPECT_NEAR(glm::distance(drop->switchTo->GetTransform().Position(), where), 0.f, 1e-4f) << c.part;
+        EXPECT_TRUE(drop->GetTransform().IsChildOf(&view->GetTransform())) << "it did not fly: " << c.part;
+    }
+}
+
 TEST_F(BossViewsTest, TheBigBossCarriesItsGun) {
     GameObject* slot = scene->CreateObject("Slot");
     auto* boss = dynamic_cast<CarDriverBigBoss*>(CharacterTemplate(AnimationType::BigBoss).Instantiate(slot));
