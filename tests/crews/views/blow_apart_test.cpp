@@ -173,18 +173,22 @@ TEST_F(PartDropTest, SidelessAndSwitcherPieces) {
     Tables();
     GameObject* car = scene->CreateObject("Car");
     FakeDrop* fixed = MakeDrop(car, "Frame", DropType::None);
+    fixed->disableOnDrop = car->CreateChild("FrameLamp");
     fixed->DropPart(glm::vec3(0.f), false);
     EXPECT_FALSE(fixed->Droped());
+    EXPECT_TRUE(fixed->disableOnDrop->ActiveSelf());
 
     FakeDrop* sw = MakeDrop(car, "Hood", DropType::CentrePart);
     sw->isSwitcher = true;
     sw->switchTo = car->CreateChild("HoodBroken");
+    sw->disableOnDrop = car->CreateChild("HoodLamp");
     Step();  // start hides the broken look
     EXPECT_FALSE(sw->switchTo->ActiveSelf());
     sw->DropPart(glm::vec3(0.f), false);
     EXPECT_TRUE(sw->switchTo->ActiveSelf());
     EXPECT_FALSE(sw->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(sw->IsDetached());
+    EXPECT_FALSE(sw->disableOnDrop->ActiveSelf());
 
     // On a finishing drop a switcher flies like any piece.
     FakeDrop* sw2 = MakeDrop(car, "Trunk", DropType::CentrePart);
