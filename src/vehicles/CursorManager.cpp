@@ -95,10 +95,16 @@ void CursorManager::BounceCursorOnShoot() {
 }
 
 void CursorManager::UpdateCursorPosition(glm::vec2 delta) {
+    const Canvas* canvas = FindCanvas();
+    const float scale = canvas && canvas->ScaleFactor() > 0.f ? canvas->ScaleFactor() : 1.f;
+    MoveCursor(MoveMp * delta / scale);
+}
+
+void CursorManager::MoveCursor(glm::vec2 canvasDelta) {
     if (!isCursorEnabled || !cursor) return;
     const Canvas* canvas = FindCanvas();
     const float scale = canvas && canvas->ScaleFactor() > 0.f ? canvas->ScaleFactor() : 1.f;
-    glm::vec2 p = cursor->AnchoredPosition() + MoveMp * delta / scale;
+    glm::vec2 p = cursor->AnchoredPosition() + canvasDelta;
     // The ray goes through the unclamped point; only the drawn cursor stays in its area.
     const glm::vec2 screen = canvas ? canvas->CanvasToScreen(p) : p * scale;
     const glm::vec2 size = CanvasSize();

@@ -55,6 +55,9 @@ public:
     void BounceCursorOnShoot();
     // A held finger moved by `delta` screen pixels this frame.
     void UpdateCursorPosition(glm::vec2 delta);
+    // The cursor moved by `delta` canvas units (the keyboard's or a controller's steering), and
+    // the aim through its new place.
+    void MoveCursor(glm::vec2 canvasDelta);
 
     // The cursor in canvas units, and the canvas size.
     glm::vec2 CursorPosition() const;

@@ -24,6 +24,7 @@ void PlayerInputManager::OnEnable() {
     startTap = g->OnTouchStart.Subscribe([this](glm::vec2 p, bool ui) { OnSimpleTap(p, ui); });
     held = g->OnTouchHeld.Subscribe([this](glm::vec2 p, glm::vec2 d, bool ui) { OnSwipe(p, d, ui); });
     up = g->OnTouchUp.Subscribe([this](glm::vec2 p, bool ui) { OnSwipeEnd(p, ui); });
+    padFire = g->OnPadFire.Subscribe([this](bool held) { OnPadFire(held); });
 }
 
 void PlayerInputManager::OnDisable() {
@@ -31,6 +32,7 @@ void PlayerInputManager::OnDisable() {
     startTap.Reset();
     held.Reset();
     up.Reset();
+    padFire.Reset();
     subscribed = nullptr;
     // Routines stop with the component; firing must not stay on behind a stopped arming.
     isShooting = false;
@@ -64,6 +66,29 @@ void PlayerInputManager::OnSwipeEnd(glm::vec2 /*position*/, bool /*overUI*/) {
     if (!IsInPlay()) return;
     if (CursorManager* cursor = CursorManager::Instance()) cursor->SwipeStart(false);
     SetIsShooting(false);
+}
+
+void PlayerInputManager::OnPadFire(bool held) {
+    // The finger has the shot while it is down; a paused game takes no new press.
+    if (subscribed && subscribed->IsDown()) return;
+    const glm::vec2 at = subscribed ? subscribed->Position() : glm::vec2(0.f);
+    if (!held) {
+        OnSwipeEnd(at, false);
+        return;
+    }
+    if (Time::TimeScale() == 0.f) return;
+    // In the order a touch is heard: play first, then the level's start.
+    OnSwipeStart(at, false);
+    OnSimpleTap(at, false);
+}
+
+void PlayerInputManager::Update() {
+    if (!subscribed || (!subscribed->PadFireHeld() && subscribed->PadAim() == glm::vec2(0.f))) return;
+    if (!IsInPlay() || Time::TimeScale() == 0.f) return;
+    // Real time, as a finger's: slow motion does not slow the aim. Held fire aims every frame, as
+    // a held finger does, so a still cursor keeps picking what is under it.
+    if (CursorManager* cursor = CursorManager::Instance())
+        cursor->MoveCursor(subscribed->PadAim() * PadCursorSpeed * Time::UnscaledDeltaTime());
 }
 
 void PlayerInputManager::SetIsShooting(bool value) {

@@ -10,11 +10,15 @@ namespace lf {
 class Gestures;
 
 // One-finger play: the first touch of a level starts it; later touches arm the gun, steer the
-// cursor while held and, when lifted, turn firing off (the player car dodges on that).
+// cursor while held and, when lifted, turn firing off (the player car dodges on that). The
+// keyboard and controllers play the same way: the fire button is the finger going down and
+// lifting, and their direction steers the cursor, held fire or not.
 class PlayerInputManager : public ManagerSingleton<PlayerInputManager> {
 public:
     static constexpr float DefaultArmingDelay = 0.2f;
     static constexpr int TargetFrameRate = 60;
+    // Canvas units per second at full deflection: the cursor's band is crossed in about a second.
+    static constexpr float PadCursorSpeed = 1000.f;
 
     // Every touch that starts in play.
     static inline Event<> OnMoveStarted;
@@ -32,11 +36,13 @@ public:
     void OnSimpleTap(glm::vec2 position, bool overUI);
     void OnSwipe(glm::vec2 position, glm::vec2 delta, bool overUI);
     void OnSwipeEnd(glm::vec2 position, bool overUI);
+    void OnPadFire(bool held);
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     static bool IsInPlay();
@@ -52,6 +58,7 @@ private:
     Subscription startTap;
     Subscription held;
     Subscription up;
+    Subscription padFire;
 };
 
 }  // namespace lf

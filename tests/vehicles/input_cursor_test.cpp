@@ -156,6 +156,54 @@ TEST_F(InputCursorTest, CursorStaysInsideItsArea) {
     EXPECT_EQ(cursor->CursorPosition(), glm::vec2(0.5f * size.x, 0.7f * size.y));
 }
 
+TEST_F(InputCursorTest, TheKeyboardPlaysLikeTheFinger) {
+    Generate({{CarType::CarOne, 1}});
+    const auto key = [this](SDL_Scancode code, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.scancode = code;
+        gestures.Feed(e);
+    };
+    // The first press starts the level, as the first tap does.
+    key(SDL_SCANCODE_SPACE, true);
+    EXPECT_TRUE(levels->IsLevelStarted);
+    key(SDL_SCANCODE_SPACE, false);
+    PlayerBody()->shotDelay = 0.2f;
+    cursor->EnableCursor(true);
+    const glm::vec2 start = cursor->CursorPosition();
+
+    // Steering needs no held fire, and slow motion does not slow it.
+    Time::SetTimeScale(0.25f);
+    key(SDL_SCANCODE_A, true);
+    Hold(0.25f);
+    key(SDL_SCANCODE_A, false);
+    EXPECT_NEAR(cursor->CursorPosition().x, start.x - 0.25f * PlayerInputManager::PadCursorSpeed, 1.f);
+    EXPECT_FALSE(input->IsShooting());
+    Time::SetTimeScale(1.f);
+
+    // Held Space arms after the gun's delay; letting go stops firing and dodges.
+    std::vector<bool> switches;
+    Subscription s = PlayerInputManager::OnShootActivated.Subscribe([&](bool on) { switches.push_back(on); });
+    key(SDL_SCANCODE_SPACE, true);
+    EXPECT_TRUE(input->IsShooting());
+    key(SDL_SCANCODE_UP, true);
+    Hold(0.3f);
+    key(SDL_SCANCODE_UP, false);
+    EXPECT_TRUE(input->ShootPressed());
+    EXPECT_GT(cursor->CursorPosition().y, start.y);
+    key(SDL_SCANCODE_SPACE, false);
+    EXPECT_EQ(switches, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(PlayerCar()->IsDodging());
+
+    // While a finger is down it has the shot: the key neither starts nor stops it.
+    gestures.InjectDown({270.f, 600.f});
+    key(SDL_SCANCODE_SPACE, true);
+    key(SDL_SCANCODE_SPACE, false);
+    EXPECT_TRUE(input->IsShooting());
+    gestures.InjectUp({270.f, 600.f});
+    EXPECT_FALSE(input->IsShooting());
+}
+
 TEST_F(InputCursorTest, AnEnemyBaseSwapsCarPartsForBaseParts) {
     GameObject* camObject = scene->CreateObject("Camera");
     camObject->AddComponent<lf::Camera>();

@@ -12,12 +12,14 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Input = Gestures::Input;
 
-constexpr std::array<std::pair<Input, std::string_view>, 5> InputNames{{
+constexpr std::array<std::pair<Input, std::string_view>, 7> InputNames{{
     {Input::Down, "down"},
     {Input::Move, "move"},
     {Input::Up, "up"},
     {Input::Back, "back"},
     {Input::FocusLost, "focus"},
+    {Input::Fire, "fire"},
+    {Input::Aim, "aim"},
 }};
 
 bool InputFromName(std::string_view name, Input& out) {

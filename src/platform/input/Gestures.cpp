@@ -39,6 +39,8 @@ void Gestures::Feed(const SDL_Event& e) {
         const bool screenshot = e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12;
         if (!windowOnly && !screenshot) return;
     }
+    pad.Feed(e);
+    FollowPad();
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             // Touches also arrive as synthetic mouse events: take them as fingers only.
@@ -70,6 +72,11 @@ void Gestures::Feed(const SDL_Event& e) {
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Replay(Input::Back, {});
             if (e.key.keysym.sym == SDLK_F12) OnScreenshotKey.Invoke();
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START ||
+                e.cbutton.button == SDL_CONTROLLER_BUTTON_B)
+                Replay(Input::Back, {});
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetScreenSize(e.window.data1, e.window.data2);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Replay(Input::FocusLost, {});
@@ -98,7 +105,21 @@ void Gestures::Replay(Input input, glm::vec2 p) {
             OnInput.Invoke(input, p);
             OnFocusLost.Invoke();
             break;
+        case Input::Fire:
+            OnInput.Invoke(input, p);
+            padFire = p.x > 0.5f;
+            OnPadFire.Invoke(padFire);
+            break;
+        case Input::Aim:
+            OnInput.Invoke(input, p);
+            padAim = p;
+            break;
     }
+}
+
+void Gestures::FollowPad() {
+    if (pad.Direction() != padAim) Replay(Input::Aim, pad.Direction());
+    if (pad.FireHeld() != padFire) Replay(Input::Fire, {pad.FireHeld() ? 1.f : 0.f, 0.f});
 }
 
 void Gestures::Down(int64_t id, glm::vec2 p) {

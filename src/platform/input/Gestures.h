@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Event.h"
+#include "platform/input/PadInput.h"
 
 namespace lf {
 
@@ -31,14 +32,15 @@ public:
     Event<glm::vec2, bool> OnTouchStart;            // position, over UI
     Event<glm::vec2, glm::vec2, bool> OnTouchHeld;  // position, movement this frame (pixels), over UI
     Event<glm::vec2, bool> OnTouchUp;               // position, over UI
-    Event<> OnBack;                                 // Escape
+    Event<> OnBack;                                 // Escape, or a controller's Start or B
     Event<> OnFocusLost;                            // the window lost the keyboard focus
     Event<> OnScreenshotKey;                        // F12
 
     // Everything the game takes in that changes it, in the order taken: a finger going down,
-    // moving, lifting (screen point), Back and the focus loss (no point). A recording hears this;
-    // Replay feeds it back through the same path.
-    enum class Input : uint8_t { Down, Move, Up, Back, FocusLost };
+    // moving, lifting (screen point), Back and the focus loss (no point), the keyboard's or a
+    // controller's fire button (x: 1 held, 0 let go) and aim direction (the direction). A
+    // recording hears this; Replay feeds it back through the same path.
+    enum class Input : uint8_t { Down, Move, Up, Back, FocusLost, Fire, Aim };
     Event<Input, glm::vec2> OnInput;
     void Replay(Input input, glm::vec2 screenPoint);
     // Off while a replay drives the game: the window's pointer, Back and focus events are not
@@ -58,6 +60,12 @@ public:
     void InjectMove(glm::vec2 screenPoint);
     void InjectUp(glm::vec2 screenPoint);
 
+    // The keyboard and controllers in place of the finger (see PadInput): the fire button held,
+    // and the direction the cursor is steered, x right and y up, at most 1 long.
+    Event<bool> OnPadFire;
+    bool PadFireHeld() const { return padFire; }
+    glm::vec2 PadAim() const { return padAim; }
+
     bool IsDown() const { return down; }
     glm::vec2 Position() const { return position; }
     bool StartedOverUI() const { return overUI; }
@@ -70,6 +78,7 @@ private:
     void MoveTo(glm::vec2 p);
     glm::vec2 FromWindow(int x, int y) const;
     glm::vec2 FromNormalized(float x, float y) const;
+    void FollowPad();
 
     glm::ivec2 screen{540, 960};
     bool liveInput = true;
@@ -78,6 +87,9 @@ private:
     int64_t finger = 0;
     glm::vec2 position{0.f};
     glm::vec2 frameDelta{0.f};
+    PadInput pad;
+    bool padFire = false;
+    glm::vec2 padAim{0.f};
 };
 
 }  // namespace lf

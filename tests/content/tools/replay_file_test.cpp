@@ -39,6 +39,8 @@ TEST(ReplayFile, WhatIsWrittenReadsBackBitForBit) {
     w.Add({61, ReplayFile::Kind::Input, Input::Up, {-2.5f, 959.f}});
     w.Add({61, ReplayFile::Kind::Input, Input::Back, {}});
     w.Add({62, ReplayFile::Kind::Input, Input::FocusLost, {}});
+    w.Add({63, ReplayFile::Kind::Input, Input::Fire, {1.f, 0.f}});
+    w.Add({63, ReplayFile::Kind::Input, Input::Aim, {0.70710677f, -0.70710677f}});
     w.Add({90, ReplayFile::Kind::GiveUp, {}, {}});
     ASSERT_TRUE(w.Close(120));
 
@@ -54,7 +56,7 @@ TEST(ReplayFile, WhatIsWrittenReadsBackBitForBit) {
     EXPECT_EQ(f.header.scene, "Main");
     EXPECT_EQ(f.header.digest, "0123456789abcdef");
     EXPECT_EQ(f.header.store, h.store);
-    ASSERT_EQ(f.events.size(), 6u);
+    ASSERT_EQ(f.events.size(), 8u);
     EXPECT_EQ(f.events[0].frame, 3);
     EXPECT_EQ(f.events[0].input, Input::Down);
     EXPECT_EQ(f.events[0].point.x, 1.f / 3.f);
@@ -65,8 +67,12 @@ TEST(ReplayFile, WhatIsWrittenReadsBackBitForBit) {
     EXPECT_EQ(f.events[2].point, glm::vec2(-2.5f, 959.f));
     EXPECT_EQ(f.events[3].input, Input::Back);
     EXPECT_EQ(f.events[4].input, Input::FocusLost);
-    EXPECT_EQ(f.events[5].kind, ReplayFile::Kind::GiveUp);
-    EXPECT_EQ(f.events[5].frame, 90);
+    EXPECT_EQ(f.events[5].input, Input::Fire);
+    EXPECT_EQ(f.events[5].point, glm::vec2(1.f, 0.f));
+    EXPECT_EQ(f.events[6].input, Input::Aim);
+    EXPECT_EQ(f.events[6].point, glm::vec2(0.70710677f, -0.70710677f));
+    EXPECT_EQ(f.events[7].kind, ReplayFile::Kind::GiveUp);
+    EXPECT_EQ(f.events[7].frame, 90);
     ASSERT_EQ(f.checks.size(), 1u);
     EXPECT_EQ(f.checks[0].frame, 60);
     EXPECT_EQ(f.checks[0].hash, "aaaaaaaaaaaaaaaa");
