@@ -24,8 +24,8 @@
 #ifndef LF_GAME_BINARY
 #error "the build passes the path of the game executable"
 #endif
-#ifndef LF_GOLDEN_DIR
-#error "the build passes the folder of the reference images"
+#if !defined(LF_GOLDEN_DIR) || !defined(LF_GOLDEN_OUT)
+#error "the build passes the folders of the reference images and of the failed renders"
 #endif
 
 namespace lf {
@@ -162,7 +162,8 @@ std::string Tail(const fs::path& log) {
 TEST(Golden, EveryScreenMatchesItsReference) {
     const bool update = Env("LF_GOLDEN_UPDATE", "") == "1";
     const fs::path references = fs::path(LF_GOLDEN_DIR) / "images";
-    const fs::path out = fs::absolute(Env("LF_GOLDEN_OUT", "golden-out"));
+    // Beside the test program, wherever it runs from.
+    const fs::path out = LF_GOLDEN_OUT;
     fs::create_directories(out);
     TempDir work("golden");
     std::vector<Render> renders;
