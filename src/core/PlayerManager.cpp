@@ -222,12 +222,8 @@ void PlayerManager::RecalculatePlayerHp() {
     const int oldBonus = d.addToHp;
     const float oldMax = d.MaxHealth;
     if (d.IsUpgradesOn()) {
-        std::vector<int> levels;
-        if (const UnlocksManager* unlocks = UnlocksManager::Instance())
-            unlocks->CurrentCarDecorUpgradeLevels(levels);
-        int sum = 0;
-        for (int level : levels)
-            if (level > 0) sum += level * config.DecorLevelHP;
+        const UnlocksManager* unlocks = UnlocksManager::Instance();
+        const int sum = unlocks ? unlocks->CurrentCarDecorHealthBonus(config.DecorLevelHP) : 0;
         if (sum == oldBonus) return;
         d.addToHp = sum;
         d.MaxHealth = config.defaultHealth + static_cast<float>(sum);

@@ -683,6 +683,15 @@ void UnlocksManager::CurrentCarDecorUpgradeLevels(std::vector<int>& out) const {
         for (const DecorTypeAndValue& slot : record->decor) out.push_back(GetUpgradeLevelForDecor(slot.val));
 }
 
+int UnlocksManager::CurrentCarDecorHealthBonus(int hpPerLevel) const {
+    std::vector<int> levels;
+    CurrentCarDecorUpgradeLevels(levels);
+    int sum = 0;
+    for (int level : levels)
+        if (level > 0) sum += level * hpPerLevel;
+    return sum;
+}
+
 Template<VehicleView> UnlocksManager::CurrentGameCar() const {
     const CarConfig* car = GetCurrentCarConfig();
     return car ? car->gameCar : Template<VehicleView>();

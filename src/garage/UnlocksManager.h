@@ -142,6 +142,8 @@ public:
 
     // Upgrade level of every decor part installed on the current car (the decor health bonus).
     virtual void CurrentCarDecorUpgradeLevels(std::vector<int>& out) const;
+    // The decor health bonus: over the parts installed on the current car, level × hpPerLevel.
+    int CurrentCarDecorHealthBonus(int hpPerLevel) const;
     // The game view of the current car's config (GetCurrentCarConfig().gameCar).
     virtual Template<VehicleView> CurrentGameCar() const;
 

@@ -143,13 +143,8 @@ void DecorTab::RecalculateHp() {
         return;
     }
     const RemoteGameConfig& config = RemoteGameConfig::Current();
-    int bonus = 0;
-    if (const UnlocksManager* unlocks = UnlocksManager::Instance()) {
-        std::vector<int> levels;
-        unlocks->CurrentCarDecorUpgradeLevels(levels);
-        for (int level : levels)
-            if (level > 0) bonus += level * config.DecorLevelHP;
-    }
+    const UnlocksManager* unlocks = UnlocksManager::Instance();
+    const int bonus = unlocks ? unlocks->CurrentCarDecorHealthBonus(config.DecorLevelHP) : 0;
     if (healthRoot) healthRoot->SetActive(bonus > 0);
     if (totalHealthUp) totalHealthUp->SetText("+" + std::to_string(bonus));
 }

@@ -63,13 +63,8 @@ void ShopTabCars::RecalculateHp() {
         if (healthRoot) healthRoot->SetActive(false);
         return;
     }
-    int bonus = 0;
-    if (const UnlocksManager* unlocks = UnlocksManager::Instance()) {
-        std::vector<int> levels;
-        unlocks->CurrentCarDecorUpgradeLevels(levels);
-        for (int level : levels)
-            if (level > 0) bonus += level * config.DecorLevelHP;
-    }
+    const UnlocksManager* unlocks = UnlocksManager::Instance();
+    const int bonus = unlocks ? unlocks->CurrentCarDecorHealthBonus(config.DecorLevelHP) : 0;
     if (healthRoot) healthRoot->SetActive(bonus > 0);
     if (totalHealthUp) totalHealthUp->SetText("+" + std::to_string(bonus));
 }
