@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -78,8 +79,17 @@ struct RemoteGameConfig {
     // The record the SDK holds now. Re-read only when the SDK's text changes, so callers may ask
     // at the moment of use. Unknown members are logged once per name.
     static const RemoteGameConfig& Current();
-    // Parses one remote text; text that is not a JSON object leaves every default, with a log line.
+    // Parses one remote text; text that is not a JSON object leaves every default, with a log line,
+    // and a number out of its member's range keeps that member's default, with a log line.
     static RemoteGameConfig FromJson(std::string_view text);
+
+    // The valid range of a numeric member; members not listed (switches, level slots, the unread
+    // ones) take any value.
+    struct Range {
+        const char* member;
+        double min, max;
+    };
+    static std::span<const Range> Ranges();
 
     // clamp(base + step * levels, base, max): applies to enemy guns, rams and crew shots.
     float EnemyDamageMultiplier(int difficultyLevelsComplete) const;

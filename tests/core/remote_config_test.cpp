@@ -55,6 +55,20 @@ TEST_F(RemoteConfigTest, TextThatIsNotAnObjectLeavesEveryDefault) {
     EXPECT_TRUE(log.Contains("remote game config is not a JSON object"));
 }
 
+TEST_F(RemoteConfigTest, ANumberOutOfItsRangeKeepsTheDefaultWithALine) {
+    LogCapture log;
+    const RemoteGameConfig c = RemoteGameConfig::FromJson(
+        R"({"GasCanChance":140,"ThornsChance":100,"defaultHealth":-5,"ContinueArmor":0,"HeadHitMp":1e9})");
+    EXPECT_FLOAT_EQ(c.GasCanChance, 30.f);
+    EXPECT_FLOAT_EQ(c.defaultHealth, 300.f);
+    EXPECT_FLOAT_EQ(c.HeadHitMp, 10.f);
+    // The ends of a range are in it.
+    EXPECT_FLOAT_EQ(c.ThornsChance, 100.f);
+    EXPECT_EQ(c.ContinueArmor, 0);
+    EXPECT_EQ(log.Count("is out of its range"), 3);
+    EXPECT_TRUE(log.Contains("GasCanChance = 140 is out of its range 0..100; using 30"));
+}
+
 TEST_F(RemoteConfigTest, BoosterShopVariantOutsideTheKnownOnesIsDefault) {
     for (auto [value, want] : {std::pair{0, 0}, {1, 1}, {2, 2}, {7, 0}, {-1, 0}}) {
         RemoteGameConfig c;
