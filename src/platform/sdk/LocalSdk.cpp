@@ -82,7 +82,9 @@ void LocalSdk::ShowRewardedVideo(const std::string& placement, std::function<voi
         if (onDone) onDone(false);
         return;
     }
+    AdShown("rewarded", placement);
     if (options.InstantAds || options.RewardedSeconds <= 0.f) {
+        AdCompleted("rewarded", placement);
         if (onDone) onDone(true);
         return;
     }
@@ -96,7 +98,13 @@ void LocalSdk::ShowRewardedVideo(const std::string& placement, std::function<voi
 }
 
 void LocalSdk::ShowInterstitial(const std::string& placement, std::function<void()> onClosed) {
-    if (!IsInterstitialAvailable(placement) || options.InstantAds || options.InterstitialSeconds <= 0.f) {
+    if (!IsInterstitialAvailable(placement)) {
+        if (onClosed) onClosed();
+        return;
+    }
+    AdShown("interstitial", placement);
+    if (options.InstantAds || options.InterstitialSeconds <= 0.f) {
+        AdCompleted("interstitial", placement);
         if (onClosed) onClosed();
         return;
     }
@@ -119,6 +127,8 @@ bool LocalSdk::ResolveOverlay(bool close) {
 void LocalSdk::Finish(bool watched) {
     // Reset first: the callback may well show the next ad.
     const AdKind kind = overlay.Kind;
+    if (watched && kind != AdKind::None)
+        AdCompleted(kind == AdKind::Rewarded ? "rewarded" : "interstitial", overlay.Placement);
     overlay.Showing = false;
     overlay.Kind = AdKind::None;
     overlay.SecondsLeft = 0.f;

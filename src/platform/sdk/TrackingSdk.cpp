@@ -75,6 +75,20 @@ void TrackingSdk::ItemAcquired(const std::string& item, const std::string& sourc
     WriteEvent("item_acquired", Line(j));
 }
 
+void TrackingSdk::AdShown(const char* kind, const std::string& placement) {
+    Json j = Event("ad_shown");
+    j["kind"] = kind;
+    j["placement"] = placement;
+    WriteEvent("ad_shown", Line(j));
+}
+
+void TrackingSdk::AdCompleted(const char* kind, const std::string& placement) {
+    Json j = Event("ad_completed");
+    j["kind"] = kind;
+    j["placement"] = placement;
+    WriteEvent("ad_completed", Line(j));
+}
+
 void TrackingSdk::CustomEvent(const std::string& name, const std::string& jsonText) {
     Json j = Event(name);
     Json params = Json::parse(jsonText, nullptr, false);

@@ -12,7 +12,8 @@ namespace lf {
 // stage_completed, stage_failed (level, stage); soft_currency_income (amount, balance_before,
 // source); soft_currency_outcome (amount, balance_before, sink); item_acquired (item, source);
 // custom events under their own name with "params" (the given JSON, or the text when it is
-// not JSON).
+// not JSON); ad_shown and ad_completed (kind "rewarded" or "interstitial", placement) from a
+// service that shows ads.
 class TrackingSdk : public PublisherSdk {
 public:
     void LevelStarted(int level) override;
@@ -27,6 +28,11 @@ public:
     void CustomEvent(const std::string& name, const std::string& jsonText) override;
 
 protected:
+    // An ad went up; it was watched to its end (a rewarded video that pays, an interstitial that
+    // was not closed early).
+    void AdShown(const char* kind, const std::string& placement);
+    void AdCompleted(const char* kind, const std::string& placement);
+
     // `line` is the whole JSON object, without a line break.
     virtual void WriteEvent(std::string_view event, const std::string& line) = 0;
 

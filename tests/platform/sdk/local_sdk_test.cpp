@@ -258,6 +258,41 @@ TEST_F(LocalSdkTest, AvailabilityAndInstantAds) {
     EXPECT_FALSE(sdk.IsRewardedVideoAvailable("ad_rewarded_unlockGun"));
 }
 
+TEST_F(LocalSdkTest, AdsShownAndWatchedToTheirEndAreLogged) {
+    LocalSdkOptions o = Options();
+    o.RewardedSeconds = 2.f;
+    o.InterstitialSeconds = 2.f;
+    o.InterstitialCloseAfter = 0.f;
+    o.UnavailablePlacements = {"ad_rewarded_bossMoney"};
+    LocalSdk sdk(o);
+    sdk.ShowRewardedVideo("ad_rewarded_bossMoney", [](bool) {});  // none to show: nothing shown
+    sdk.ShowRewardedVideo("ad_rewarded_x3Claim", [](bool) {});
+    sdk.ResolveOverlay(true);  // closed early: shown, not completed
+    sdk.ShowRewardedVideo("ad_rewarded_x3Claim", [](bool) {});
+    sdk.Tick(2.f);
+    sdk.ShowInterstitial("ad_interstitial_restart");
+    sdk.Tick(2.f);
+
+    std::vector<std::string> got;
+    for (const std::string& l : ReadLines("analytics.jsonl")) {
+        const Json j = Json::parse(l);
+        got.push_back(j["event"].get<std::string>() + " " + j["kind"].get<std::string>() + " " +
+                      j["placement"].get<std::string>());
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"ad_shown rewarded ad_rewarded_x3Claim",
+                                             "ad_shown rewarded ad_rewarded_x3Claim",
+                                             "ad_completed rewarded ad_rewarded_x3Claim",
+                                             "ad_shown interstitial ad_interstitial_restart",
+                                             "ad_completed interstitial ad_interstitial_restart"}));
+
+    // Instant ads are shown and completed at once.
+    o.InstantAds = true;
+    LocalSdk instant(o);
+    instant.ShowRewardedVideo("ad_rewarded_unlockGun", [](bool) {});
+    instant.ShowInterstitial("ad_interstitial_continue");
+    EXPECT_EQ(ReadLines("analytics.jsonl").size(), 9u);
+}
+
 TEST_F(LocalSdkTest, RatingPromptPrivacyBannerAndCrossPromo) {
     struct Case {
         std::optional<std::string> config;
