@@ -14,6 +14,7 @@
 #include "content/feedback/SoundContent.h"
 #include "content/scenes/GameScenes.h"
 #include "content/tools/ReplaySession.h"
+#include "content/tools/ToolCommands.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiShowcase.h"
 #include "platform/app/AppServices.h"
@@ -44,6 +45,7 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
     const auto processStart = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (int code = 0; lf::ToolCommands::Run(args, argv[0], code)) return code;
     lf::ParseResult parsed = lf::ParseCommandLine(args);
     if (!parsed.Ok()) return Fail(parsed.error);
     lf::AppOptions o = parsed.options;

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -73,15 +75,16 @@ private:
 
 }  // namespace
 
-int RunLevelPlan(int first, int last, uint32_t seed, std::ostream& out) {
+std::vector<PlannedLevel> PlanLevels(int first, int last, uint32_t seed) {
+    std::vector<PlannedLevel> plan;
     if (first < 1 || last < first) {
         Log::Error("plan: bad level range");
-        return 2;
+        return plan;
     }
     if (PlayerManager::HasInstance() || LevelManager::HasInstance() || CarManager::HasInstance() ||
         PresetManager::HasInstance()) {
         Log::Error("plan: the game's managers already exist; plan before the game scene is built");
-        return 2;
+        return plan;
     }
     ScratchPrefs prefs(seed);
     Scene* previousScene = Scene::Active();
@@ -92,19 +95,42 @@ int RunLevelPlan(int first, int last, uint32_t seed, std::ostream& out) {
         // The managers are created but never ticked: no road, no cars, only the choices.
         CoreContent::AddCoreManagers(scene.Root(), GameTuning::Get());
         LevelManager* levels = LevelManager::Instance();
+        PrefsStore& store = PrefsStore::Instance();
         for (int level = 1; level <= last; ++level) {
             const LevelFlow flow = levels->GetFlowForCurrentLevel();
             if (level >= first) {
-                out << level << " slot=" << LevelManager::LevelSlot(level)
-                    << " world=" << levels->GetCurrentWorld(true)
-                    << " worldLevel=" << levels->GetCurrentWorldLevel(true) << " type=" << EnumText(flow.type)
-                    << " location=" << EnumText(PresetManager::CurrentLocationType())
-                    << " encounters=" << Encounters(flow) << '\n';
+                PlannedLevel p;
+                p.level = level;
+                p.slot = LevelManager::LevelSlot(level);
+                p.type = EnumText(flow.type);
+                p.location = EnumText(PresetManager::CurrentLocationType());
+                p.world = levels->GetCurrentWorld(true);
+                p.worldLevel = levels->GetCurrentWorldLevel(true);
+                p.lineUp = Encounters(flow);
+                for (const LevelEnemiesSetup& e : flow.enemies) p.hasBase |= e.type == CarType::EnemyBase;
+                store.Save();
+                std::ifstream in(store.FilePath(), std::ios::binary);
+                p.store.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                plan.push_back(std::move(p));
             }
             LevelWin::Advance();  // won, as the congratulations screen closes it
         }
     }
     if (previousScene) previousScene->MakeActive();
+    return plan;
+}
+
+int RunLevelPlan(int first, int last, uint32_t seed, std::ostream& out) {
+    if (first < 1 || last < first) {
+        Log::Error("plan: bad level range");
+        return 2;
+    }
+    const std::vector<PlannedLevel> plan = PlanLevels(first, last, seed);
+    if (plan.empty()) return 2;
+    for (const PlannedLevel& p : plan) {
+        out << p.level << " slot=" << p.slot << " world=" << p.world << " worldLevel=" << p.worldLevel
+            << " type=" << p.type << " location=" << p.location << " encounters=" << p.lineUp << '\n';
+    }
     return 0;
 }
 

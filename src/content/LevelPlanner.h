@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 namespace lf {
 
@@ -12,6 +14,22 @@ struct AppOptions;
 // It drives the real managers on a throw-away prefs store, so no stored progress changes. Call it
 // before the game scene exists. Returns 0, or 2 for a bad range or when managers already exist.
 int RunLevelPlan(int first, int last, uint32_t seed, std::ostream& out);
+
+// One level of a plan, and the stored progress a player has when it begins (prefs.json's text).
+struct PlannedLevel {
+    int level = 0;
+    int slot = 0;
+    int world = 0, worldLevel = 0;  // as the world strip shows them
+    std::string type;      // LevelType name
+    std::string location;  // LocationType name
+    std::string lineUp;  // "BoostersCar,CarSix*2,JeepOne"
+    bool hasBase = false;
+    std::string store;
+};
+
+// The same plan as data, for the current publisher service's tuning; empty for a bad range or
+// when the game's managers already exist (with a log line).
+std::vector<PlannedLevel> PlanLevels(int first, int last, uint32_t seed);
 
 // --plan-levels: the plan of options.planFirst..planLast (seed --seed, else 1) with the tuning the
 // game reads with the same options (the --remote-config file, else the data folder's

@@ -22,11 +22,7 @@ struct Option {
 };
 
 bool ToInt(const std::string& s, int& out, int min, int max) {
-    int v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || v < min || v > max) return false;
-    out = v;
-    return true;
+    return ParseIntArgument(s, out, min, max);
 }
 
 // The whole text, nothing around it: " 0.01" and "0.01s" are not numbers.
@@ -180,6 +176,14 @@ std::string CheckPaths(const AppOptions& o) {
     return {};
 }
 
+bool ParseIntArgument(const std::string& s, int& out, int min, int max) {
+    int v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || v < min || v > max) return false;
+    out = v;
+    return true;
+}
+
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -231,6 +235,10 @@ std::string CommandLineHelp() {
         std::string head = std::string("  ") + o.name + (o.arg ? std::string(" ") + o.arg : "");
         s << head << std::string(head.size() < 28 ? 28 - head.size() : 1, ' ') << o.help << "\n";
     }
+    s << "\ntools (each with --help):\n"
+         "  lanefire balance ...        play levels many times with the bot and plot the results\n"
+         "  lanefire check-config FILE  check a remote config or a locale file\n"
+         "  lanefire analytics [FILE]   sum up analytics.jsonl\n";
     return s.str();
 }
 

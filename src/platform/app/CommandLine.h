@@ -42,6 +42,9 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// A whole decimal number in min..max and nothing else ("12", not "12x" or " 12"); the tools' own
+// command lines read their numbers with it too.
+bool ParseIntArgument(const std::string& text, int& out, int min, int max);
 // The paths the options name that can't work, found before anything runs: one line saying which, or
 // empty. A report or screenshot goes into a folder that exists; the data folder may still have to be
 // made, but not under or over a file; a remote config is a readable file, not a folder.

@@ -58,7 +58,8 @@ TEST(CommandLineTest, HelpListsEveryOption) {
     std::string help = CommandLineHelp();
     for (const char* o : {"--headless", "--frames", "--seed", "--fixed-dt", "--data-dir", "--window", "--fps",
                           "--screenshot", "--remote-config", "--plan-levels", "--autoplay", "--levels", "--report",
-                          "--bot-skill", "--record", "--replay"})
+                          "--bot-skill", "--record", "--replay", "lanefire balance", "lanefire check-config",
+                          "lanefire analytics"})
         EXPECT_NE(help.find(o), std::string::npos) << o;
 }
 
