@@ -117,8 +117,7 @@ void DecorShopSlotRoot::ShowContinue() {
                     .Scale(button.Get(), 1.f, 0.3f)
                     .SetEase(Ease::OutBack)
                     .SetDelay(popDelay)
-                    .SetUpdate(true)
-                    .SetTarget(button.Get());
+                    .SetUpdate(true);
             },
             true)
         .SetTarget(continueRoot);

@@ -93,8 +93,7 @@ void GaragePopup::GenerateCar() {
             .LocalRotate(turning->GetGameObject(), glm::vec3(0.f, -360.f, 0.f), TurnSeconds, RotateMode::FastBeyond360)
             .SetEase(Ease::Linear)
             .SetLoops(-1, LoopType::Restart)
-            .SetUpdate(true)
-            .SetTarget(turning->GetGameObject());
+            .SetUpdate(true);
     }
 }
 

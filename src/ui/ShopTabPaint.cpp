@@ -86,12 +86,12 @@ void ShopTabPaint::SelectPair() {
     tweens.KillTweensOf(paintBtnRoot);
     if (IsCurrentColor()) {
         Ref<GameObject> root(paintBtnRoot);
-        tweens.Scale(paintBtnRoot, 0.f, 0.3f).SetEase(Ease::InBack).SetUpdate(true).SetTarget(paintBtnRoot).OnComplete([root] {
+        tweens.Scale(paintBtnRoot, 0.f, 0.3f).SetEase(Ease::InBack).SetUpdate(true).OnComplete([root] {
             if (root) root->SetActive(false);
         });
     } else {
         paintBtnRoot->SetActive(true);
-        tweens.Scale(paintBtnRoot, 1.f, 0.3f).SetEase(Ease::OutBack).SetUpdate(true).SetTarget(paintBtnRoot);
+        tweens.Scale(paintBtnRoot, 1.f, 0.3f).SetEase(Ease::OutBack).SetUpdate(true);
     }
 }
 
