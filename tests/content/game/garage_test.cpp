@@ -671,5 +671,29 @@ TEST_F(GarageTest, TheBotTakesThePartOfferedForAVideoWhenItCannotPay) {
     EXPECT_TRUE(owned) << part;
 }
 
+// Every third level the bot looks in the garage: an owned car it has not driven yet is driven next.
+TEST_F(GarageTest, TheBotDrivesAnOwnedCarItHasNotDrivenYet) {
+    ASSERT_NO_FATAL_FAILURE(StartAt(3));
+    Unlocks().SetUnlockedCars({PlayerCarType::Car_1, PlayerCarType::Car_3});
+    AutoplayBot::Options options;
+    options.seed = 5;
+    options.levels = 4;
+    AutoplayBot bot(gestures, options);
+    ASSERT_GE(FramesUntil(
+                  [&] {
+                      ShortenTheFight();
+                      bot.Step();
+                      return bot.Report().levels.size() == 4;
+                  },
+                  60 * 600),
+              0);
+    const std::vector<AutoplayReport::Level>& levels = bot.Report().levels;
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(levels[i].car, "Car_1") << i;
+    EXPECT_EQ(levels[3].car, "Car_3");
+    EXPECT_NE(std::find(levels[3].purchases.begin(), levels[3].purchases.end(), "car Car_3"), levels[3].purchases.end());
+    EXPECT_EQ(Unlocks().CurrentCar(), PlayerCarType::Car_3);
+    EXPECT_EQ(RoadCar()->MainCarView()->GetComponent<PlayerCarConfig>()->CurrentType(), PlayerCarType::Car_3);
+}
+
 }  // namespace
 }  // namespace lf
