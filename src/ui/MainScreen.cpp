@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "road/EnemyBase.h"
 #include "road/FakeDropCollectorBox.h"
 #include "road/PresetManager.h"
 #include "ui/GUIPopupManager.h"
@@ -97,6 +98,7 @@ void MainScreen::OnEnable() {
     perfect = LevelManager::OnPerfect.Subscribe([this](PerfectType type) { ShowPerfect(type); });
     hpChanged = PlayerManager::OnPlayerHpChanged.Subscribe([this] { UpdatePlayerHP(); });
     addedCoins = FakeDropCollectorBox::OnAddedCoins.Subscribe([this] { OnAddedCoins(); });
+    baseDamaged = EnemyBase::OnBaseDamaged.Subscribe([this](float fill) { OnBaseDamaged(fill); });
     // The first move needs nothing from this screen; the subscription goes with it.
     moveStarted = PlayerInputManager::OnMoveStarted.Subscribe([this] { moveStarted.Reset(); });
     newGunAdded = PlayerManager::OnNewGunAdded.Subscribe([this](BoosterType type, int clipSize) {
@@ -123,6 +125,7 @@ void MainScreen::OnDisable() {
     carDamaged.Reset();
     perfect.Reset();
     addedCoins.Reset();
+    baseDamaged.Reset();
     hpChanged.Reset();
     moveStarted.Reset();
     newGunAdded.Reset();

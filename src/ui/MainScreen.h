@@ -105,9 +105,10 @@ public:
 
     // A cash box paid: the counter shows the level's coins so far.
     void OnAddedCoins();
-    // Handlers of events whose owners arrive with the enemy bases, booster car, decor shop and
-    // unlock store; they subscribe these when they exist.
+    // A hit on an enemy base: the enemy bar shows its crew's health.
     void OnBaseDamaged(float fill);
+    // Handlers of events whose owners arrive with the booster car, decor shop and unlock store;
+    // they subscribe these when they exist.
     void OnDisplayBoosterShop();
     void OnBoosterTaken(BoosterType type, int count);
     void OnShopStateChanged(ShopState state);
@@ -158,6 +159,7 @@ private:
     Subscription perfect;
     Subscription hpChanged;
     Subscription addedCoins;
+    Subscription baseDamaged;
     Subscription moveStarted;
     Subscription newGunAdded;
     Subscription gunSelected;

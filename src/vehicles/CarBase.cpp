@@ -10,7 +10,7 @@
 #include "platform/tween/TweenService.h"
 #include "vehicles/CarHealth.h"
 #include "vehicles/CarManager.h"
-#include "vehicles/EnemyBaseTarget.h"
+#include "road/EnemyBasePlacer.h"
 #include "vehicles/VehicleView.h"
 
 namespace lf {
@@ -22,7 +22,7 @@ void CarBase::Awake() {
 
 void CarBase::OnEnable() {
     baseSubscription =
-        EnemyBaseTarget::OnBaseStateChanged.Subscribe([this](BaseState s) { OnBaseStateChanged(s); });
+        EnemyBasePlacer::OnBaseStateChanged.Subscribe([this](BaseState s) { OnBaseStateChanged(s); });
     stopSubscription = CarManager::OnPlayerCarStop.Subscribe(
         [this](bool stop, float seconds) { OnPlayerCarStop(stop, seconds); });
 }

@@ -3,18 +3,14 @@
 
 #include "core/GameEnums.h"
 #include "platform/core/BaseBehaviour.h"
-#include "platform/core/Event.h"
 
 namespace lf {
 
 class ShootListener;
 
-// An enemy base on the road, as the car roster and the cars see it. The base placer raises
-// OnBaseStateChanged when the player enters or leaves it; every car slows down with it.
+// An enemy base on the road, as the car roster, the level flow and the drops see it (EnemyBase).
 class EnemyBaseTarget : public BaseBehaviour {
 public:
-    static inline Event<BaseState> OnBaseStateChanged;
-
     virtual void BaseHitted(ShootHitType type, glm::vec3 hitPos, ShootListener* listener, GunType gunType,
                             bool target) = 0;
     // The placer's state: the assault is over once it is Exit.

@@ -2,7 +2,7 @@
 
 #include "core/GameFixture.h"
 #include "platform/core/Time.h"
-#include "vehicles/EnemyBaseTarget.h"
+#include "road/EnemyBasePlacer.h"
 
 namespace lf {
 namespace {
@@ -53,18 +53,18 @@ TEST_F(CarBaseTest, ShopStopTakesRealSecondsEvenInSlowMotion) {
 TEST_F(CarBaseTest, EnemyBaseSlowsTimeAndLeavingRestoresExactlyOne) {
     CarBase* car = MakeCar(1);
     MakeCar(1);  // two cars run the same tweens
-    EnemyBaseTarget::OnBaseStateChanged.Invoke(BaseState::Entered);
+    EnemyBasePlacer::OnBaseStateChanged.Invoke(BaseState::Entered);
     StepFor(1.1f);
     EXPECT_FLOAT_EQ(Time::TimeScale(), CarBase::BaseTimeScale);
     EXPECT_FLOAT_EQ(car->Runner()->FollowSpeed, CarBase::BaseSpeed);
-    EnemyBaseTarget::OnBaseStateChanged.Invoke(BaseState::Exit);
+    EnemyBasePlacer::OnBaseStateChanged.Invoke(BaseState::Exit);
     StepFor(0.5f);
     EXPECT_GT(Time::TimeScale(), CarBase::BaseTimeScale);
     EXPECT_LT(Time::TimeScale(), 1.f);
     StepFor(0.6f);
     EXPECT_EQ(Time::TimeScale(), 1.f);
     EXPECT_FLOAT_EQ(car->Runner()->FollowSpeed, CarBase::RunSpeed);
-    EnemyBaseTarget::OnBaseStateChanged.Invoke(BaseState::None);
+    EnemyBasePlacer::OnBaseStateChanged.Invoke(BaseState::None);
     StepFor(0.2f);
     EXPECT_EQ(Time::TimeScale(), 1.f);
 }

@@ -26,7 +26,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "road/EnemyBase.h"
 #include "road/FakeDrop.h"
+#include "road/FakeDropEnemyBaseGasCan.h"
 #include "road/FakeDropEnemyGun.h"
 #include "ui/GUIScreen.h"
 #include "ui/GUIScreenManager.h"
@@ -62,6 +64,13 @@ glm::vec2 ScreenCentre(const Gestures& g, float fx, float fy) {
 
 bool Alive(const GameObject* go) {
     return go && go->ActiveInHierarchy() && !go->IsDestroyPending();
+}
+
+float PlayerHealth() {
+    PlayerManager* pm = PlayerManager::Instance();
+    if (!pm) return 0.f;
+    const PlayerData& d = pm->CurrentData();
+    return d.MaxHealth > 0.f ? std::max(d.CurrentHealth, 0.f) / d.MaxHealth : 0.f;
 }
 
 CarViewPlayer* PlayerCarView() {
@@ -273,6 +282,7 @@ void AutoplayBot::BeginLevel() {
         current.car = EnumText(unlocks->CurrentCar());
         shopper.NoteDriven(unlocks->CurrentCar());
     }
+    bases.Reset();
 }
 
 void AutoplayBot::EndLevel(const char* result) {
@@ -295,13 +305,13 @@ void AutoplayBot::EndLevel(const char* result) {
         current.bossBursts = combat.bossBursts;
         current.mountShots = combat.mountShots;
         current.gasCans = combat.gasCans;
+        bases.Fill(current);
         if (current.result == "won") current.coins = LevelWin::Reward(*config, RemoteGameConfig::Current());
     }
     if (const CarManager* cars = CarManager::Instance()) current.enemyHealthLeft = cars->GetCurrentHpProgress(true);
     if (PlayerManager* pm = PlayerManager::Instance()) {
-        const PlayerData& d = pm->CurrentData();
         current.balance = pm->Coins() + current.coins;
-        current.healthLeft = d.MaxHealth > 0.f ? std::max(d.CurrentHealth, 0.f) / d.MaxHealth : 0.f;
+        current.healthLeft = PlayerHealth();
     }
     auto sent = [this](const char* event, int before) {
         const int now = tally.Count(event);
@@ -347,6 +357,9 @@ void AutoplayBot::Fight() {
 
     CarManager* cars = CarManager::Instance();
     combat.Watch(cars ? cars->CurrentCarEnemy() : nullptr);
+    auto* base = cars ? dynamic_cast<EnemyBase*>(cars->CurrentEnemyBase()) : nullptr;
+    const LevelConfig* level = LevelManager::Instance()->CurrentLevelConfig();
+    bases.Watch(base, level && level->CurrentCarType == CarType::EnemyBase, PlayerHealth());
     auto* enemy = cars ? dynamic_cast<CarEnemy*>(cars->CurrentCarEnemy()) : nullptr;
     if (enemy != watched) {
         watched = enemy;
@@ -369,7 +382,14 @@ void AutoplayBot::Fight() {
     }
     // Bike groups don't push but are shot at the same way.
     CarBase* foe = cars ? cars->CurrentCarEnemy() : nullptr;
-    if (foe && foe->IsCarActive) Aim(*foe);
+    if (foe && foe->IsCarActive) {
+        Aim(*foe);
+        return;
+    }
+    // A base is fought while its zone lasts; the road's next base replaces it as the current one.
+    glm::vec3 target;
+    if (!foe && base && base->PlacerState() != BaseState::Exit && PickBaseTarget(*base, target))
+        AimAt(target, *base);
 }
 
 void AutoplayBot::NoteGunUsed() {
@@ -538,21 +558,73 @@ bool AutoplayBot::PickTarget(CarBase& enemy, bool preferCrew, glm::vec3& out) {
 }
 
 void AutoplayBot::Aim(CarBase& enemy) {
+    glm::vec3 target;
+    if (PickTarget(enemy, clock - encounterStart > CrewAfterSeconds, target)) AimAt(target, enemy);
+}
+
+bool AutoplayBot::PickBaseTarget(const EnemyBase& base, glm::vec3& out) {
+    const CameraController* rig = CameraController::Instance();
+    if (!rig) return false;
+    // Ranks, best first: 0 a gas can with living crew within its blast, 1 a cash box, 2 crew in
+    // the open, 3 the cover in front of living crew, 4 any other gas can.
+    constexpr int None = 5;
+    int bestRank = None;
+    const auto offer = [&](int rank, glm::vec3 p) {
+        if (rank >= bestRank || !rig->IsVisibleToCamera(p)) return;
+        bestRank = rank;
+        out = p;
+    };
+    const auto standing = [](const CarDriverBase* c) {
+        return c && !c->IsDead() && !c->IsDroped() && Alive(c->GetGameObject());
+    };
+    const float blast2 = FakeDropEnemyBaseGasCan::BlastRadius * FakeDropEnemyBaseGasCan::BlastRadius;
+    for (const BaseParts& p : base._currentParts) {
+        ShootCarPartListener* l = p.partShootListener;
+        if (!l || !l->AcceptsHit() || !Alive(l->GetGameObject()) || (p.drop && p.drop->Droped())) continue;
+        const glm::vec3 at = l->GetTransform().Position();
+        if (dynamic_cast<ShootMoneyBoxListener*>(l)) {
+            offer(1, at);
+        } else if (dynamic_cast<ShootGasCanListener*>(l)) {
+            bool nearCrew = false;
+            for (const CarDriverBase* c : base.GeneratedChars()) {
+                if (!standing(c)) continue;
+                const glm::vec3 d = c->GetTransform().Position() - at;
+                nearCrew = nearCrew || glm::dot(d, d) <= blast2;
+            }
+            offer(nearCrew ? 0 : 4, at);
+        }
+    }
+    for (CarDriverBase* c : base.GeneratedChars()) {
+        if (!standing(c)) continue;
+        if (const ShootListener* cover = c->WaitForPart.Get(); cover && cover->CurrentHp > 0.f) {
+            offer(3, cover->GetTransform().Position());
+            continue;
+        }
+        // The body: a bigger mark than the head from across the road.
+        listeners.clear();
+        c->GetGameObject()->GetComponentsInChildren<ShootDriverListener>(listeners);
+        const ShootDriverListener* mark = nullptr;
+        for (const ShootDriverListener* l : listeners)
+            if (!mark || (mark->IsHead() && !l->IsHead())) mark = l;
+        if (mark) offer(2, mark->GetTransform().Position());
+    }
+    return bestRank < None;
+}
+
+void AutoplayBot::AimAt(glm::vec3 target, const BaseBehaviour& enemy) {
     const CameraController* rig = CameraController::Instance();
     const Camera* camera = rig ? rig->MainCamera() : nullptr;
     const CursorManager* cursor = CursorManager::Instance();
     if (!camera || !cursor || !cursor->IsCursorEnabled() || !cursor->cursor) return;
     Canvas* canvas = cursor->cursor->GetCanvas();
     if (!canvas) return;
-    glm::vec3 target;
-    if (!PickTarget(enemy, clock - encounterStart > CrewAfterSeconds, target)) return;
     if (clock >= nextJitter) {
         std::uniform_real_distribution<float> d(-options.aimJitter, options.aimJitter);
         jitter = {d(rng), d(rng), d(rng)};
         nextJitter = clock + options.aimJitterSeconds;
     }
     // A new target (another part, the crew, the next enemy) is seen before the hand goes there.
-    // Measured on the car, which runs down the road faster than any part moves on it.
+    // Measured on the car (or base), which moves past faster than any part moves on it.
     const glm::vec3 onCar = target - enemy.GetTransform().Position();
     if (&enemy != lastAimed || glm::distance(onCar, lastTarget) > 0.5f) aimRestUntil = clock + options.reactionSeconds;
     lastAimed = &enemy;

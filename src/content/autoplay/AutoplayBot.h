@@ -11,16 +11,19 @@
 
 #include "content/autoplay/AnalyticsTally.h"
 #include "content/autoplay/AutoplayReport.h"
+#include "content/autoplay/BaseTally.h"
 #include "content/autoplay/CombatTally.h"
 #include "content/autoplay/GarageShopper.h"
 #include "platform/core/Event.h"
 
 namespace lf {
 
+class BaseBehaviour;
 class CarBase;
 class CarDriverBase;
 class CarViewBase;
 class CarEnemy;
+class EnemyBase;
 class Gestures;
 class RectTransform;
 class ShootDriverListener;
@@ -79,6 +82,9 @@ public:
     // once his shield is gone, then what shoots back or shields him (turrets, the boss's shield,
     // gunners at their mounts). False when none of these is left.
     bool PickPriority(const CarViewBase& view, glm::vec3& out);
+    // What the bot shoots at on a base, among what the camera sees: a gas can next to living
+    // crew, a cash box, crew in the open, the cover in front of crew, any other gas can.
+    bool PickBaseTarget(const EnemyBase& base, glm::vec3& out);
 
 private:
     enum class Phase { WaitLevel, Garage, Tapping, Fighting, EndScreen, Pressing };
@@ -87,6 +93,9 @@ private:
     void EndLevel(const char* result);
     void Fight();
     void Aim(CarBase& enemy);
+    // Drags the cursor towards a world point on an enemy car or base (with the hand's jitter and
+    // its reaction to a new target).
+    void AimAt(glm::vec3 target, const BaseBehaviour& enemy);
     bool ShouldDodge(CarEnemy& enemy);
     void Press(RectTransform* button);
     // Where to aim at a character: its head when it has one; false without a hit listener.
@@ -116,6 +125,7 @@ private:
 
     AutoplayReport::Level current;
     CombatTally combat;
+    BaseTally bases;
     double levelStart = 0.0;
     int levelFrameStart = 0;
     int endScreen = 0;  // ScreenId that ended the level
@@ -144,8 +154,8 @@ private:
     glm::vec3 jitter{0.f};
     double nextJitter = 0.0;
     double pushSeenAt = 0.0;
-    const CarBase* lastAimed = nullptr;  // compared, never followed
-    glm::vec3 lastTarget{0.f};          // on that car
+    const BaseBehaviour* lastAimed = nullptr;  // compared, never followed
+    glm::vec3 lastTarget{0.f};                // on that car or base
     double aimRestUntil = 0.0;
     double clock = 0.0;
     int frames = 0;

@@ -67,6 +67,13 @@ std::string AutoplayReport::ToJson() const {
         j["decorShop"] = l.decorShop;
         j["purchases"] = l.purchases;
         j["spent"] = l.spent;
+        if (l.bases.met > 0) {
+            const Level::Bases& b = l.bases;
+            j["bases"] = {{"met", b.met},         {"crew", b.crew},           {"kills", b.kills},
+                          {"hits", b.hits},       {"partsDown", b.partsDown}, {"gasCans", b.gasCans},
+                          {"cashBoxes", b.cashBoxes}, {"cleared", b.cleared}, {"passed", b.passed},
+                          {"healthIn", Round(b.healthIn, 3)}, {"healthOut", Round(b.healthOut, 3)}};
+        }
         list.push_back(std::move(j));
     }
     root["levels"] = std::move(list);

@@ -48,6 +48,23 @@ struct AutoplayReport {
         bool decorShop = false;
         std::vector<std::string> purchases;
         int spent = 0;
+        // Enemy bases fought: the crew each spawned and how many died, the player's hits that
+        // counted, pieces shot down, gas cans gone off, cash boxes burst, and how each ended
+        // (crew killed, or driven through with crew alive); the player's health fraction when the
+        // last base was met and when it ended or the level did. Written only when a base was met.
+        struct Bases {
+            int met = 0;
+            int crew = 0;
+            int kills = 0;
+            int hits = 0;
+            int partsDown = 0;
+            int gasCans = 0;
+            int cashBoxes = 0;
+            int cleared = 0;
+            int passed = 0;
+            float healthIn = 0.f;
+            float healthOut = 0.f;
+        } bases;
     };
 
     std::vector<Level> levels;

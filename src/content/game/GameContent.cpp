@@ -3,6 +3,7 @@
 #include "content/core/CoreContent.h"
 #include "content/core/GameTuning.h"
 #include "content/feedback/SoundContent.h"
+#include "content/game/BaseContent.h"
 #include "content/game/CameraRig.h"
 #include "content/game/CarContent.h"
 #include "content/game/GameUi.h"
@@ -52,6 +53,7 @@ void GameContent::BuildMain(Scene& scene) {
         levels->_generatorLink =
             RoadContent::Generator(tuning.locations, presets ? presets->sandMat : nullptr);
         DecorShopContent::Configure(*levels);
+        levels->_basesLinks = BaseContent::BaseLinks();
     }
 }
 

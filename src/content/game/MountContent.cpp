@@ -7,6 +7,7 @@
 #include "content/models/EffectTemplates.h"
 #include "content/models/ModelKit.h"
 #include "crews/CarViewBase.h"
+#include "crews/CharacterSocketBaseGun.h"
 #include "crews/CharacterSocketGun.h"
 #include "crews/EnemyCarGunTurret.h"
 #include "crews/ShootCarPartListener.h"
@@ -20,6 +21,9 @@
 #include "road/DropedBody.h"
 #include "road/FakeDrop.h"
 #include "road/FakeDropCollectorBox.h"
+#include "road/FakeDropEnemyBase.h"
+#include "road/FakeDropEnemyBaseCollectorBox.h"
+#include "road/FakeDropEnemyBaseGasCan.h"
 #include "road/FakeDropEnemyGun.h"
 #include "road/FakeDropGasCan.h"
 #include "weapons/ParticlesPoolObject.h"
@@ -80,22 +84,30 @@ D* MountContent::MakePiece(GameObject* go, DropType side, int layer) {
 
 template FakeDrop* MountContent::MakePiece<FakeDrop>(GameObject*, DropType, int);
 template FakeDropEnemyGun* MountContent::MakePiece<FakeDropEnemyGun>(GameObject*, DropType, int);
+template FakeDropEnemyBase* MountContent::MakePiece<FakeDropEnemyBase>(GameObject*, DropType, int);
 
-void MountContent::AddSupplyDrop(CarViewBase* view, const SupplyMountModel& s, int layer, bool forced,
-                                 float gasCanDamage) {
+MountContent::SupplyPiece MountContent::MakeSupplyDrop(const SupplyMountModel& s, int layer, bool onBase,
+                                                       float gasCanDamage) {
     GameObject* go = s.Object;
-    if (!go) return;
-    FakeDrop* drop = nullptr;
-    ShootCarPartListener* listener = nullptr;
+    if (!go) return {};
+    SupplyPiece piece;
     if (s.Kind == SupDropType::GasCan) {
-        auto* can = MakePiece<FakeDropGasCan>(go, DropType::CentrePart, layer);
-        can->damageHp = gasCanDamage;
         MakeBlast(s.BlowFx);
-        can->blowFxRoot = s.BlowFx;
-        drop = can;
-        listener = go->AddComponent<ShootGasCanListener>();
+        if (onBase) {
+            auto* can = MakePiece<FakeDropEnemyBaseGasCan>(go, DropType::CentrePart, layer);
+            can->blowFxRoot = s.BlowFx;
+            piece.drop = can;
+        } else {
+            auto* can = MakePiece<FakeDropGasCan>(go, DropType::CentrePart, layer);
+            can->damageHp = gasCanDamage;
+            can->blowFxRoot = s.BlowFx;
+            piece.drop = can;
+        }
+        piece.listener = go->AddComponent<ShootGasCanListener>();
     } else {
-        auto* box = MakePiece<FakeDropCollectorBox>(go, DropType::CentrePart, layer);
+        FakeDropCollectorBox* box = onBase
+                                        ? MakePiece<FakeDropEnemyBaseCollectorBox>(go, DropType::CentrePart, layer)
+                                        : MakePiece<FakeDropCollectorBox>(go, DropType::CentrePart, layer);
         box->defaultBox = s.DefaultBox;
         box->bodiesRoot = s.Bodies;
         box->cashRoot = s.Cash;
@@ -106,11 +118,18 @@ void MountContent::AddSupplyDrop(CarViewBase* view, const SupplyMountModel& s, i
         }
         LooseBodies(s.Bodies, box->boxBodies);
         LooseBodies(s.Cash, box->cashBodies);
-        drop = box;
-        listener = go->AddComponent<ShootMoneyBoxListener>();
+        piece.drop = box;
+        piece.listener = go->AddComponent<ShootMoneyBoxListener>();
     }
-    view->currentParts.push_back({listener, drop});
-    view->_supDropConfigs.push_back({forced, s.Kind, drop});
+    return piece;
+}
+
+void MountContent::AddSupplyDrop(CarViewBase* view, const SupplyMountModel& s, int layer, bool forced,
+                                 float gasCanDamage) {
+    const SupplyPiece piece = MakeSupplyDrop(s, layer, false, gasCanDamage);
+    if (!piece.drop) return;
+    view->currentParts.push_back({piece.listener, piece.drop});
+    view->_supDropConfigs.push_back({forced, s.Kind, piece.drop});
 }
 
 CharacterSocketBase* MountContent::AddGunnerMount(Transform* swivel, Transform* aim,
@@ -129,6 +148,13 @@ CharacterSocketBase* MountContent::AddCarGunMount(Transform* mount, Transform* b
     if (bulletStart)
         muzzles.push_back(AddHiddenMuzzle(gun, gun->Name() + "_Muzzle_1", bulletStart->LocalPosition()));
     return AddGunnerMount(mount, &aim->GetTransform(), muzzles);
+}
+
+CharacterSocketBaseGun* MountContent::AddBaseGunMount(const GunMountModel& m) {
+    if (!m.Swivel) return nullptr;
+    auto* socket = m.Swivel->GetGameObject()->AddComponent<CharacterSocketBaseGun>();
+    SetUpFire(socket->fire, m.Aim, m.Muzzles, MountBullet());
+    return socket;
 }
 
 EnemyCarGunTurret* MountContent::AddTurret(CarViewBase* view, const GunMountModel& m, int layer) {

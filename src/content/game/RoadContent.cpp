@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/game/ColliderKit.h"
-#include "content/game/EnemyBaseStandIn.h"
 #include "content/garage/DecorShopContent.h"
 #include "content/models/ModelGeo.h"
 #include "content/models/ModelKit.h"
@@ -14,6 +13,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/road/RoadSegment.h"
 #include "platform/road/TrackGenerator.h"
+#include "road/EnemyBasePlacer.h"
 #include "road/LocationConfig.h"
 #include "vehicles/CameraController.h"
 
@@ -100,9 +100,10 @@ Template<RoadSegment> RoadContent::BaseSegment(int locationType, std::shared_ptr
     return Template<RoadSegment>("Road" + std::to_string(locationType) + "_Base",
                                  [locationType, ground](GameObject* root) {
                                      RoadSegment* segment = BuildSegment(root, locationType, 7u, ground);
-                                     GameObject* base = root->CreateChild("EnemyBase");
-                                     base->GetTransform().SetLocalPosition({0.f, 0.f, SegmentLength * 0.5f});
-                                     base->AddComponent<EnemyBaseStandIn>();
+                                     GameObject* placer = root->CreateChild("EnemyBasePlacer");
+                                     placer->GetTransform().SetLocalPosition(
+                                         {BaseFrontX - EnemyBasePlacer::BaseLocalPosition.x, 0.f, SegmentLength * 0.5f});
+                                     placer->AddComponent<EnemyBasePlacer>();
                                      return segment;
                                  });
 }

@@ -27,7 +27,12 @@ public:
     static Template<RoadSegment> Segment(int locationType, int seed,
                                          std::shared_ptr<Material> ground = nullptr);
     static Template<RoadSegment> FinishSegment(int locationType, std::shared_ptr<Material> ground = nullptr);
-    // Plain road for now; the base encounter counts as cleared when the player car passes it.
+    // Where a base's front stands across the road: it holds the far lanes, the half the battle
+    // camera frames, and the player's car passes on the near ones.
+    static constexpr float BaseFrontX = -1.f;
+
+    // The road past an enemy base: the placer on the far side builds one when the segment is
+    // placed.
     static Template<RoadSegment> BaseSegment(int locationType, std::shared_ptr<Material> ground = nullptr);
 };
 

@@ -28,7 +28,7 @@
 #include "vehicles/CameraResize.h"
 #include "vehicles/CarPlayer.h"
 #include "vehicles/CursorManager.h"
-#include "vehicles/EnemyBaseTarget.h"
+#include "road/EnemyBasePlacer.h"
 #include "vehicles/PlayerInputManager.h"
 #include "weapons/ActiveGunSlot.h"
 #include "weapons/BoostersManager.h"
@@ -104,7 +104,7 @@ std::vector<size_t> Subscribers() {
             PlayerInputManager::OnMoveStarted.SubscriberCount(),
             PlayerInputManager::OnShootActivated.SubscriberCount(),
             CarManager::OnPlayerCarStop.SubscriberCount(),
-            EnemyBaseTarget::OnBaseStateChanged.SubscriberCount(),
+            EnemyBasePlacer::OnBaseStateChanged.SubscriberCount(),
             CameraResize::OnCameraResized.SubscriberCount()};
 }
 
