@@ -65,7 +65,7 @@ const std::vector<Shot>& Shots() {
         {"garage-cars", 300, {"--ui-showcase", "garage-cars"}},
         {"garage-paint", 300, {"--ui-showcase", "garage-paint"}},
         {"garage-upgrade", 300, {"--ui-showcase", "garage-upgrade"}},
-        {"decor-shop", 1200, {"--ui-showcase", "decorshop"}},
+        {"decor-shop", 1400, {"--ui-showcase", "decorshop"}},
     };
     return shots;
 }

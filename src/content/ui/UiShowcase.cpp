@@ -16,6 +16,8 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "road/EnemyBase.h"
+#include "road/EnemyBasePlacer.h"
 #include "ui/GUIPopupManager.h"
 #include "ui/GUIScreenManager.h"
 #include "ui/GemsCollect.h"
@@ -135,6 +137,20 @@ bool UiShowcase::DecorShopStep() {
     return true;
 }
 
+// An enemy base on the way is driven through once it has fought a little, as an encounter is wrecked.
+void UiShowcase::PassBase() {
+    const CarManager* cars = CarManager::Instance();
+    const auto* base = cars ? dynamic_cast<EnemyBase*>(cars->CurrentEnemyBase()) : nullptr;
+    EnemyBasePlacer* placer = base ? base->PlacerLink : nullptr;
+    if (!placer || placer->CurrentBaseState() != BaseState::Entered) {
+        baseFrames = 0;
+        return;
+    }
+    if (++baseFrames < 150) return;
+    placer->ExitWithDelay = false;
+    placer->SetCurrentBaseState(BaseState::Exit);
+}
+
 void UiShowcase::Step() {
     ++frames;
     if (done) return;
@@ -164,6 +180,7 @@ void UiShowcase::Step() {
     // The fight starts without a player: a run without the bot leaves the failed and the level
     // complete screens up instead of answering them.
     if (levels && !levels->IsLevelStarted && MenuReady() && frames >= 60) levels->LevelStart();
+    if (name == "complete" || name == "decorshop") PassBase();
     if (!levels || !levels->IsLevelStarted || !enemy || !enemy->IsCarActive) {
         fightFrames = 0;
         return;

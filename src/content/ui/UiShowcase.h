@@ -17,9 +17,11 @@ private:
     bool MenuReady() const;
     bool GarageStep();
     bool DecorShopStep();
+    void PassBase();
     std::string name;
     int frames = 0;
     int fightFrames = 0;
+    int baseFrames = 0;
     bool done = false;
     int next = 0;
     int failedAt = -1;
