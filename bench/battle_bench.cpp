@@ -30,6 +30,8 @@
 #include "platform/sdk/ScriptedSdk.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "road/EnemyBase.h"
+#include "road/EnemyBasePlacer.h"
 #include "ui/GUIScreenManager.h"
 #include "vehicles/CarEnemy.h"
 #include "vehicles/CarManager.h"
@@ -166,6 +168,79 @@ void BM_BattleFrame(benchmark::State& state) {
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BattleFrame)->Arg(3)->Arg(8)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// An enemy base assault: level 6 ends at a base. The bot plays the level up to the base's zone;
+// then the crew and every piece are made unbreakable and the exit volume is moved out of reach,
+// so the crew keeps firing, the bot keeps shooting and the hit effects keep playing while the
+// player's car rolls past.
+struct BaseBattle : Battle {
+    EnemyBase* base = nullptr;
+
+    bool SetupBase(int level) {
+        Time::Reset();
+        Random::InitState(7);
+        Log::SetEchoToStderr(false);
+        PublisherSdk::Set(&sdk);
+        PrefsStore::Instance().Open(std::filesystem::temp_directory_path() /
+                                    ("lf_base_bench_" + std::to_string(::getpid())));
+        PrefsStore::Instance().DeleteAll();
+        PlayerManager::SetPlayerLevel(level);
+        scene = std::make_unique<Scene>("Main");
+        scene->MakeActive();
+        GameContent::BuildMain(*scene);
+        AutoplayBot::Options o;
+        o.levels = 1000;
+        o.levelTimeout = std::numeric_limits<double>::infinity();
+        bot = std::make_unique<AutoplayBot>(gestures, o);
+        for (int i = 0; i < 60 * 180 && !base; ++i) {
+            Frame();
+            // The encounters before the base must not end the run.
+            if (i % 600 == 0)
+                if (PlayerManager* pm = PlayerManager::Instance()) pm->AddHealth(100);
+            const CarManager* cars = CarManager::Instance();
+            auto* b = cars ? dynamic_cast<EnemyBase*>(cars->CurrentEnemyBase()) : nullptr;
+            if (b && b->PlacerState() == BaseState::Entered) base = b;
+        }
+        if (!base) return false;
+        MakeUnbreakable(*base);
+        for (int i = 0; i < 60 * 2; ++i) Frame();  // the crew in view and firing, pools warm
+        return true;
+    }
+
+    static void MakeUnbreakable(EnemyBase& base) {
+        for (const BaseParts& p : base._currentParts)
+            if (p.partShootListener && p.partShootListener->CurrentHp > 0.f) p.partShootListener->CurrentHp = 1e9f;
+        for (CarDriverBase* c : base.GeneratedChars()) {
+            CarDriverConfig cfg = c->CurrentDriverConfig;
+            cfg.fullHealth = cfg.currentHealth = 1e9f;
+            c->SetDriverConfig(cfg);
+        }
+        if (base.baseExit) base.baseExit->GetTransform().SetPosition(glm::vec3(0.f, -1e6f, 0.f));
+    }
+
+    bool StillAssaulting() const { return base && base->PlacerState() == BaseState::Entered; }
+};
+
+void BM_BaseBattleFrame(benchmark::State& state) {
+    BaseBattle battle;
+    if (!battle.SetupBase(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the base fight did not start");
+        return;
+    }
+    state.counters["crew"] = static_cast<double>(battle.base->GeneratedChars().size());
+    state.counters["pieces"] = static_cast<double>(battle.base->_currentParts.size());
+    const int hitsBefore = battle.base->HitsTaken();
+    for (auto _ : state) battle.Frame();
+    const int hits = battle.base->HitsTaken() - hitsBefore;
+    // The car keeps rolling past at the base's pace: a run much longer than the base stays on
+    // screen would time an empty road.
+    if (!battle.StillAssaulting() || hits < 20) state.SkipWithError("the base fight ended during the run");
+    state.counters["hits"] = static_cast<double>(hits);
+    state.counters["frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+// Eight seconds of the assault, while the base is on screen.
+BENCHMARK(BM_BaseBattleFrame)->Arg(6)->Unit(benchmark::kMicrosecond)->Iterations(480)->Repetitions(5);
 
 // The cursor's aim through 500 points of its area in the same fights, the scene held still.
 void BM_AimRays500(benchmark::State& state) {

@@ -26,6 +26,7 @@
 #include "platform/sdk/LocalSdk.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/sdk/Settings.h"
+#include "road/EnemyBase.h"
 #include "vehicles/CarBase.h"
 #include "vehicles/CarManager.h"
 
@@ -44,6 +45,10 @@ struct FightAllocCount {
     long framesOver50 = 0;
     long worstFrame = 0;
     int levelsPlayed = 0;
+    // Frames inside an enemy base's zone, a second after the car entered it, and what they allocate.
+    long baseFrames = 0;
+    long baseAllocs = 0;
+    long baseAllocatingFrames = 0;
 };
 
 // A frame is steady once the current enemy has been in the fight for more than a second, the
@@ -90,12 +95,31 @@ FightAllocCount PlayCounted(int levels, uint32_t seed) {
         const CarBase* enemy = nullptr;
         int encountersDone = -1;
         double enemySince = 0.0;
+        const EnemyBase* base = nullptr;
+        double baseSince = 0.0;
         loop.AfterFrame = [&] {
             bot.Step();
             const long allocs = newCount.exchange(0);
             ++count.frames;
             const LevelManager* lm = LevelManager::Instance();
             const CarManager* cars = CarManager::Instance();
+            {
+                const LevelConfig* level = lm ? lm->CurrentLevelConfig() : nullptr;
+                const auto* now = cars ? dynamic_cast<const EnemyBase*>(cars->CurrentEnemyBase()) : nullptr;
+                PlayerManager* player = PlayerManager::Instance();
+                const bool inZone = lm && lm->IsLevelStarted && level && !level->IsLevelComplete &&
+                                    level->CurrentCarType == CarType::EnemyBase && now &&
+                                    now->PlacerState() == BaseState::Entered && player &&
+                                    player->CurrentData().CurrentHealth > 0.f;
+                if (!inZone || now != base) {
+                    base = inZone ? now : nullptr;
+                    baseSince = Time::UnscaledTime();
+                } else if (Time::UnscaledTime() - baseSince > SettleSeconds) {
+                    ++count.baseFrames;
+                    count.baseAllocs += allocs;
+                    if (allocs > 0) ++count.baseAllocatingFrames;
+                }
+            }
             const CarBase* now = cars ? cars->CurrentCarEnemy() : nullptr;
             const LevelConfig* level = lm ? lm->CurrentLevelConfig() : nullptr;
             PlayerManager* player = PlayerManager::Instance();
@@ -146,6 +170,13 @@ TEST(FightAllocTest, SteadyFightFramesOfTheWholeLoopAllocateNothing) {
     ASSERT_GT(c.steadyFrames, 5000);
     EXPECT_LE(static_cast<double>(c.allocatingFrames), 0.01 * static_cast<double>(c.steadyFrames));
     EXPECT_LE(static_cast<double>(c.steadyAllocs), 0.1 * static_cast<double>(c.steadyFrames));
+
+    // The base fights of these levels: the crew shooting, pieces falling, the bot aiming.
+    std::printf("base fight allocations: %ld frames, %ld allocations, %ld frames allocate\n", c.baseFrames,
+                c.baseAllocs, c.baseAllocatingFrames);
+    ASSERT_GT(c.baseFrames, 300);
+    EXPECT_LE(static_cast<double>(c.baseAllocatingFrames), 0.01 * static_cast<double>(c.baseFrames));
+    EXPECT_LE(static_cast<double>(c.baseAllocs), 0.1 * static_cast<double>(c.baseFrames));
 }
 
 }  // namespace
