@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "content/autoplay/AutoplayBot.h"
 #include "content/core/GameTuning.h"
 #include "content/crews/CrewTemplates.h"
 #include "content/game/CarContent.h"
@@ -13,6 +14,8 @@
 #include "crews/CharacterSocketGun.h"
 #include "crews/CrewFixture.h"
 #include "crews/EnemyCarGunTurret.h"
+#include "crews/ShootCarPartListener.h"
+#include "platform/input/Gestures.h"
 #include "road/FakeDropCollectorBox.h"
 #include "road/FakeDropEnemyGun.h"
 #include "road/FakeDropGasCan.h"
@@ -152,6 +155,54 @@ TEST_F(BossViewsTest, SwitcherPiecesBreakInPlace) {
         EXPECT_NEAR(glm::distance(drop->switchTo->GetTransform().Position(), where), 0.f, 1e-4f) << c.part;
         EXPECT_TRUE(drop->GetTransform().IsChildOf(&view->GetTransform())) << "it did not fly: " << c.part;
     }
+}
+
+// What the bot aims at on a boss's parts, as a player would: the cash first, then the gas can,
+// then the turrets that shoot back; what is gone is passed over, and with nothing of these left
+// it answers no.
+TEST_F(BossViewsTest, TheBotGoesForTheCashThenTheGasCanThenTheTurrets) {
+    CarViewEnemy* view = View(CarType::BossOne);
+    ASSERT_NE(view, nullptr);
+    for (const CarParts& p : view->currentParts) p.partShootListener->SetListenerHP(10.f);
+    Step();
+    Gestures gestures;
+    AutoplayBot bot(gestures, {});
+    auto find = [&](auto is) {
+        std::vector<FakeDrop*> found;
+        for (const CarParts& p : view->currentParts)
+            if (is(p.drop)) found.push_back(p.drop);
+        return found;
+    };
+    const auto boxes = find([](FakeDrop* d) { return dynamic_cast<FakeDropCollectorBox*>(d) != nullptr; });
+    const auto cans = find([](FakeDrop* d) { return dynamic_cast<FakeDropGasCan*>(d) != nullptr; });
+    const auto turrets = find([](FakeDrop* d) { return dynamic_cast<FakeDropEnemyGun*>(d) != nullptr; });
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_FALSE(cans.empty());
+    ASSERT_EQ(turrets.size(), 2u);
+    // The piece aimed at now, among those given; null for another or none.
+    auto aimed = [&](const std::vector<FakeDrop*>& among) -> FakeDrop* {
+        glm::vec3 at(0.f);
+        if (!bot.PickPriority(*view, at)) return nullptr;
+        for (FakeDrop* d : among)
+            if (glm::distance(at, d->GetTransform().Position()) < 1e-4f) return d;
+        return nullptr;
+    };
+    EXPECT_EQ(aimed(boxes), boxes[0]);
+    boxes[0]->DropPart(view->GetTransform().Position(), false);
+    for (size_t i = 0; i < cans.size(); ++i) {
+        FakeDrop* can = aimed(cans);
+        ASSERT_NE(can, nullptr) << "gas can " << i;
+        can->GetGameObject()->SetActive(false);  // as after its blast
+    }
+    FakeDrop* turret = aimed(turrets);
+    ASSERT_NE(turret, nullptr);
+    turret->DropPart(view->GetTransform().Position(), false);
+    FakeDrop* other = aimed(turrets);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, turret);
+    other->DropPart(view->GetTransform().Position(), false);
+    glm::vec3 at(0.f);
+    EXPECT_FALSE(bot.PickPriority(*view, at));
 }
 
 TEST_F(BossViewsTest, TheBigBossCarriesItsGun) {
