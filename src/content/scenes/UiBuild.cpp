@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFocusNavigator.h"
 #include "platform/ui/UIInputDispatcher.h"
 
 namespace lf::UiBuild {
@@ -14,6 +15,7 @@ Canvas* MakeCanvas(Scene& scene, const std::string& name) {
     Canvas* canvas = go->AddComponent<Canvas>();
     go->AddComponent<RectTransform>()->Stretch();
     go->AddComponent<UIInputDispatcher>();
+    go->AddComponent<UIFocusNavigator>();
     return canvas;
 }
 

@@ -1,5 +1,6 @@
 #include "content/ui/UiShowcase.h"
 
+#include <string_view>
 #include <vector>
 
 #include "core/LevelManager.h"
@@ -14,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Gestures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "road/EnemyBase.h"
@@ -151,8 +153,35 @@ void UiShowcase::PassBase() {
     placer->SetCurrentBaseState(BaseState::Exit);
 }
 
+UiShowcase::UiShowcase(std::string n) : name(std::move(n)) {
+    constexpr std::string_view suffix = "-keys";
+    if (name.size() > suffix.size() && name.ends_with(suffix)) {
+        keys = true;
+        name.resize(name.size() - suffix.size());
+    }
+}
+
+void UiShowcase::KeysStep() {
+    const GUIPopupManager* popups = GUIPopupManager::Instance();
+    const bool settled = name == "settings"
+                             ? popups && popups->CurrentPopup() && !popups->IsInTransition()
+                             : GUIScreenManager::CurrentScreenId == ScreenId::LevelFailed;
+    settledFrames = settled ? settledFrames + 1 : 0;
+    Gestures* input = Gestures::Instance();
+    // Its buttons in place: one step shows the ring, the next moves it down.
+    if (!input || (settledFrames != 90 && settledFrames != 100)) return;
+    for (const bool down : {true, false}) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.scancode = SDL_SCANCODE_DOWN;
+        e.key.keysym.sym = SDLK_DOWN;
+        input->Feed(e);
+    }
+}
+
 void UiShowcase::Step() {
     ++frames;
+    if (keys) KeysStep();
     if (done) return;
     if (GarageStep()) return;
     if (DecorShopStep() && next == 0) return;

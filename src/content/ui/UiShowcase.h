@@ -10,11 +10,16 @@ namespace lf {
 // meanwhile, but it also answers the end screens, so shots of those run without it.
 class UiShowcase {
 public:
-    explicit UiShowcase(std::string name) : name(std::move(name)) {}
+    // A name ending in "-keys" (settings-keys, failed-keys) shows that state, then steps the
+    // menu focus with the arrow keys through the window's input path.
+    explicit UiShowcase(std::string name);
     void Step();
 
 private:
     bool MenuReady() const;
+    void KeysStep();
+    bool keys = false;
+    int settledFrames = 0;
     bool GarageStep();
     bool DecorShopStep();
     void PassBase();

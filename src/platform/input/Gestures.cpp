@@ -1,5 +1,6 @@
 #include "platform/input/Gestures.h"
 
+#include "platform/ui/UIFocusNavigator.h"
 #include "platform/ui/UIInputDispatcher.h"
 
 namespace lf {
@@ -9,6 +10,68 @@ Gestures* instance = nullptr;
 bool OverUI(glm::vec2 p) {
     UIInputDispatcher* d = UIInputDispatcher::Current();
     return d && d->IsPointerOverUI(p);
+}
+
+// The arrows, WASD and the d-pad step the menu focus (x right, y up).
+glm::vec2 NavStep(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN) {
+        switch (e.key.keysym.scancode) {
+            case SDL_SCANCODE_LEFT:
+            case SDL_SCANCODE_A:
+                return {-1.f, 0.f};
+            case SDL_SCANCODE_RIGHT:
+            case SDL_SCANCODE_D:
+                return {1.f, 0.f};
+            case SDL_SCANCODE_UP:
+            case SDL_SCANCODE_W:
+                return {0.f, 1.f};
+            case SDL_SCANCODE_DOWN:
+            case SDL_SCANCODE_S:
+                return {0.f, -1.f};
+            default:
+                return {0.f, 0.f};
+        }
+    }
+    if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+        switch (e.cbutton.button) {
+            case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                return {-1.f, 0.f};
+            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                return {1.f, 0.f};
+            case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                return {0.f, 1.f};
+            case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                return {0.f, -1.f};
+            default:
+                break;
+        }
+    }
+    return {0.f, 0.f};
+}
+
+bool IsEnterKey(const SDL_Event& e) {
+    return e.type == SDL_KEYDOWN && !e.key.repeat &&
+           (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER);
+}
+
+// Space and A are also the fire button: they press a focused button only while the ring shows.
+bool IsFireDown(const SDL_Event& e) {
+    return (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_SPACE) ||
+           (e.type == SDL_CONTROLLERBUTTONDOWN && e.cbutton.button == SDL_CONTROLLER_BUTTON_A);
+}
+
+bool IsPointer(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEWHEEL:
+            return true;
+        case SDL_MOUSEMOTION:
+            return e.motion.xrel != 0 || e.motion.yrel != 0;
+        case SDL_FINGERDOWN:
+            return true;
+        default:
+            return false;
+    }
 }
 }  // namespace
 
@@ -39,6 +102,7 @@ void Gestures::Feed(const SDL_Event& e) {
         const bool screenshot = e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12;
         if (!windowOnly && !screenshot) return;
     }
+    if (liveInput && FocusNavigation(e)) return;
     pad.Feed(e);
     FollowPad();
     switch (e.type) {
@@ -84,6 +148,31 @@ void Gestures::Feed(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+bool Gestures::FocusNavigation(const SDL_Event& e) {
+    UIFocusNavigator* nav = UIFocusNavigator::Current();
+    if (!nav) return false;
+    if (IsPointer(e)) {
+        nav->PointerUsed();
+        return false;
+    }
+    if (const glm::vec2 step = NavStep(e); step != glm::vec2(0.f)) {
+        nav->Navigate(step);
+        return false;  // still the cursor's direction in a fight
+    }
+    const bool enter = IsEnterKey(e);
+    if (!enter && !IsFireDown(e)) return false;
+    if (std::optional<glm::vec2> at = nav->PressPoint()) {
+        // A tap on the focused button, through the same path (and recording) as a finger's.
+        if (!down) {
+            Replay(Input::Down, *at);
+            Replay(Input::Up, *at);
+        }
+        return true;  // the press is the button's, not the fire button's
+    }
+    if (enter) nav->ShowRing();
+    return false;
 }
 
 void Gestures::Replay(Input input, glm::vec2 p) {

@@ -33,6 +33,8 @@ public:
     Event<glm::vec2, glm::vec2, bool> OnTouchHeld;  // position, movement this frame (pixels), over UI
     Event<glm::vec2, bool> OnTouchUp;               // position, over UI
     Event<> OnBack;                                 // Escape, or a controller's Start or B
+    // The arrows, WASD and the d-pad also move the menus' focus ring, and Enter (or Space and A
+    // while the ring shows) taps the focused button: see UIFocusNavigator.
     Event<> OnFocusLost;                            // the window lost the keyboard focus
     Event<> OnScreenshotKey;                        // F12
 
@@ -79,6 +81,8 @@ private:
     glm::vec2 FromWindow(int x, int y) const;
     glm::vec2 FromNormalized(float x, float y) const;
     void FollowPad();
+    // Menu focus from the keys and the d-pad; true when the event was a press the focus took.
+    bool FocusNavigation(const SDL_Event& event);
 
     glm::ivec2 screen{540, 960};
     bool liveInput = true;

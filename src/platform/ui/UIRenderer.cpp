@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/UIFocusNavigator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -90,6 +91,25 @@ void UIRenderer::Quad(const UiTexture* tex, const UiFrame& f, glm::vec2 lo, glm:
     Tri(tex, a, c, d, ua, uc, ud, color);
 }
 
+void UIRenderer::EmitFocusRing(const UiRect& rect) {
+    // Over everything else: a bright band with a dark rim outside, seen on light and dark art.
+    const Sprite* s = defaultAtlas ? defaultAtlas->White() : nullptr;
+    const UiTexture* tex = s ? s->Texture : fallbackWhite;
+    const glm::vec4 uv = s ? s->Uv : glm::vec4(0.f, 0.f, 1.f, 1.f);
+    const UiFrame canvasFrame{};
+    const glm::vec2 lo = glm::min(rect.min, rect.Max()), hi = glm::max(rect.min, rect.Max());
+    auto band = [&](float inset, float width, glm::vec4 color) {
+        const glm::vec2 a = lo - glm::vec2(inset + width), b = hi + glm::vec2(inset + width);
+        const glm::vec2 c = lo - glm::vec2(inset), d = hi + glm::vec2(inset);
+        Quad(tex, canvasFrame, {a.x, a.y}, {b.x, c.y}, uv, color);  // bottom
+        Quad(tex, canvasFrame, {a.x, d.y}, {b.x, b.y}, uv, color);  // top
+        Quad(tex, canvasFrame, {a.x, c.y}, {c.x, d.y}, uv, color);  // left
+        Quad(tex, canvasFrame, {d.x, c.y}, {b.x, d.y}, uv, color);  // right
+    };
+    band(14.f, 4.f, {0.08f, 0.08f, 0.1f, 0.9f});
+    band(4.f, 10.f, {1.f, 0.86f, 0.2f, 1.f});
+}
+
 void UIRenderer::BuildGeometry(const Canvas& canvas) {
     // A glyph shown for the first time may grow its atlas, which moves the glyphs emitted before it:
     // then the tree is walked once more (with every glyph in place, nothing grows again).
@@ -98,6 +118,8 @@ void UIRenderer::BuildGeometry(const Canvas& canvas) {
         vertices.clear();
         batches.clear();
         Walk(canvas.GetGameObject(), Canvas::RootFrame(), 1.f, canvas.ScaleFactor());
+        if (const auto* nav = canvas.GetGameObject()->GetComponent<UIFocusNavigator>(); nav && nav->RingVisible())
+            EmitFocusRing(nav->FocusRect());
         if (FontAtlas::LayoutVersion() == layout) break;
     }
 }

@@ -53,6 +53,7 @@ public:
 
 private:
     void Walk(const GameObject* go, const UiFrame& parent, float alpha, float canvasScale);
+    void EmitFocusRing(const UiRect& rect);
     void EmitImage(const Image& image, const UiFrame& frame, float alpha);
     void EmitLabel(const Label& label, const UiFrame& frame, float alpha, float canvasScale);
     void EmitText(const Label& label, const FontAtlas& font, const UiFrame& frame, glm::vec2 offset,
