@@ -57,6 +57,8 @@ bool UIFocusNavigator::IsReachable(Button* b) const {
     for (const GameObject* o = go; o; o = o->Parent()) alpha *= GroupAlpha(o);
     if (Graphic* g = b->Target()) alpha *= g->Color.a;
     if (alpha <= 0.f) return false;
+    // Scrolled or slid off the canvas is hidden too.
+    if (!Canvas::ReferenceRect().Contains(Centre(b))) return false;
     // What a tap on its centre would press: covered buttons lose to the popup above them.
     UIInputDispatcher* d = Dispatcher();
     bool interactable = false;
@@ -110,6 +112,7 @@ void UIFocusNavigator::ShowRing() {
     if (!IsActiveAndEnabled()) return;
     Refocus();
     visible = focused.Get() != nullptr;
+    lostFrames = 0;
 }
 
 void UIFocusNavigator::Navigate(glm::vec2 dir) {
@@ -122,6 +125,7 @@ void UIFocusNavigator::Navigate(glm::vec2 dir) {
         return;
     }
     visible = true;
+    lostFrames = 0;
     if (!wasVisible || (dir.x == 0.f && dir.y == 0.f)) return;
     // Nearest button on that side; being off to the side counts double, so a row or column wins
     // over a closer button on a diagonal.
@@ -176,7 +180,10 @@ UiRect UIFocusNavigator::FocusRect() const {
 void UIFocusNavigator::LateUpdate() {
     if (!visible) return;
     Refocus();
-    if (!focused) visible = false;
+    // A popup sliding in has no button in place for a moment: wait for it, but not for ever (a
+    // fight has none).
+    lostFrames = focused ? 0 : lostFrames + 1;
+    if (lostFrames > MaxLostFrames) visible = false;
 }
 
 }  // namespace lf

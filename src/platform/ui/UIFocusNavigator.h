@@ -57,7 +57,9 @@ private:
     void Collect(const GameObject* go, float alpha);
     UIInputDispatcher* Dispatcher() const;
 
+    static constexpr int MaxLostFrames = 120;
     bool visible = false;
+    int lostFrames = 0;
     Ref<Button> focused;
     // Buttons that held the focus until something covered them, oldest first.
     std::vector<Ref<Button>> covered;

@@ -191,8 +191,17 @@ TEST_F(FocusNavigation, FocusGoesToTheTopmostPopupAndComesBackWhenItCloses) {
     GameObject* popup = scene->CreateObject("popup", root);
     popup->AddComponent<RectTransform>()->Stretch();
     popup->AddComponent<Image>();
-    buttons["ok"] = AddButton(popup, "ok", {540, 700});
-    buttons["close"] = AddButton(popup, "close", {900, 1500});
+    // It slides in from off the canvas: for a moment nothing can take the focus.
+    buttons["ok"] = AddButton(popup, "ok", {1700, 700});
+    buttons["close"] = AddButton(popup, "close", {2060, 1500});
+    Step();
+    EXPECT_FALSE(nav->RingVisible());
+    Press(SDL_SCANCODE_SPACE);
+    EXPECT_TRUE(clicks.empty());
+    buttons["ok"]->GetGameObject()->GetComponent<RectTransform>()->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, {540, 700},
+                                                                        {160, 100});
+    buttons["close"]->GetGameObject()->GetComponent<RectTransform>()->Set({0, 0}, {0, 0}, {0.5f, 0.5f},
+                                                                           {900, 1500}, {160, 100});
     Step();
     EXPECT_EQ(FocusName(), "ok");
     EXPECT_TRUE(nav->RingVisible());
