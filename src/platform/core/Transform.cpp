@@ -107,8 +107,8 @@ void Transform::SetPositionAndRotation(glm::vec3 p, glm::quat q) {
     SetRotation(q);
 }
 glm::vec3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
-    return parent ? parent->LossyScale() * localScale : localScale;
+    LocalToWorld();
+    return worldScale;
 }
 
 void Transform::LookAt(glm::vec3 target, glm::vec3 up) {
@@ -135,10 +135,12 @@ const glm::mat4& Transform::LocalToWorld() const {
                           glm::scale(glm::mat4(1.f), localScale);
         if (const Transform* parent = Parent()) {
             world = parent->LocalToWorld() * local;
-            worldRotation = parent->Rotation() * localRotation;
+            worldRotation = parent->worldRotation * localRotation;
+            worldScale = parent->worldScale * localScale;
         } else {
             world = local;
             worldRotation = localRotation;
+            worldScale = localScale;
         }
         dirty = false;
     }

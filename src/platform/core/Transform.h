@@ -85,6 +85,8 @@ private:
     glm::vec3 localScale{1.f};
     mutable glm::mat4 world{1.f};
     mutable glm::quat worldRotation{1.f, 0.f, 0.f, 0.f};
+    // Product of the local scales up the tree, in the order LossyScale has always multiplied them.
+    mutable glm::vec3 worldScale{1.f};
     TransformWatcher* watchers = nullptr;
     mutable bool dirty = true;
     uint32_t version = 1;

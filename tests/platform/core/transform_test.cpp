@@ -32,6 +32,29 @@ TEST_F(TransformTest, ChildFollowsParentPoseAndScale) {
     ExpectNear(p->GetTransform().InverseTransformPoint({12, 0, 0}), {0, 0, 1});
 }
 
+// The world scale is kept with the world matrix: a scale change above, or a new parent, after
+// it was read must show on the next read.
+TEST_F(TransformTest, LossyScaleFollowsLaterChangesAbove) {
+    GameObject* a = scene->CreateObject("a");
+    GameObject* b = a->CreateChild("b");
+    GameObject* c = b->CreateChild("c");
+    GameObject* other = scene->CreateObject("other");
+    other->GetTransform().SetLocalScale({5, 5, 5});
+    b->GetTransform().SetLocalScale({1, 2, 1});
+    c->GetTransform().SetLocalScale({3, 1, 1});
+    Transform& t = c->GetTransform();
+    ExpectNear(t.LossyScale(), {3, 2, 1});
+    a->GetTransform().SetLocalScale({2, 2, 2});
+    ExpectNear(t.LossyScale(), {6, 4, 2});
+    // Read in between, then the middle changes: the top is clean, the middle dirty again.
+    b->GetTransform().SetLocalScale({1, 1, 4});
+    ExpectNear(t.LossyScale(), {6, 2, 8});
+    t.SetParent(&other->GetTransform(), false);
+    ExpectNear(t.LossyScale(), {15, 5, 5});
+    t.SetParent(nullptr, false);
+    ExpectNear(t.LossyScale(), {3, 1, 1});
+}
+
 TEST_F(TransformTest, SetParentKeepsOrResetsWorldPose) {
     GameObject* p = scene->CreateObject("p");
     p->GetTransform().SetPosition({5, 1, 0});
