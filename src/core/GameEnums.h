@@ -142,6 +142,21 @@ enum class PerfectType : int {
 
 enum class HintType : int { None = 0, Shoot = 1, Dodge = 2 };
 
+// How the booster shop's slots start: free, all by video, or free only on level 2.
+enum class BoosterShopVariant : int { Default = 0, AllReward = 1, FirstFree = 2 };
+
+// The congratulations screen's endings.
+enum class CongratStates : int {
+    None = 0,
+    Claim = 1,            // collect the level's coins
+    GetNewCar = 2,        // the next car, for a video
+    BossReward = 3,       // a chest that leads to the gun slots
+    BossRewardTaken = 4,  // the gun slots are up
+    TutorComplete = 5,    // the first level's chest and its gun slots
+    ClaimX3 = 6,          // triple the coins for a video
+    ClaimX3Done = 7,      // tripled, waiting for the collect
+};
+
 // Value names, for map keys in stored texts and for log lines.
 // clang-format off
 #define LF_ENUM_NAME(E, v) std::pair<E, const char*> { E::v, #v }
@@ -337,6 +352,20 @@ struct EnumNames<PerfectType> {
         LF_ENUM_NAME(PerfectType, Good),
         LF_ENUM_NAME(PerfectType, Headshot),
         LF_ENUM_NAME(PerfectType, Dodged),
+    }};
+};
+
+template <>
+struct EnumNames<CongratStates> {
+    static constexpr std::array<std::pair<CongratStates, const char*>, 8> values{{
+        LF_ENUM_NAME(CongratStates, None),
+        LF_ENUM_NAME(CongratStates, Claim),
+        LF_ENUM_NAME(CongratStates, GetNewCar),
+        LF_ENUM_NAME(CongratStates, BossReward),
+        LF_ENUM_NAME(CongratStates, BossRewardTaken),
+        LF_ENUM_NAME(CongratStates, TutorComplete),
+        LF_ENUM_NAME(CongratStates, ClaimX3),
+        LF_ENUM_NAME(CongratStates, ClaimX3Done),
     }};
 };
 

@@ -6,6 +6,7 @@
 #include "core/LevelManager.h"
 #include "core/PlayerManager.h"
 #include "core/RemoteGameConfig.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "road/PresetManager.h"
 
 namespace lf {
@@ -25,15 +26,18 @@ int LevelWin::Reward(const LevelConfig& config, const RemoteGameConfig& remote) 
     }
 }
 
-void LevelWin::Advance() {
+void LevelWin::Advance(const Hooks& hooks) {
     LevelManager* levels = LevelManager::Instance();
     PlayerManager* player = PlayerManager::Instance();
     if (!levels || !player) return;
-    levels->GetUiFlowProgress(true);
+    const std::vector<ProgressHelper> progress = levels->GetUiFlowProgress(true);
+    if (hooks.progressTaken) hooks.progressTaken(progress);
     const int level = PlayerManager::PlayerLevel();
+    PublisherSdk::Get().LevelCompleted(level);
     if (level % LevelManager::LevelsPerWorldCount == 0)
         if (PresetManager* presets = PresetManager::Instance()) presets->SetNextLocation();
     PlayerManager::SetPlayerLevel(level + 1);
+    if (hooks.levelRaised) hooks.levelRaised(level + 1);
     player->IncreaseLevelsComplete();
 }
 

@@ -26,10 +26,12 @@
 #include "road/PresetManager.h"
 #include "ui/GUIPopupManager.h"
 #include "ui/GUIScreenManager.h"
+#include "ui/BoosterShopSlot.h"
 #include "ui/ShopPanelHost.h"
 #include "ui/TutorialHint.h"
 #include "ui/UiMotion.h"
 #include "vehicles/CameraController.h"
+#include "vehicles/CarBoosterShop.h"
 #include "vehicles/CarBase.h"
 #include "vehicles/CarManager.h"
 #include "weapons/ActiveGuns.h"
@@ -109,6 +111,10 @@ void MainScreen::OnEnable() {
     });
     newDecor = UnlocksManager::OnNewDecorAvailable.Subscribe([this](bool available) { OnNewDecorAvailable(available); });
     shopState = DecorShopPlacer::OnShopStateChanged.Subscribe([this](ShopState state) { OnShopStateChanged(state); });
+    displayBoosterShop = CarBoosterShop::OnDisplayBoosterShop.Subscribe([this] { OnDisplayBoosterShop(); });
+    boosterTaken = BoosterShopSlot::OnBoosterTaken.Subscribe([this](BoosterType type, int count) {
+        OnBoosterTaken(type, count);
+    });
     buttons.clear();
     auto bind = [this](Button* b, void (MainScreen::*fn)()) {
         if (b) buttons.push_back(b->OnClick.Subscribe([this, fn] { (this->*fn)(); }));
@@ -132,6 +138,8 @@ void MainScreen::OnDisable() {
     gunSelected.Reset();
     newDecor.Reset();
     shopState.Reset();
+    displayBoosterShop.Reset();
+    boosterTaken.Reset();
     buttons.clear();
 }
 
@@ -316,6 +324,8 @@ void MainScreen::SetBotName(const std::string& nextName, bool onFinish) {
     } else {
         if (botProgress.nameField) botProgress.nameField->SetText(nextName);
         SetBarFill(botProgress, 1.f);
+        // The friendly booster car has a name but no health to lose.
+        if (botProgress.hpProgressBack) botProgress.hpProgressBack->GetGameObject()->SetActive(!CurrentCarIsBooster());
     }
     UpdateSkullsCount();
 }
@@ -349,33 +359,7 @@ void MainScreen::UpdateColors() {
 }
 
 void MainScreen::UpdateWorldProgress() {
-    LevelManager* levels = LevelManager::Instance();
-    if (!levels) return;
-    const std::vector<ProgressHelper> progress = levels->GetUiFlowProgress(false);
-    for (size_t i = 0; i < worldProgress.pointers.size(); ++i) {
-        const LevelPointConfig& point = worldProgress.pointers[i];
-        const ProgressHelper entry = i < progress.size() ? progress[i] : ProgressHelper{};
-        SetActive(ObjectOf(point.completedImage), entry.complete);
-        SetActive(ObjectOf(point.levelTypeImage), entry.type != LevelType::Level);
-        switch (entry.type) {
-            case LevelType::BonusLevel:
-                SetSprite(point.levelTypeImage, BONUS_IMAGE);
-                break;
-            case LevelType::BossLevel:
-                SetSprite(point.levelTypeImage, BOSS_IMAGE);
-                break;
-            case LevelType::BoosterShopLevel:
-                SetSprite(point.levelTypeImage, BOOSTERSHOP_IMAGE);
-                break;
-            default:
-                break;
-        }
-    }
-    if (const PresetManager* presets = PresetManager::Instance()) {
-        const std::vector<std::string> sprites = presets->GetNearestLocationSprites();
-        if (sprites.size() > 0) SetSprite(worldProgress.currentWorldImage, sprites[0]);
-        if (sprites.size() > 1) SetSprite(worldProgress.nextWorldImage, sprites[1]);
-    }
+    if (LevelManager* levels = LevelManager::Instance()) worldProgress.Draw(levels->GetUiFlowProgress(false));
 }
 
 void MainScreen::DisplayMoneyRoot() {

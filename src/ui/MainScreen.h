@@ -165,6 +165,8 @@ private:
     Subscription gunSelected;
     Subscription newDecor;
     Subscription shopState;
+    Subscription displayBoosterShop;
+    Subscription boosterTaken;
     std::vector<Subscription> buttons;
 };
 

@@ -79,7 +79,8 @@ TEST_F(GameBinaryTest, AutoplayWritesAReportOfEveryLevelAndTheNextRunGoesOn) {
         EXPECT_TRUE(level["result"] == "won" || level["result"] == "lost") << level.dump();
         for (const char* field : {"level", "flowType", "encounters", "encounterTypes", "encountersDone",
                                   "healthLeft", "dodges", "counters", "enemyAttacks", "enemyHits", "gathered",
-                                  "hits", "kills", "coins", "balance", "simSeconds", "frames"})
+                                  "hits", "kills", "coins", "coinsBefore", "coinsAfter", "screens", "simSeconds",
+                                  "frames"})
             EXPECT_TRUE(level.contains(field)) << field;
     }
     EXPECT_EQ(j["levels"][0]["level"], 1);

@@ -7,7 +7,6 @@
 
 #include "content/autoplay/AnalyticsTally.h"
 #include "core/LevelManager.h"
-#include "core/LevelWin.h"
 #include "core/RemoteGameConfig.h"
 #include "core/PlayerManager.h"
 #include "garage/UnlocksManager.h"
@@ -18,6 +17,8 @@
 #include "crews/ShootDriverListener.h"
 #include "crews/ShootGasCanListener.h"
 #include "crews/ShootMoneyBoxListener.h"
+#include "garage/CarConfig.h"
+#include "garage/UnlocksManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -30,9 +31,17 @@
 #include "road/FakeDrop.h"
 #include "road/FakeDropEnemyBaseGasCan.h"
 #include "road/FakeDropEnemyGun.h"
+#include "ui/BoosterShopSlot.h"
+#include "ui/BoosterShopSlotRoot.h"
+#include "ui/CongratScreen.h"
+#include "ui/GUIPopupManager.h"
 #include "ui/GUIScreen.h"
 #include "ui/GUIScreenManager.h"
 #include "ui/MainScreen.h"
+#include "ui/RateUsPopup.h"
+#include "ui/UnlockGunSlot.h"
+#include "ui/UnlockGunSlotRoot.h"
+#include "ui/VideoWait.h"
 #include "vehicles/CameraController.h"
 #include "vehicles/CarEnemy.h"
 #include "vehicles/CarManager.h"
@@ -56,6 +65,10 @@ constexpr double DodgeLiftSeconds = 0.55;
 constexpr double CrewAfterSeconds = 8.0;
 // A player glances at the gun strip now and then, not every frame.
 constexpr double GunLookSeconds = 1.5;
+// Steps between two taps on a panel, so each tap's animation has begun.
+constexpr int TapSettle = 12;
+// Below this much health the booster car's health booster is the one to take.
+constexpr float TakeHealthBelow = 0.6f;
 
 glm::vec2 ScreenCentre(const Gestures& g, float fx, float fy) {
     const glm::ivec2 s = g.ScreenSize();
@@ -134,6 +147,10 @@ AutoplayBot::AutoplayBot(Gestures& gestures, const Options& options)
 }
 
 const AutoplayReport& AutoplayBot::Report() {
+    if (AutoplayReport::Level* last = LastLevel(); last && last->coinsAfter < 0) {
+        const PlayerManager* pm = PlayerManager::Instance();
+        last->coinsAfter = pm ? pm->Coins() : 0;
+    }
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     report.totalFrames = frames;
     return report;
@@ -161,11 +178,53 @@ void AutoplayBot::MoveFinger(glm::vec2 delta) {
     gestures.InjectMove(finger);
 }
 
+bool AutoplayBot::Ready(const Button* button) {
+    if (!button || !button->Interactable) return false;
+    const GameObject* go = button->GetGameObject();
+    return go->ActiveInHierarchy() && go->GetTransform().LocalScale().x >= 0.99f;
+}
+
+void AutoplayBot::Tap(const Button* button) {
+    const auto* rect = button ? button->GetGameObject()->GetComponent<RectTransform>() : nullptr;
+    Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+    if (!canvas) return;
+    FingerUp();
+    FingerDown(canvas->CanvasToScreen(rect->CanvasRect().Center()));
+    tapUp = true;
+    tapWait = TapSettle;
+}
+
+void AutoplayBot::NoteScreen(const std::string& name) {
+    AutoplayReport::Level* level = phase == Phase::Fighting ? &current : LastLevel();
+    if (!level) return;
+    if (level->screens.empty() || level->screens.back() != name) level->screens.push_back(name);
+}
+
+bool AutoplayBot::HandlePopup() {
+    const GUIPopupManager* popups = GUIPopupManager::Instance();
+    if (!popups || (!popups->CurrentPopup() && !popups->IsInTransition())) return false;
+    if (popups->IsInTransition()) return true;
+    if (const auto* rate = dynamic_cast<const RateUsPopup*>(popups->CurrentPopup())) {
+        NoteScreen("RateUs");
+        // Not now: a player in a hurry does not rate.
+        if (Ready(rate->notNowButton))
+            Tap(rate->notNowButton);
+        else if (Ready(rate->laterButton))
+            Tap(rate->laterButton);
+    }
+    return true;
+}
+
 void AutoplayBot::Step() {
     ++frames;
     clock += Time::UnscaledDeltaTime();
     if (Done()) {
         FingerUp();
+        return;
+    }
+    if (tapUp) {
+        FingerUp();
+        tapUp = false;
         return;
     }
     LevelManager* levels = LevelManager::Instance();
@@ -204,14 +263,23 @@ void AutoplayBot::Step() {
             Fight();
             return;
         case Phase::EndScreen: {
+            // The congratulations screen is done once it has handed over to the main screen.
+            if (endScreen == static_cast<int>(ScreenId::Congrat) && GUIScreenManager::CurrentScreenId == ScreenId::Main) {
+                phase = Phase::WaitLevel;
+                return;
+            }
             if (screens->IsInTransition() ||
                 GUIScreenManager::CurrentScreenId != static_cast<ScreenId>(endScreen)) {
                 waitFrames = 0;
                 return;
             }
+            GUIScreen* screen = screens->GetScreenById(static_cast<ScreenId>(endScreen));
+            if (auto* congrat = dynamic_cast<CongratScreen*>(screen)) {
+                CongratStep(*congrat);
+                return;
+            }
             if (++waitFrames < SettleFrames) return;
             waitFrames = 0;
-            GUIScreen* screen = screens->GetScreenById(static_cast<ScreenId>(endScreen));
             GameObject* root = screen ? screen->GetGameObject() : nullptr;
             const bool failed = endScreen == static_cast<int>(ScreenId::LevelFailed);
             GameObject* button = nullptr;
@@ -253,8 +321,15 @@ void AutoplayBot::Press(RectTransform* button) {
 }
 
 void AutoplayBot::BeginLevel() {
+    PlayerManager* player = PlayerManager::Instance();
+    const int coins = player ? player->Coins() : 0;
+    if (AutoplayReport::Level* last = LastLevel(); last && last->coinsAfter < 0) last->coinsAfter = coins;
     current = {};
     current.number = PlayerManager::PlayerLevel();
+    current.coinsBefore = coins;
+    current.coinsAfter = -1;  // known once the next level is ready
+    boosterTaken = false;
+    coinsPaid = false;
     if (const LevelConfig* config = LevelManager::Instance()->CurrentLevelConfig()) {
         current.flowType = EnumText(config->flow.type);
         current.encounters = static_cast<int>(config->flow.enemies.size());
@@ -306,13 +381,9 @@ void AutoplayBot::EndLevel(const char* result) {
         current.mountShots = combat.mountShots;
         current.gasCans = combat.gasCans;
         bases.Fill(current);
-        if (current.result == "won") current.coins = LevelWin::Reward(*config, RemoteGameConfig::Current());
     }
     if (const CarManager* cars = CarManager::Instance()) current.enemyHealthLeft = cars->GetCurrentHpProgress(true);
-    if (PlayerManager* pm = PlayerManager::Instance()) {
-        current.balance = pm->Coins() + current.coins;
-        current.healthLeft = PlayerHealth();
-    }
+    if (PlayerManager::Instance()) current.healthLeft = PlayerHealth();
     auto sent = [this](const char* event, int before) {
         const int now = tally.Count(event);
         return now < 0 || before < 0 ? -1 : now - before;
@@ -329,6 +400,7 @@ void AutoplayBot::EndLevel(const char* result) {
 void AutoplayBot::Fight() {
     const ScreenId screen = GUIScreenManager::CurrentScreenId;
     if (screen == ScreenId::Congrat || screen == ScreenId::LevelFailed) {
+        if (screen == ScreenId::LevelFailed) NoteScreen("LevelFailed");
         EndLevel(screen == ScreenId::Congrat ? "won" : "lost");
         endScreen = static_cast<int>(screen);
         waitFrames = 0;
@@ -352,6 +424,11 @@ void AutoplayBot::Fight() {
         OnLevelGivenUp.Invoke();
         GiveUpLevel();
         phase = Phase::WaitLevel;
+        return;
+    }
+
+    if (const MainScreen* main = MainScreen::Find(); main && main->BoosterShopOpened()) {
+        ShopStep();
         return;
     }
 
@@ -638,6 +715,116 @@ void AutoplayBot::AimAt(glm::vec3 target, const BaseBehaviour& enemy) {
     const glm::vec2 delta =
         (wanted - cursor->CursorPosition()) * canvas->ScaleFactor() / CursorManager::MoveMp;
     MoveFinger(delta);
+}
+
+void AutoplayBot::ShopStep() {
+    NoteScreen("BoosterShop");
+    gunTap = GunTap::None;
+    if (tapWait > 0) {
+        --tapWait;
+        return;
+    }
+    const MainScreen* main = MainScreen::Find();
+    const auto* shop = main ? dynamic_cast<const BoosterShopSlotRoot*>(main->boostersShopView) : nullptr;
+    if (!shop) return;
+    if (!boosterTaken) {
+        // The free booster: health when the car needs it, else the first one on offer (the guns
+        // come first in the row). With no free slot, one by video when a video is ready.
+        PlayerManager* pm = PlayerManager::Instance();
+        const bool hurt = pm && pm->CurrentData().HpProgress() < TakeHealthBelow;
+        const BoosterShopSlot* pick = nullptr;
+        const BoosterShopSlot* byVideo = nullptr;
+        for (const BoosterShopSlot* slot : shop->_boosterShopSlots) {
+            if (!slot || !slot->IsShown()) continue;
+            if (!slot->IsVideoOffer() && Ready(slot->freeTakeButton)) {
+                const bool health = slot->CurrentBooster()->type == BoosterType::Health;
+                if (!pick || (hurt && health)) pick = slot;
+            } else if (slot->IsVideoOffer() && !byVideo && Ready(slot->videoTakeButton)) {
+                byVideo = slot;
+            }
+        }
+        if (!pick && byVideo) pick = byVideo;
+        if (pick) {
+            current.boostersTaken.push_back(EnumText(pick->CurrentBooster()->type) + " x" +
+                                            std::to_string(pick->BoosterAmount()));
+            boosterTaken = true;
+            Tap(pick->IsVideoOffer() ? pick->videoTakeButton : pick->freeTakeButton);
+            return;
+        }
+    }
+    if (main->boosterShopCloseButton && Ready(main->boosterShopCloseButton)) {
+        Tap(main->boosterShopCloseButton);
+        tapWait = 0;
+    }
+}
+
+void AutoplayBot::CongratStep(CongratScreen& screen) {
+    if (HandlePopup()) return;
+    if (tapWait > 0) {
+        --tapWait;
+        return;
+    }
+    const CongratStates state = screen.CurrentState();
+    if (state != CongratStates::None) NoteScreen(EnumText(state));
+    const Button* skip = screen.skipButton;
+    switch (state) {
+        case CongratStates::Claim:
+        case CongratStates::ClaimX3Done:
+            if (Ready(screen.nextButton)) {
+                coinsPaid = true;
+                if (AutoplayReport::Level* last = LastLevel()) last->coins = screen.LevelCoins();
+                Tap(screen.nextButton);
+            }
+            return;
+        case CongratStates::ClaimX3: {
+            const Button* triple = screen.claimX3Wait ? screen.claimX3Wait->mainButton : nullptr;
+            if (Ready(triple)) {
+                Tap(triple);
+            } else if (Ready(skip)) {
+                if (AutoplayReport::Level* last = LastLevel()) last->coins = screen.LevelCoins();
+                Tap(skip);
+            }
+            return;
+        }
+        case CongratStates::GetNewCar: {
+            const Button* take = screen.getNewCarWait ? screen.getNewCarWait->mainButton : nullptr;
+            if (Ready(take)) {
+                UnlocksManager* unlocks = UnlocksManager::Instance();
+                const CarConfig* car = unlocks ? unlocks->NextCarToUnlock() : nullptr;
+                if (AutoplayReport::Level* last = LastLevel(); last && car) last->newCar = EnumText(car->type);
+                Tap(take);
+            } else if (Ready(skip)) {
+                Tap(skip);
+            }
+            return;
+        }
+        case CongratStates::BossReward:
+        case CongratStates::TutorComplete:
+            if (Ready(screen.chestButton)) Tap(screen.chestButton);
+            return;
+        case CongratStates::BossRewardTaken: {
+            const UnlockGunSlotRoot* slots = screen._unlockGunSlotRoot;
+            if (!slots || !slots->GetGameObject()->ActiveInHierarchy()) return;
+            // Every slot that can be taken, the free one first and then each video that is ready.
+            for (const UnlockGunSlot* slot : slots->_gunSlots) {
+                if (!slot || !slot->GetGameObject()->ActiveInHierarchy()) continue;
+                const bool free = Ready(slot->freeTakeButton);
+                if (!free && !Ready(slot->videoTakeButton)) continue;
+                if (AutoplayReport::Level* last = LastLevel()) {
+                    if (slot->IsMoneySlot())
+                        last->gunsUnlocked.push_back("Coins");
+                    else if (!slot->IsTutorialGuns())
+                        last->gunsUnlocked.push_back(EnumText(slot->CurrentGun()));
+                }
+                Tap(free ? slot->freeTakeButton : slot->videoTakeButton);
+                return;
+            }
+            if (Ready(screen.bossContinueButton)) Tap(screen.bossContinueButton);
+            return;
+        }
+        default:
+            return;
+    }
 }
 
 }  // namespace lf

@@ -19,10 +19,12 @@
 namespace lf {
 
 class BaseBehaviour;
+class Button;
 class CarBase;
 class CarDriverBase;
 class CarViewBase;
 class CarEnemy;
+class CongratScreen;
 class EnemyBase;
 class Gestures;
 class RectTransform;
@@ -30,7 +32,9 @@ class ShootDriverListener;
 
 // Plays the game through the same touch path as a player: it taps to start a level, holds the
 // finger down and drags it so the aiming cursor sits on the current enemy's parts and crew, lifts
-// it to dodge when the enemy's push is due, and presses the end screens' buttons. One Step per
+// it to dodge when the enemy's push is due, takes the booster car's free booster, and goes through
+// the end screens: it claims the reward (tripled, the chest and its guns, a new car, whenever a
+// video is ready), closes the rating prompt, or continues or restarts a lost level. One Step per
 // frame, after the scene's frame.
 class AutoplayBot {
 public:
@@ -100,6 +104,16 @@ private:
     void Press(RectTransform* button);
     // Where to aim at a character: its head when it has one; false without a hit listener.
     bool CrewPoint(CarDriverBase& c, glm::vec3& out);
+    // A tap on a button that stays in the current phase: down now, up on the next step.
+    void Tap(const Button* button);
+    static bool Ready(const Button* button);
+    void ShopStep();
+    void CongratStep(CongratScreen& screen);
+    // Closes the rating prompt; true while a popup is up or on its way.
+    bool HandlePopup();
+    // Appends a screen or state to the level's list unless it is the last one there.
+    void NoteScreen(const std::string& name);
+    AutoplayReport::Level* LastLevel() { return report.levels.empty() ? nullptr : &report.levels.back(); }
     // Taps a slot of the gun strip when the car holds a loaded gun it is not firing; true while
     // the tap is under way (the aiming finger is off the screen).
     bool PickGun();
@@ -134,6 +148,12 @@ private:
     AnalyticsTally tally;
     // The level number already continued once by video; a second loss there restarts.
     int continuedLevel = 0;
+    // The tap under way outside the fight: lift the finger on the next step, then let the UI
+    // settle for tapWait steps.
+    bool tapUp = false;
+    int tapWait = 0;
+    bool boosterTaken = false;
+    bool coinsPaid = false;
 
     // The gun-strip tap under way: finger lifted, then down on the slot, then up.
     enum class GunTap { None, Lifted, Down };

@@ -51,7 +51,8 @@ std::string AutoplayReport::ToJson() const {
         j["mountShots"] = l.mountShots;
         j["gasCans"] = l.gasCans;
         j["coins"] = l.coins;
-        j["balance"] = l.balance;
+        j["coinsBefore"] = l.coinsBefore;
+        j["coinsAfter"] = l.coinsAfter;
         j["simSeconds"] = Round(l.simSeconds, 2);
         j["frames"] = l.frames;
         nlohmann::ordered_json events;
@@ -74,6 +75,10 @@ std::string AutoplayReport::ToJson() const {
                           {"cashBoxes", b.cashBoxes}, {"cleared", b.cleared}, {"passed", b.passed},
                           {"healthIn", Round(b.healthIn, 3)}, {"healthOut", Round(b.healthOut, 3)}};
         }
+        j["boostersTaken"] = l.boostersTaken;
+        j["gunsUnlocked"] = l.gunsUnlocked;
+        if (!l.newCar.empty()) j["newCar"] = l.newCar;
+        j["screens"] = l.screens;
         list.push_back(std::move(j));
     }
     root["levels"] = std::move(list);

@@ -26,8 +26,9 @@ struct AutoplayReport {
         int bossBursts = 0;  // bursts the boss fired at the player
         int mountShots = 0;  // shots of mounted guns and turrets
         int gasCans = 0;     // gas cans that went off on enemy cars
-        int coins = 0;       // paid for the level (won levels only)
-        int balance = 0;     // the player's coins after the pay-out
+        int coins = 0;       // the level's reward as collected (tripled by video); 0 when none was
+        int coinsBefore = 0; // the player's coins when the level began
+        int coinsAfter = 0;  // and when the next one was ready (every reward of the end screens in)
         double simSeconds = 0.0;
         int frames = 0;
         // Analytics events the level sent (-1: the service keeps no record).
@@ -65,6 +66,14 @@ struct AutoplayReport {
             float healthIn = 0.f;
             float healthOut = 0.f;
         } bases;
+        // Boosters taken from the booster car's shop ("Health x35"), guns unlocked at the level's
+        // end, the new car taken there (or empty), and the screens and states the level went
+        // through: "BoosterShop", the congratulations screen's states ("Claim", "ClaimX3",
+        // "BossReward", ...), "RateUs", "LevelFailed".
+        std::vector<std::string> boostersTaken;
+        std::vector<std::string> gunsUnlocked;
+        std::string newCar;
+        std::vector<std::string> screens;
     };
 
     std::vector<Level> levels;

@@ -13,7 +13,9 @@
 #include "platform/road/LaneRunner.h"
 #include "ui/ActionCameraController.h"
 #include "ui/GUIScreenManager.h"
+#include "ui/MainScreen.h"
 #include "vehicles/CameraController.h"
+#include "vehicles/CarBoosterShop.h"
 #include "vehicles/CarEnemy.h"
 #include "vehicles/CarEnemyBike.h"
 #include "vehicles/CarManager.h"
@@ -236,6 +238,8 @@ bool FramingRun::Play(std::string& error) {
         if (!enemy || since < 1.2f) return false;
         if (car) return rig->FollowTarget() != nullptr && !car->IsPushing();
         if (options.kind == CarType::BikeOne) return since >= CarEnemyBike::ArriveSeconds + 0.3f;
+        // The booster car comes up from behind, off the picture, and is framed once beside the player.
+        if (const auto* shop = dynamic_cast<const CarBoosterShop*>(enemy)) return shop->HasArrived();
         return enemy->MainCarView() && enemy->MainCarView()->GetGameObject()->ActiveInHierarchy();
     };
     if (!StepUntil(arrived, 10.f)) return Fail(error, "the enemy never arrived");
@@ -318,7 +322,16 @@ bool FramingRun::Play(std::string& error) {
         }
     }
 
-    // The fight ends: every view of the encounter wrecked at once (the booster car leaves).
+    // The fight ends: every view of the encounter wrecked at once; the booster car leaves once its
+    // shop is closed.
+    if (options.kind == CarType::BoostersCar) {
+        const auto shopOpen = [] {
+            const MainScreen* main = MainScreen::Find();
+            return main && main->BoosterShopOpened();
+        };
+        if (!StepUntil(shopOpen, 6.f)) return Fail(error, "the booster shop never opened");
+        MainScreen::Find()->OnBoosterShopClose();
+    }
     if (CarBase* enemy = Enemy(); enemy && options.kind != CarType::BoostersCar) {
         for (VehicleView* v : enemy->CurrentCarView)
             if (auto* view = dynamic_cast<CarViewBase*>(v); view && !view->IsCarDestroyed())

@@ -6,7 +6,6 @@
 #include "content/core/GameTuning.h"
 #include "content/crews/CrewTemplates.h"
 #include "content/game/BlobShadow.h"
-#include "content/game/BoosterCarStandIn.h"
 #include "content/game/ColliderKit.h"
 #include "content/game/MountContent.h"
 #include "content/models/BossModels.h"
@@ -29,6 +28,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "road/FakeDrop.h"
 #include "road/PartDropManager.h"
+#include "vehicles/CarBoosterShop.h"
 #include "vehicles/CarEnemy.h"
 #include "vehicles/CarEnemyBike.h"
 #include "vehicles/CarManager.h"
@@ -133,7 +133,8 @@ void WireView(CarViewBase* view, const CarModel& m, const CarTuning& car, bool p
     view->disableOnBlow.push_back(&shadow->GetTransform());
 
     view->allThorns = m.Thorns;
-    view->changeCarMatsHere = m.PaintRenderers;
+    // The friendly booster car keeps its own colours instead of the enemies' paint.
+    if (car.type != CarType::BoostersCar) view->changeCarMatsHere = m.PaintRenderers;
     for (GameObject* g : m.DisableOnBlow) view->disableOnBlow.push_back(&g->GetTransform());
     if (m.SmokePoint) {
         view->smoke = BuildDamageSmoke(m.SmokePoint->GetGameObject());
@@ -212,7 +213,7 @@ Template<VehicleView> CarContent::EnemyView(const CarTuning& car, size_t variant
 Template<CarBase> CarContent::EnemyController(CarType type) {
     if (type == CarType::BoostersCar)
         return Template<CarBase>("BoostersCar", [](GameObject* root) -> CarBase* {
-            return root->AddComponent<BoosterCarStandIn>();
+            return root->AddComponent<CarBoosterShop>();
         });
     if (type == CarType::BikeOne)
         return Template<CarBase>("Enemy_BikeOne", [](GameObject* root) -> CarBase* {

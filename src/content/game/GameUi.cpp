@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "content/game/LevelCompletePanel.h"
 #include "content/garage/GarageRoomContent.h"
 #include "content/ui/DecorPartSprites.h"
 #include "content/ui/GarageLayout.h"
 #include "content/scenes/UiBuild.h"
+#include "content/ui/CongratLayout.h"
 #include "content/ui/FeedbackLayout.h"
 #include "content/ui/LevelFailedLayout.h"
 #include "content/ui/MainScreenLayout.h"
@@ -18,7 +18,9 @@
 #include "feedback/CurvesManager.h"
 #include "feedback/TweensManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "ui/GUIPopupManager.h"
+#include "ui/CongratScreen.h"
 #include "ui/GUIScreenManager.h"
 #include "ui/GaragePopup.h"
 #include "ui/LevelFailedScreen.h"
@@ -33,6 +36,7 @@
 #include "ui/PaletteTint.h"
 #include "ui/RateUsPopup.h"
 #include "ui/SettingsPopup.h"
+#include "vehicles/CameraController.h"
 #include "vehicles/CursorManager.h"
 #include "vehicles/PlayerInputManager.h"
 
@@ -42,24 +46,6 @@ namespace {
 
 using glm::vec2;
 using glm::vec4;
-
-LevelCompletePanel* BuildCongrat(GameObject* screensRoot) {
-    RectTransform* root = UiKit::Stretched(screensRoot, "CongratScreen");
-    auto* screen = root->GetGameObject()->AddComponent<LevelCompletePanel>();
-    screen->id = ScreenId::Congrat;
-    UiKit::Dim(root->GetGameObject(), "Dim", 0.45f);
-    Image* panel =
-        UiKit::Panel(root->GetGameObject(), "Panel", {0.5f, 0.5f}, {0.f, 0.f}, {940.f, 820.f}, UiKit::PanelColor);
-    GameObject* p = panel->GetGameObject();
-    UiKit::Text(p, "Title", {0.5f, 0.5f}, {0.f, 250.f}, {900.f, 160.f}, "LEVEL COMPLETE", 84.f, UiKit::Accent);
-    UiKit::Icon(p, "CoinIcon", "IconCoin", {0.5f, 0.5f}, {-120.f, 40.f}, {120.f, 120.f});
-    screen->coinsLabel = UiKit::Text(p, "Coins", {0.5f, 0.5f}, {80.f, 40.f}, {300.f, 120.f}, "+0", 90.f);
-    screen->continueButton =
-        UiKit::MakeButton(p, "ContinueButton", {0.5f, 0.5f}, {0.f, -220.f}, {620.f, 180.f}, "CONTINUE", UiKit::Accent);
-    UiKit::SlideIn(screen, panel->GetGameObject()->GetComponent<RectTransform>());
-    root->GetGameObject()->SetActive(false);
-    return screen;
-}
 
 }  // namespace
 
@@ -78,7 +64,15 @@ GameUi::Built GameUi::Build(Scene& scene, GameObject* managers) {
     GameObject* screensRoot = UiKit::Stretched(root, "Screens")->GetGameObject();
 
     built.main = MainScreenLayout::Build(screensRoot);
-    LevelCompletePanel* congrat = BuildCongrat(screensRoot);
+    // The congratulations screen's stage rides on the main camera.
+    const CameraController* rig = CameraController::Instance();
+    GameObject* camera = rig && rig->MainCamera() ? rig->MainCamera()->GetGameObject() : nullptr;
+    if (!camera) {
+        Log::Error("no main camera for the congratulations stage; its rewards stand at the scene's origin");
+        camera = scene.CreateObject("RewardStageHolder");
+    }
+    GameObject* stage = nullptr;
+    CongratScreen* congrat = CongratLayout::Build(screensRoot, camera, &stage);
     LevelFailedScreen* failed = LevelFailedLayout::Build(screensRoot);
 
     GameObject* purse = built.main->btnsRoot ? built.main->btnsRoot->GetGameObject()->FindInChildren("Coins") : nullptr;
@@ -130,6 +124,7 @@ GameUi::Built GameUi::Build(Scene& scene, GameObject* managers) {
     screens->guiCanvasRect = rootRect;
     screens->screensRoot = screensRoot;
     screens->cursorRoot = built.cursor;
+    screens->uiParticlesCamera = stage;
     screens->screens = {built.main, congrat, failed};
     screens->mainScreen = ScreenId::Main;
     built.screens = screens;

@@ -33,21 +33,8 @@ LevelFailedScreen* LevelFailedLayout::Build(GameObject* screensRoot) {
     RectTransform* cont = UiKit::Rect(p, "Continue", {0.5f, 0.5f}, {0.f, -170.f}, {760.f, 230.f});
     GameObject* co = cont->GetGameObject();
     screen->continueRoot = co;
-    Button* contButton =
-        UiKit::MakeButton(co, "ContinueButton", {0.5f, 0.5f}, {0.f, 20.f}, {700.f, 170.f}, "CONTINUE", UiKit::Green, 76.f);
-    // The label leaves room for the video icon at the button's left.
-    if (auto* text = contButton->GetGameObject()->FindInChildren("Text")) {
-        auto* rt = text->GetComponent<RectTransform>();
-        rt->SetAnchoredPosition({60.f, 6.f});
-        rt->SizeDelta = {500.f, 140.f};
-    }
-    GameObject* cb = contButton->GetGameObject();
-    auto* wait = cb->AddComponent<VideoWait>();
-    wait->mainButton = contButton;
-    wait->normalImage = UiKit::Icon(cb, "Video", "IconVideo", {0.f, 0.5f}, {95.f, 8.f}, {110.f, 110.f})->GetGameObject();
-    wait->loadingImage = UiKit::Icon(cb, "Loading", "UiRing", {0.f, 0.5f}, {95.f, 8.f}, {90.f, 90.f}, UiKit::Grey)
-                             ->GetGameObject();
-    screen->skipBtn = wait;
+    screen->skipBtn =
+        UiKit::VideoButton(co, "ContinueButton", {0.5f, 0.5f}, {0.f, 20.f}, {700.f, 170.f}, "CONTINUE", UiKit::Green, 76.f);
     Image* gift = UiKit::Panel(co, "Gift", {0.5f, 0.f}, {0.f, 0.f}, {400.f, 70.f}, UiKit::Armor, "UiPanelOutlined");
     UiKit::Icon(gift->GetGameObject(), "Shield", "IconArmor", {0.f, 0.5f}, {36.f, 0.f}, {52.f, 52.f});
     screen->continueArmor =

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "content/ui/ActiveGunsLayout.h"
+#include "content/ui/BoosterShopLayout.h"
 #include "content/ui/DecorShopLayout.h"
 #include "content/ui/UiKit.h"
+#include "content/ui/WorldStripLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -14,6 +16,7 @@
 #include "ui/CoinsSetter.h"
 #include "ui/DecorShopSlotRoot.h"
 #include "ui/LocalizeOnEnable.h"
+#include "ui/BoosterShopSlotRoot.h"
 #include "ui/MainScreen.h"
 #include "ui/PaletteTint.h"
 #include "ui/ShopPanelHost.h"
@@ -57,25 +60,8 @@ void BuildMenu(MainScreen* screen, GameObject* root) {
     screen->logoRoot = logo;
 
     // World strip: this world's picture, eight level points, the next world's picture.
-    RectTransform* strip = UiKit::Rect(root, "WorldProgress", {0.5f, 0.64f}, {0.f, 0.f}, {1040.f, 200.f});
-    GameObject* st = strip->GetGameObject();
-    screen->worldProgressRoot = st;
-    UiKit::Panel(st, "Back", {0.5f, 0.5f}, {0.f, 0.f}, {1040.f, 200.f}, UiKit::PanelColor, "UiPanelOutlined");
-    screen->worldProgress.currentWorldImage =
-        UiKit::Icon(st, "CurrentWorld", "location_canyon", {0.f, 0.5f}, {105.f, 0.f}, {160.f, 112.f});
-    screen->worldProgress.nextWorldImage =
-        UiKit::Icon(st, "NextWorld", "location_wasteland", {1.f, 0.5f}, {-105.f, 0.f}, {160.f, 112.f});
-    UiKit::Panel(st, "Track", {0.5f, 0.5f}, {0.f, -20.f}, {600.f, 16.f}, UiKit::PanelRim, "UiBar");
-    for (int i = 0; i < 8; ++i) {
-        const float x = -297.f + static_cast<float>(i) * 85.f;
-        RectTransform* point = UiKit::Rect(st, "Level" + std::to_string(i + 1), {0.5f, 0.5f}, {x, -20.f}, {70.f, 70.f});
-        GameObject* pt = point->GetGameObject();
-        UiKit::Icon(pt, "Dot", "UiCircle", {0.5f, 0.5f}, {0.f, 0.f}, {56.f, 56.f}, UiKit::Grey);
-        LevelPointConfig cfg;
-        cfg.completedImage = UiKit::Icon(pt, "Done", "UiCheck", {0.5f, 0.5f}, {0.f, 0.f}, {62.f, 62.f});
-        cfg.levelTypeImage = UiKit::Icon(pt, "Type", "UiBossLevel", {0.5f, 0.5f}, {0.f, 62.f}, {60.f, 60.f});
-        screen->worldProgress.pointers.push_back(cfg);
-    }
+    screen->worldProgressRoot =
+        WorldStripLayout::Build(root, {0.5f, 0.64f}, {0.f, 0.f}, screen->worldProgress)->GetGameObject();
 
     // The menu hint: shrinks away when the level starts.
     RectTransform* hint = UiKit::Rect(root, "MenuHint", {0.5f, 0.3f}, {0.f, 0.f}, {900.f, 260.f});
@@ -196,21 +182,6 @@ void BuildHud(MainScreen* screen, GameObject* view) {
     screen->bounceRoot = bounce->GetGameObject();
 }
 
-ShopPanelHost* ShopHost(GameObject* parent, const std::string& name, const std::string& title, Button** close) {
-    RectTransform* rt = UiKit::Rect(parent, name, {0.5f, 0.5f}, {0.f, -250.f}, {940.f, 520.f});
-    GameObject* go = rt->GetGameObject();
-    auto* host = go->AddComponent<ShopPanelHost>();
-    host->panelName = title;
-    UiKit::Panel(go, "Back", {0.5f, 0.5f}, {0.f, 0.f}, {940.f, 520.f}, UiKit::PanelColor, "UiPanelOutlined", true);
-    UiKit::Text(go, "Title", {0.5f, 1.f}, {0.f, -70.f}, {860.f, 90.f}, title, 70.f, UiKit::Accent);
-    UiKit::Text(go, "Empty", {0.5f, 0.5f}, {0.f, 20.f}, {860.f, 70.f}, "NOTHING ON OFFER YET", 48.f, UiKit::Grey);
-    *close = UiKit::MakeButton(go, "ContinueButton", {0.5f, 0.f}, {0.f, 110.f}, {520.f, 150.f}, "CONTINUE",
-                               UiKit::Green, 64.f);
-    host->continueRoot = (*close)->GetGameObject();
-    go->SetActive(false);
-    return host;
-}
-
 TutorialHint* BuildTutorialHint(GameObject* root) {
     root->AddComponent<RectTransform>()->Stretch();
     auto* hint = root->AddComponent<TutorialHint>();
@@ -241,7 +212,7 @@ MainScreen* MainScreenLayout::Build(GameObject* screensRoot) {
     screen->mainView = view;
     BuildMenu(screen, view);
     BuildHud(screen, view);
-    screen->boostersShopView = ShopHost(go, "BoosterShop", "BOOSTER SHOP", &screen->boosterShopCloseButton);
+    screen->boostersShopView = BoosterShopLayout::Build(go, &screen->boosterShopCloseButton);
     screen->decorShopView = DecorShopLayout::Build(go, &screen->decorShopCloseButton);
     screen->_tutorHintLink = Template<TutorialHint>("TutorialHint", BuildTutorialHint);
 

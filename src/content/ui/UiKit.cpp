@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteAtlas.h"
+#include "ui/VideoWait.h"
 #include "ui/GUIPopup.h"
 #include "ui/GUIScreen.h"
 
@@ -102,6 +103,25 @@ Button* UiKit::MakeButton(GameObject* parent, const std::string& name, glm::vec2
     }
     Text(go, "Text", {0.5f, 0.5f}, {textX, 6.f}, {textW, size.y - 30.f}, text, fontSize);
     return button;
+}
+
+VideoWait* UiKit::VideoButton(GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
+                              glm::vec2 size, const std::string& text, glm::vec4 color, float fontSize) {
+    Button* button = MakeButton(parent, name, anchor, pos, size, text, color, fontSize);
+    GameObject* go = button->GetGameObject();
+    const float s = size.y * 0.62f;
+    // The label leaves room for the video icon at the button's left.
+    if (GameObject* label = go->FindInChildren("Text")) {
+        auto* rt = label->GetComponent<RectTransform>();
+        rt->SetAnchoredPosition({(s + 20.f) * 0.5f, 6.f});
+        rt->SizeDelta = {size.x - 60.f - s, size.y - 30.f};
+    }
+    auto* wait = go->AddComponent<VideoWait>();
+    wait->mainButton = button;
+    wait->normalImage = Icon(go, "Video", "IconVideo", {0.f, 0.5f}, {30.f + s * 0.5f, 8.f}, {s, s})->GetGameObject();
+    wait->loadingImage =
+        Icon(go, "Loading", "UiRing", {0.f, 0.5f}, {30.f + s * 0.5f, 8.f}, {s * 0.8f, s * 0.8f}, Grey)->GetGameObject();
+    return wait;
 }
 
 Button* UiKit::IconButton(GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos, float size,

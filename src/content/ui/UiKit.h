@@ -13,6 +13,7 @@ class Image;
 class Label;
 class RectTransform;
 class SpriteAtlas;
+class VideoWait;
 
 // The building blocks of the game's layouts on the 1080x1920 canvas: rounded panels and
 // buttons from the atlas, icons, bold outlined labels, bars, and the usual slide-ins.
@@ -51,6 +52,10 @@ public:
     static Button* MakeButton(GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
                               glm::vec2 size, const std::string& text, glm::vec4 color, float fontSize = 72.f,
                               const char* icon = nullptr);
+    // A rewarded-video button: the video icon at its left while a video is ready, a loading ring
+    // in its place (and the button off) while the service has none.
+    static VideoWait* VideoButton(GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
+                                  glm::vec2 size, const std::string& text, glm::vec4 color, float fontSize = 72.f);
     // A round icon button.
     static Button* IconButton(GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos, float size,
                               const char* icon, glm::vec4 color);

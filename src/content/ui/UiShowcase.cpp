@@ -12,14 +12,18 @@
 #include "ui/ShopTabPaint.h"
 #include "ui/ShopTabUpgrade.h"
 #include "crews/CarViewBase.h"
+#include "garage/UnlocksManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Gestures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "road/BossChest.h"
 #include "road/EnemyBase.h"
 #include "road/EnemyBasePlacer.h"
+#include "ui/CongratScreen.h"
+#include "ui/GUIPopup.h"
 #include "ui/GUIPopupManager.h"
 #include "ui/GUIScreenManager.h"
 #include "ui/GemsCollect.h"
@@ -48,7 +52,54 @@ glm::vec3 EnemyPoint(float up) {
     return enemy->GetGameObject()->GetTransform().Position() + glm::vec3(0.f, up, 0.f);
 }
 
+// The level each end-screen state is shot on: a fixed ordinary level, the first bonus level,
+// the first boss level, the first booster-car level.
+int LevelFor(const std::string& name) {
+    if (name == "claim" || name == "new-car") return 3;
+    if (name == "claim-x3") return 4;
+    if (name == "chest" || name == "gun-slots") return 8;
+    if (name == "booster-shop") return 2;
+    return 0;
+}
+
 }  // namespace
+
+bool UiShowcase::OnTheRightLevel() {
+    const int level = LevelFor(name);
+    if (level == 0 || rebuilt) return true;
+    rebuilt = true;
+    PlayerManager::SetPlayerLevel(level);
+    // The offered car: its bar is full before this level ends.
+    if (name == "new-car")
+        if (UnlocksManager* unlocks = UnlocksManager::Instance()) unlocks->SetNextCarProgress(100.f);
+    // As winning the level before it would have scheduled.
+    if (name == "booster-shop")
+        if (PlayerManager* player = PlayerManager::Instance()) player->SetNextLevelWithBoosters(true);
+    if (LevelManager* levels = LevelManager::Instance()) levels->GenerateNextLevel();
+    return false;
+}
+
+void UiShowcase::AtTheEndScreen() {
+    // The rating prompt would cover the screen being shown.
+    if (GUIPopupManager* popups = GUIPopupManager::Instance()) {
+        if (popups->IsInTransition()) return;
+        if (GUIPopup* popup = popups->CurrentPopup(); popup && popup->GetId() == PopupId::Rate) {
+            popups->CloseCurrentPopup();
+            return;
+        }
+    }
+    const GUIScreenManager* screens = GUIScreenManager::Instance();
+    auto* congrat = screens ? dynamic_cast<CongratScreen*>(screens->GetScreenById(ScreenId::Congrat)) : nullptr;
+    if (!congrat || !congrat->mainRoot || !congrat->mainRoot->ActiveInHierarchy()) return;
+    if (name == "new-car" && congrat->CurrentState() == CongratStates::Claim) {
+        congrat->OnNextBtnClicked();
+        done = true;
+    } else if (name == "gun-slots" && congrat->CurrentState() == CongratStates::BossReward &&
+               congrat->CreatedBossChest()) {
+        congrat->OnBossRewardChestOpen();
+        done = true;
+    }
+}
 
 bool UiShowcase::MenuReady() const {
     const LevelManager* levels = LevelManager::Instance();
@@ -206,10 +257,25 @@ void UiShowcase::Step() {
     LevelManager* levels = LevelManager::Instance();
     const CarManager* cars = CarManager::Instance();
     CarBase* enemy = cars ? cars->CurrentCarEnemy() : nullptr;
+    if (GUIScreenManager::CurrentScreenId == ScreenId::Congrat) {
+        AtTheEndScreen();
+        return;
+    }
     // The fight starts without a player: a run without the bot leaves the failed and the level
     // complete screens up instead of answering them.
-    if (levels && !levels->IsLevelStarted && MenuReady() && frames >= 60) levels->LevelStart();
+    if (levels && !levels->IsLevelStarted && MenuReady() && frames >= 60) {
+        if (OnTheRightLevel()) levels->LevelStart();
+        return;
+    }
     if (name == "complete" || name == "decorshop") PassBase();
+    // The booster car's offer is closed at once, except where it is the picture.
+    if (MainScreen* main = MainScreen::Find(); main && main->BoosterShopOpened()) {
+        if (name == "booster-shop") {
+            done = true;
+            return;
+        }
+        main->OnBoosterShopClose();
+    }
     if (!levels || !levels->IsLevelStarted || !enemy || !enemy->IsCarActive) {
         fightFrames = 0;
         return;
@@ -230,7 +296,7 @@ void UiShowcase::Step() {
         if (fightFrames % 45 != 0) return;
         if (GemsCollect* gems = GemsCollect::Instance()) gems->SpawnWorldCoins(EnemyPoint(1.f), {}, 50.f);
         if (MainScreen* main = MainScreen::Find()) main->DisplayMoneyRoot();
-    } else if (name == "complete" || name == "decorshop") {
+    } else if (name == "complete" || name == "decorshop" || LevelFor(name) > 0) {
         // Every encounter wrecked once it has fought a little, so the finish comes quickly.
         if (fightFrames < 150 || enemy->IsAllCarsDestroyed()) return;
         if (levels->CurrentLevelConfig() && levels->CurrentLevelConfig()->CurrentCarType == CarType::BoostersCar) return;

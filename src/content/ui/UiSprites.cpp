@@ -377,6 +377,19 @@ void SlowMo(SpritePainter& p) {
     OutlinedLine(p, {24, 114}, {104, 114}, 8, Grey);
 }
 
+// A full-screen dimmer with a soft clear disc in the middle (a 9:16 picture stretched over the
+// canvas): rings of rising alpha from the clear centre out to the fully dimmed edge.
+void Spotlight(SpritePainter& p) {
+    const float cx = p.Width() * 0.5f, cy = p.Height() * 0.5f;
+    const float inner = p.Width() * 0.28f, outer = p.Width() * 0.52f;
+    const float edge = std::sqrt(cx * cx + cy * cy) + 2.f;
+    for (float r = inner; r < outer; r += 1.f) {
+        const float t = (r + 0.5f - inner) / (outer - inner);
+        p.Ring(cx, cy, r + 0.5f, 1.f, vec4(1.f, 1.f, 1.f, t * t * (3.f - 2.f * t)));
+    }
+    p.Ring(cx, cy, (outer + edge) * 0.5f, edge - outer, White);
+}
+
 struct Entry {
     std::string_view name;
     int w, h;
@@ -528,6 +541,7 @@ const Entry entries[] = {
      }},
     {"UiBar", 64, 32, {16, 16, 16, 16}, [](SpritePainter& p) { p.FillRoundedRect(0, 0, 64, 32, 16, White); }},
     {"UiCircle", Icon, Icon, {}, [](SpritePainter& p) { p.FillCircle(64, 64, 63, White); }},
+    {"UiSpotlight", 180, 320, {}, Spotlight},
     {"UiRing", Icon, Icon, {}, [](SpritePainter& p) { p.Ring(64, 64, 56, 10, White); }},
     {"UiCursor",
      Icon,

@@ -105,16 +105,19 @@ const std::vector<Option>& Options() {
          [](AppOptions& o, auto&) { return o.quitAfterFirstMenuFrame = true; }},
         {"--ui-showcase", "NAME",
          "for screenshots: settings, rate, pause, banner, damage, coins, failed, ad (the failed screen's video), "
-         "complete (the level complete screen), garage-cars, garage-paint, garage-upgrade, car1 ... car9 (that car "
-         "on the road), decor-before, decor-after (the road car before and after new parts) or decorshop (a stop "
-         "at the decor shop); settings-keys and failed-keys step the menu focus with the arrow keys",
+         "booster-shop, the congratulations screen: complete (the first level's), claim, claim-x3, chest, gun-slots, "
+         "new-car; garage-cars, garage-paint, garage-upgrade, car1 ... car9 (that car on the road), decor-before, "
+         "decor-after (the road car before and after new parts) or decorshop (a stop at the decor shop); "
+         "settings-keys and failed-keys step the menu focus with the arrow keys",
          [](AppOptions& o, const std::string& v) {
-             static const char* const names[] = {"settings", "rate", "pause",  "banner",  "damage",
-                                                 "coins",    "failed", "ad", "complete",
-                                                 "garage-cars", "garage-paint", "garage-upgrade", "car1", "car2",
-                                                 "car3", "car4", "car5", "car6", "car7", "car8", "car9",
-                                                 "decor-before", "decor-after", "decorshop", "settings-keys",
-                                                 "failed-keys"};
+             static const char* const names[] = {"settings",     "rate",         "pause",          "banner",
+                                                 "damage",       "coins",        "failed",         "ad",
+                                                 "complete",     "claim",        "claim-x3",       "chest",
+                                                 "gun-slots",    "new-car",      "booster-shop",   "garage-cars",
+                                                 "garage-paint", "garage-upgrade", "car1",         "car2",
+                                                 "car3",         "car4",         "car5",           "car6",
+                                                 "car7",         "car8",         "car9",           "decor-before",
+                                                 "decor-after",  "decorshop",    "settings-keys",  "failed-keys"};
              for (const char* n : names)
                  if (v == n) return !(o.uiShowcase = v).empty();
              return false;

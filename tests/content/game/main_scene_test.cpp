@@ -107,16 +107,21 @@ TEST_F(AutoplayTest, TheBotWinsTheTutorialLevelWithinAFrameBudget) {
     ASSERT_EQ(sdk.CountEvents("level_summary"), 1);
     EXPECT_NE(sdk.LastEvent("level_summary")->Line.find("\"status\":\"win\""), std::string::npos);
 
-    // The bot presses "CONTINUE": the level advances and the next one is built.
-    for (frames = 0; frames < 60 * 10 && !LevelReady(); ++frames) {
+    // The tutorial ends at the chest: the bot opens it, taps each gun it starts with and
+    // continues; the level advances and the next one is built.
+    for (frames = 0; frames < 60 * 20 && !LevelReady(); ++frames) {
         Frame();
         bot.Step();
     }
     ASSERT_TRUE(LevelReady());
     EXPECT_EQ(PlayerManager::PlayerLevel(), 2);
-    // The congratulations screen paid the won level's reward.
-    EXPECT_EQ(PlayerManager::Instance()->Coins(), coinsBefore + 10);
-    EXPECT_EQ(level.coins, 10);
+    // The chest's path pays no coins: its reward is the guns.
+    EXPECT_EQ(PlayerManager::Instance()->Coins(), coinsBefore);
+    const AutoplayReport::Level after = bot.Report().levels[0];
+    EXPECT_EQ(after.coins, 0);
+    EXPECT_EQ(after.coinsBefore, coinsBefore);
+    EXPECT_EQ(after.coinsAfter, coinsBefore);
+    EXPECT_EQ(after.screens, (std::vector<std::string>{"TutorComplete", "BossRewardTaken"}));
     EXPECT_EQ(LevelManager::Instance()->CurrentLevelConfig()->flow.enemies.front().type,
               CarType::BoostersCar);
 }
@@ -289,7 +294,6 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     won.enemyHits = 7;
     won.gathered = 8;
     won.coins = 12;
-    won.balance = 140;
     won.bossBursts = 13;
     won.mountShots = 14;
     won.gasCans = 15;
@@ -297,6 +301,8 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     won.kills = 17;
     won.bossKills = 18;
     won.enemyHealthLeft = 0.25f;
+    won.coinsBefore = 130;
+    won.coinsAfter = 140;
     won.simSeconds = 31.256;
     won.frames = 1875;
     won.levelSummaryEvents = 9;
@@ -309,6 +315,10 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     won.decorShop = true;
     won.purchases = {"decor W11 for 200"};
     won.spent = 200;
+    won.boostersTaken = {"Health x35"};
+    won.gunsUnlocked = {"Pulse", "Coins"};
+    won.newCar = "Car_2";
+    won.screens = {"BoosterShop", "Claim", "GetNewCar"};
     AutoplayReport::Level lost = won;
     lost.result = "lost";
     lost.afterFail = "continue";
@@ -348,7 +358,8 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
         {"mountShots", 14},
         {"gasCans", 15},
         {"coins", 12},
-        {"balance", 140},
+        {"coinsBefore", 130},
+        {"coinsAfter", 140},
         {"simSeconds", 31.26},
         {"frames", 1875},
         {"events", {{"level_summary", 9}, {"level_failed", 10}, {"stage_failed", 11}}},
@@ -358,7 +369,11 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
         {"car", "Car_2"},
         {"decorShop", true},
         {"purchases", {"decor W11 for 200"}},
-        {"spent", 200}};
+        {"spent", 200},
+        {"boostersTaken", {"Health x35"}},
+        {"gunsUnlocked", {"Pulse", "Coins"}},
+        {"newCar", "Car_2"},
+        {"screens", {"BoosterShop", "Claim", "GetNewCar"}}};
     EXPECT_EQ(j["levels"][0], level) << j["levels"][0].dump();
     EXPECT_EQ(j["levels"][1]["result"], "lost");
     EXPECT_EQ(j["levels"][1]["afterFail"], "continue");
