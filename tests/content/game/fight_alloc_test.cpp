@@ -28,7 +28,9 @@
 #include "platform/sdk/Settings.h"
 #include "road/EnemyBase.h"
 #include "vehicles/CarBase.h"
+#include "vehicles/CarBoosterShop.h"
 #include "vehicles/CarManager.h"
+#include "weapons/GunsManager.h"
 
 #include "CountingNew.h"
 
@@ -53,7 +55,10 @@ struct FightAllocCount {
 
 // A frame is steady once the current enemy has been in the fight for more than a second, the
 // level is still on and the player car still runs: arrivals, wrecks, the finish, the failed
-// screen and level changes build things on purpose.
+// screen and level changes build things on purpose. The booster car is no fight: its shop
+// builds its slots and a gun booster taken there builds the gun. A gun picked in the strip fills
+// its bullet and effect pools in its first shots, so the second after a pick does not count
+// either.
 constexpr double SettleSeconds = 1.0;
 
 FightAllocCount PlayCounted(int levels, uint32_t seed) {
@@ -97,6 +102,8 @@ FightAllocCount PlayCounted(int levels, uint32_t seed) {
         double enemySince = 0.0;
         const EnemyBase* base = nullptr;
         double baseSince = 0.0;
+        bool gunPicked = false;
+        Subscription picks = GunsManager::OnPlayerSelectActiveGun.Subscribe([&](GunType) { gunPicked = true; });
         loop.AfterFrame = [&] {
             bot.Step();
             const long allocs = newCount.exchange(0);
@@ -124,11 +131,13 @@ FightAllocCount PlayCounted(int levels, uint32_t seed) {
             const LevelConfig* level = lm ? lm->CurrentLevelConfig() : nullptr;
             PlayerManager* player = PlayerManager::Instance();
             const bool fighting = lm && lm->IsLevelStarted && level && !level->IsLevelComplete && now &&
-                                  now->IsCarActive && player && player->CurrentData().CurrentHealth > 0.f;
+                                  now->IsCarActive && !dynamic_cast<const CarBoosterShop*>(now) && player &&
+                                  player->CurrentData().CurrentHealth > 0.f;
             // An encounter ends when the level counts its enemy destroyed, even while the wreck
             // stays the current car for a moment.
             const int done = level ? level->destroyedCars : -1;
-            if (!fighting || now != enemy || done != encountersDone) {
+            if (!fighting || now != enemy || done != encountersDone || gunPicked) {
+                gunPicked = false;
                 enemy = fighting ? now : nullptr;
                 encountersDone = done;
                 enemySince = Time::UnscaledTime();
