@@ -61,7 +61,7 @@ const std::vector<Shot>& Shots() {
         {"fight-coins", 330, {"--ui-showcase", "coins"}, "\"CURRENT_PLAYER_LEVEL\": 3"},
         {"failed", 400, {"--ui-showcase", "failed"}},
         {"failed-video", 520, {"--ui-showcase", "ad"}},
-        {"complete", 600, {"--ui-showcase", "complete"}},
+        {"complete", 800, {"--ui-showcase", "complete"}},  // the chest, once the dimming is done
         {"garage-cars", 300, {"--ui-showcase", "garage-cars"}},
         {"garage-paint", 300, {"--ui-showcase", "garage-paint"}},
         {"garage-upgrade", 300, {"--ui-showcase", "garage-upgrade"}},
