@@ -62,13 +62,14 @@ struct Battle {
         bot->Step();
     }
 
-    bool Setup(int level) {
+    // A fresh Main scene at the level, with the bot at the wheel.
+    void BuildAt(int level, const std::string& prefsFolder) {
         Time::Reset();
         Random::InitState(7);
         Log::SetEchoToStderr(false);
         PublisherSdk::Set(&sdk);
         PrefsStore::Instance().Open(std::filesystem::temp_directory_path() /
-                                    ("lf_battle_bench_" + std::to_string(::getpid())));
+                                    (prefsFolder + std::to_string(::getpid())));
         PrefsStore::Instance().DeleteAll();
         PlayerManager::SetPlayerLevel(level);
         scene = std::make_unique<Scene>("Main");
@@ -79,6 +80,10 @@ struct Battle {
         // Minutes of fighting: the bot must not give the level up after its usual two.
         o.levelTimeout = std::numeric_limits<double>::infinity();
         bot = std::make_unique<AutoplayBot>(gestures, o);
+    }
+
+    bool Setup(int level) {
+        BuildAt(level, "lf_battle_bench_");
 
         for (int i = 0; i < 60 * 20 && !enemy; ++i) {
             Frame();
@@ -177,21 +182,7 @@ struct BaseBattle : Battle {
     EnemyBase* base = nullptr;
 
     bool SetupBase(int level) {
-        Time::Reset();
-        Random::InitState(7);
-        Log::SetEchoToStderr(false);
-        PublisherSdk::Set(&sdk);
-        PrefsStore::Instance().Open(std::filesystem::temp_directory_path() /
-                                    ("lf_base_bench_" + std::to_string(::getpid())));
-        PrefsStore::Instance().DeleteAll();
-        PlayerManager::SetPlayerLevel(level);
-        scene = std::make_unique<Scene>("Main");
-        scene->MakeActive();
-        GameContent::BuildMain(*scene);
-        AutoplayBot::Options o;
-        o.levels = 1000;
-        o.levelTimeout = std::numeric_limits<double>::infinity();
-        bot = std::make_unique<AutoplayBot>(gestures, o);
+        BuildAt(level, "lf_base_bench_");
         for (int i = 0; i < 60 * 180 && !base; ++i) {
             Frame();
             // The encounters before the base must not end the run.
