@@ -18,7 +18,7 @@
 #include "crews/ShootGasCanListener.h"
 #include "crews/ShootMoneyBoxListener.h"
 #include "garage/CarConfig.h"
-#include "garage/UnlocksManager.h"
+#include "garage/PlayerCarConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -46,6 +46,7 @@
 #include "vehicles/CarEnemy.h"
 #include "vehicles/CarManager.h"
 #include "vehicles/CursorManager.h"
+#include "vehicles/VehicleView.h"
 #include "vehicles/PlayerInputManager.h"
 #include "weapons/ActiveGunSlot.h"
 #include "weapons/ActiveGuns.h"
@@ -59,6 +60,15 @@ namespace {
 
 // Frames to let a screen or a freshly built level settle before touching it.
 constexpr int SettleFrames = 30;
+
+// The car the road shows, as its dressing says: what is driven, whatever the store holds.
+PlayerCarType RoadCarType() {
+    const CarManager* cars = CarManager::Instance();
+    const CarBase* car = cars ? cars->CurrentCarPlayer() : nullptr;
+    const VehicleView* view = car ? car->MainCarView() : nullptr;
+    const PlayerCarConfig* dressing = view ? view->GetComponent<PlayerCarConfig>() : nullptr;
+    return dressing ? dressing->CurrentType() : PlayerCarType::None;
+}
 // How long the finger stays up for a dodge.
 constexpr double DodgeLiftSeconds = 0.55;
 // After this long on one encounter the bot goes for the crew instead of the parts.
@@ -353,10 +363,11 @@ void AutoplayBot::BeginLevel() {
     liftUntil = 0.0;
     combat.Reset();
     atDecorShop = false;
-    if (const UnlocksManager* unlocks = UnlocksManager::Instance()) {
-        current.car = EnumText(unlocks->CurrentCar());
-        shopper.NoteDriven(unlocks->CurrentCar());
-    }
+    const PlayerCarType driven = RoadCarType();
+    current.car = EnumText(driven);
+    if (driven != PlayerCarType::None) shopper.NoteDriven(driven);
+    if (const UnlocksManager* unlocks = UnlocksManager::Instance(); unlocks && unlocks->CurrentCar() != driven)
+        Log::Warning("autoplay: the road car is " + current.car + ", the chosen car " + EnumText(unlocks->CurrentCar()));
     bases.Reset();
 }
 
