@@ -1,9 +1,11 @@
 #include "ui/DecorOfferSlot.h"
 
+#include "core/PlayerManager.h"
 #include "feedback/AtlasManager.h"
 #include "feedback/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Image.h"
 #include "ui/VideoWait.h"
 
@@ -53,6 +55,34 @@ void DecorOfferSlot::HideButtons() {
     Show(freeTakeButtonRoot, false);
     Show(buttonVideo ? buttonVideo->GetGameObject() : nullptr, false);
     Show(videoTakeButtonRoot, false);
+}
+
+void DecorOfferSlot::Take() {
+    taken = true;
+    HideButtons();
+    Give();
+}
+
+void DecorOfferSlot::PayAndTake(int cost, const char* reason) {
+    Click();
+    PlayerManager* player = PlayerManager::Instance();
+    if (taken || !player || player->Coins() < cost) return;
+    player->AddCoins(-cost, reason);
+    Take();
+}
+
+void DecorOfferSlot::TakeByVideo(const char* placement) {
+    Click();
+    if (taken) return;
+    Ref<DecorOfferSlot> self(this);
+    PublisherSdk::Get().ShowRewardedVideo(placement, [self, placement](bool watched) {
+        DecorOfferSlot* slot = self.Get();
+        if (!slot) return;
+        if (watched)
+            slot->Take();
+        else if (slot->buttonVideo)
+            slot->buttonVideo->CheckPlacement(placement);
+    });
 }
 
 void DecorOfferSlot::ShowPicture(const std::string& partName) {

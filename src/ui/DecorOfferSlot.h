@@ -40,11 +40,19 @@ protected:
     void HideButtons();
     void ShowPicture(const std::string& partName);
     static void Click();
+    // The coin button: with the coins, pays and takes the offer; without, only the click.
+    void PayAndTake(int cost, const char* reason);
+    // The video button: a watched video takes the offer; otherwise the button waits again.
+    void TakeByVideo(const char* placement);
+    // Gives what the offer holds, once it was paid for or watched.
+    virtual void Give() = 0;
 
     bool isVideoDecor = false;
     bool taken = false;
 
 private:
+    void Take();
+
     Subscription coinClick;
     Subscription videoClick;
 };

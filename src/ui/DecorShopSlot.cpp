@@ -2,13 +2,9 @@
 
 #include <string>
 
-#include "core/PlayerManager.h"
 #include "garage/UnlocksManager.h"
-#include "platform/core/GameObject.h"
 #include "platform/render/Mesh.h"
-#include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Label.h"
-#include "ui/VideoWait.h"
 
 namespace lf {
 
@@ -23,33 +19,17 @@ void DecorShopSlot::DisplayRootData(bool display) {
     Display(display, VideoPlacement);
 }
 
-void DecorShopSlot::Take() {
-    taken = true;
-    HideButtons();
+void DecorShopSlot::Give() {
     if (UnlocksManager* unlocks = UnlocksManager::Instance(); unlocks && currentData.mesh)
         unlocks->UnlockNewDecorPart(currentData.type, currentData.mesh->Name());
 }
 
 void DecorShopSlot::OnDecorBuyClick() {
-    Click();
-    PlayerManager* player = PlayerManager::Instance();
-    if (taken || !player || player->Coins() < currentData.cost) return;
-    player->AddCoins(-currentData.cost, "decor");
-    Take();
+    PayAndTake(currentData.cost, "decor");
 }
 
 void DecorShopSlot::OnDecorVideoUnlock() {
-    Click();
-    if (taken) return;
-    Ref<DecorShopSlot> self(this);
-    PublisherSdk::Get().ShowRewardedVideo(VideoPlacement, [self](bool watched) {
-        DecorShopSlot* slot = self.Get();
-        if (!slot) return;
-        if (watched)
-            slot->Take();
-        else if (slot->buttonVideo)
-            slot->buttonVideo->CheckPlacement(VideoPlacement);
-    });
+    TakeByVideo(VideoPlacement);
 }
 
 }  // namespace lf

@@ -20,10 +20,9 @@ public:
 protected:
     void OnCoinClick() override { OnDecorBuyClick(); }
     void OnVideoClick() override { OnDecorVideoUnlock(); }
+    void Give() override;
 
 private:
-    void Take();
-
     AvailableDecor currentData;
 };
 

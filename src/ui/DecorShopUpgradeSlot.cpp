@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "core/PlayerManager.h"
 #include "core/RemoteGameConfig.h"
 #include "garage/UnlocksManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Label.h"
-#include "ui/VideoWait.h"
 
 namespace lf {
 
@@ -27,9 +24,7 @@ void DecorShopUpgradeSlot::DisplayRootData(bool display) {
     Display(display, VideoPlacement);
 }
 
-void DecorShopUpgradeSlot::Take() {
-    taken = true;
-    HideButtons();
+void DecorShopUpgradeSlot::Give() {
     if (upRoot) upRoot->SetActive(false);
     if (UnlocksManager* unlocks = UnlocksManager::Instance()) unlocks->UpgradeDetail(currentData.type, currentData.val);
     if (currentDetailValue)
@@ -37,25 +32,11 @@ void DecorShopUpgradeSlot::Take() {
 }
 
 void DecorShopUpgradeSlot::OnDecorUpgradeBuyClick() {
-    Click();
-    PlayerManager* player = PlayerManager::Instance();
-    if (taken || !player || player->Coins() < currentData.cost) return;
-    player->AddCoins(-currentData.cost, "decor_upgrade");
-    Take();
+    PayAndTake(currentData.cost, "decor_upgrade");
 }
 
 void DecorShopUpgradeSlot::OnDecorVideoUpgradeUnlock() {
-    Click();
-    if (taken) return;
-    Ref<DecorShopUpgradeSlot> self(this);
-    PublisherSdk::Get().ShowRewardedVideo(VideoPlacement, [self](bool watched) {
-        DecorShopUpgradeSlot* slot = self.Get();
-        if (!slot) return;
-        if (watched)
-            slot->Take();
-        else if (slot->buttonVideo)
-            slot->buttonVideo->CheckPlacement(VideoPlacement);
-    });
+    TakeByVideo(VideoPlacement);
 }
 
 }  // namespace lf

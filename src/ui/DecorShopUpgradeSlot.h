@@ -26,10 +26,9 @@ public:
 protected:
     void OnCoinClick() override { OnDecorUpgradeBuyClick(); }
     void OnVideoClick() override { OnDecorVideoUpgradeUnlock(); }
+    void Give() override;
 
 private:
-    void Take();
-
     AvailableUpgradeDecor currentData;
 };
 
