@@ -30,6 +30,7 @@ void FakeDropEnemyBaseGasCan::DropPart(glm::vec3 /*carCenter*/, bool /*onFinish*
 }
 
 void FakeDropEnemyBaseGasCan::DropPartBlowBase(glm::vec3 center) {
+    if (!blowed) chained = true;
     DropPart(center, false);
 }
 
@@ -72,7 +73,9 @@ void FakeDropEnemyBaseGasCan::Blast(glm::vec3 center) {
         if (std::find(handled.begin(), handled.end(), driver) != handled.end()) continue;
         driver->OnDriverBaseBlowed();
         handled.push_back(driver);
-        if (driver->IsDead()) driver->DropDriverBlow(center, ThrowForce);
+        if (!driver->IsDead()) continue;
+        ++blastKills;
+        driver->DropDriverBlow(center, ThrowForce);
     }
 }
 

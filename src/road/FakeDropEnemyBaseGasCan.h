@@ -27,6 +27,10 @@ public:
 
     bool Blowed() const { return blowed; }
     bool IsBlowing() const { return blowTimer >= 0.f; }
+    // Set off by another can's blast rather than by a shot.
+    bool Chained() const { return chained; }
+    // Characters its blast killed.
+    int BlastKills() const { return blastKills; }
 
 protected:
     void Start() override;
@@ -40,6 +44,8 @@ private:
     std::vector<CarDriverBase*> handled;
     float blowTimer = -1.f;
     bool blowed = false;
+    bool chained = false;
+    int blastKills = 0;
 };
 
 }  // namespace lf

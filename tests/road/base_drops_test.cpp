@@ -169,6 +169,12 @@ TEST_F(BaseDropsTest, GasCansSetEachOtherOffAndWreckWhatIsNear) {
     EXPECT_TRUE(wall->Droped());
     EXPECT_LE(wallHp->CurrentHp, 0.f);
     EXPECT_EQ(base->checks, 2);
+    // The shot can started the chain; the second was set off by it. The gunner died in the
+    // first blast, the boss in the second.
+    EXPECT_FALSE(first->Chained());
+    EXPECT_TRUE(second->Chained());
+    EXPECT_EQ(first->BlastKills(), 1);
+    EXPECT_EQ(second->BlastKills(), 1);
 }
 
 TEST_F(BaseDropsTest, ABaseCashBoxPaysOnceWhetherShotOrBlown) {

@@ -72,6 +72,7 @@ std::string AutoplayReport::ToJson() const {
             const Level::Bases& b = l.bases;
             j["bases"] = {{"met", b.met},         {"crew", b.crew},           {"kills", b.kills},
                           {"hits", b.hits},       {"partsDown", b.partsDown}, {"gasCans", b.gasCans},
+                          {"chained", b.chained},     {"blastKills", b.blastKills},
                           {"cashBoxes", b.cashBoxes}, {"cleared", b.cleared}, {"passed", b.passed},
                           {"healthIn", Round(b.healthIn, 3)}, {"healthOut", Round(b.healthOut, 3)}};
         }

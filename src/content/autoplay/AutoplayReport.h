@@ -50,7 +50,8 @@ struct AutoplayReport {
         std::vector<std::string> purchases;
         int spent = 0;
         // Enemy bases fought: the crew each spawned and how many died, the player's hits that
-        // counted, pieces shot down, gas cans gone off, cash boxes burst, and how each ended
+        // counted, pieces shot down, gas cans gone off (and of those, set off by another can's
+        // blast), the crew their blasts killed, cash boxes burst, and how each ended
         // (crew killed, or driven through with crew alive); the player's health fraction when the
         // last base was met and when it ended or the level did. Written only when a base was met.
         struct Bases {
@@ -60,6 +61,8 @@ struct AutoplayReport {
             int hits = 0;
             int partsDown = 0;
             int gasCans = 0;
+            int chained = 0;
+            int blastKills = 0;
             int cashBoxes = 0;
             int cleared = 0;
             int passed = 0;

@@ -28,6 +28,8 @@ BaseTally::Seen BaseTally::Count(const EnemyBase& b) {
     for (const BaseParts& p : b._currentParts) {
         if (auto* can = dynamic_cast<const FakeDropEnemyBaseGasCan*>(p.drop)) {
             s.gasCans += can->Blowed();
+            s.chained += can->Chained();
+            s.blastKills += can->BlastKills();
             continue;
         }
         if (!p.drop || !p.drop->Droped()) continue;
@@ -60,6 +62,8 @@ void BaseTally::Watch(EnemyBase* now, bool fighting, float health) {
     totals.hits += s.hits - last.hits;
     totals.partsDown += s.partsDown - last.partsDown;
     totals.gasCans += s.gasCans - last.gasCans;
+    totals.chained += s.chained - last.chained;
+    totals.blastKills += s.blastKills - last.blastKills;
     totals.cashBoxes += s.cashBoxes - last.cashBoxes;
     totals.healthOut = health;
     last = s;

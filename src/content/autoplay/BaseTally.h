@@ -23,6 +23,8 @@ private:
         int hits = 0;
         int partsDown = 0;
         int gasCans = 0;
+        int chained = 0;
+        int blastKills = 0;
         int cashBoxes = 0;
     };
     static Seen Count(const EnemyBase& base);

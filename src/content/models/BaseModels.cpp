@@ -387,10 +387,14 @@ void Outpost(BaseKit& k) {
     const vec3 deck = k.Tower(vec3(-4.2f, 0.f, -6.f), 3.2f, &rail);
     k.Slot(AnimationType::Provoker, true, deck + vec3(0.2f, 0.f, 0.3f), rail, -1);
     // A rifleman on a step behind the wall: the wall piece in front of him must go first.
-    k.Step(vec3(-2.5f, 0.f, -2.5f));
-    k.Slot(AnimationType::Gunner, false, vec3(-2.5f, 0.6f, -2.5f), BaseKit::PieceAt(wall, -2.5f), -1);
+    k.Step(vec3(-2.5f, 0.f, -0.6f));
+    k.Slot(AnimationType::Gunner, false, vec3(-2.5f, 0.6f, -0.6f), BaseKit::PieceAt(wall, -0.6f), -1);
     k.Crates(vec3(-0.4f, 0.f, -6.2f), 3, 0.f);
     k.Barrels(vec3(-0.5f, 0.f, 6.5f), 3);
+    // Two cans stacked at the foot of the wall, close enough to set each other off: one by the
+    // rifleman, one by the nest's gunner.
+    k.Gas(vec3(-0.9f, 0.f, -0.4f), true);
+    k.Gas(vec3(-1.f, 0.f, 1.4f), true);
     k.Gas(vec3(-0.6f, 0.f, -4.2f), false);
     k.Money(vec3(-0.4f, 1.8f, -5.75f), true);
     k.Shack(vec3(-7.5f, 0.f, 1.5f), 0.f);
@@ -410,8 +414,9 @@ void Camp(BaseKit& k) {
     k.Crates(vec3(-2.4f, 0.f, -2.5f), 2, 12.f);
     k.Barrels(vec3(-2.2f, 0.f, 8.5f), 2);
     k.Barrels(vec3(-3.2f, 0.f, -8.5f), 3);
-    k.Gas(vec3(-0.5f, 0.f, -3.9f), false);
-    k.Gas(vec3(-2.2f, 0.f, 7.2f), false);
+    // Each by a nest's gunner.
+    k.Gas(vec3(-0.9f, 0.f, -4.4f), false);
+    k.Gas(vec3(-1.6f, 0.f, 7.f), false);
     k.Money(vec3(-2.4f, 0.9f, -2.5f), false);
     k.Money(vec3(-4.f, 0.f, 3.5f), false);
     k.Shack(vec3(-8.f, 0.f, -5.f), 10.f);
@@ -433,7 +438,9 @@ void Fort(BaseKit& k) {
     k.Keep(vec3(-6.5f, 0.f, 0.f));
     k.Crates(vec3(-0.3f, 0.f, 5.f), 3, -6.f);
     k.Barrels(vec3(-0.4f, 0.f, -5.5f), 3);
-    k.Gas(vec3(-0.5f, 0.f, -3.6f), true);
+    // A pair beside the gate's nest: the one by the gunner sets off the one by the wall.
+    k.Gas(vec3(-1.f, 0.f, -1.5f), true);
+    k.Gas(vec3(-0.6f, 0.f, -2.9f), true);
     k.Gas(vec3(-0.5f, 0.f, 3.4f), false);
     k.Money(vec3(-0.3f, 1.8f, 5.45f), true);
     k.Money(vec3(-5.f, 0.f, -3.f), false);

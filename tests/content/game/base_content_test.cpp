@@ -4,9 +4,12 @@
 #include <string>
 
 #include "SceneFixture.h"
+#include "content/crews/CrewTemplates.h"
 #include "content/game/BaseContent.h"
 #include "content/game/RoadContent.h"
 #include "content/models/BaseModels.h"
+#include "core/GameFixture.h"
+#include "crews/CarDriverBase.h"
 #include "crews/CharacterSocketBaseGun.h"
 #include "crews/ShootCarPartListener.h"
 #include "crews/ShootGasCanListener.h"
@@ -139,6 +142,74 @@ TEST_F(BaseContentTest, TheFlowsTemplatesFollowTheCurrentLocation) {
             EXPECT_NE(wall->GetMesh()->Name().find(want), std::string::npos) << wall->GetMesh()->Name();
             GameObject::DestroyImmediate(base->GetGameObject()->GetTransform().Parent()->GetGameObject());
         }
+    }
+}
+
+// The layouts with the game's own characters in their slots: a shot can sets off the can next to
+// it and their blasts reach the crew, on some layout of every family.
+class BaseBlastTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        PhysicsWorld::Install(*scene);
+        Cars()->_botDrivers = CrewDriverLinks();
+        CarHealth b;
+        b.type = CarType::EnemyBase;
+        b.charHealth = 20.f;
+        b.carPartHP = 24.f;
+        cars->carsHealth.push_back(b);
+        PlayerManager::SetPlayerLevel(3);  // forced drops show from the second level on
+    }
+    struct Blast {
+        int cans = 0;     // gone off
+        int chained = 0;  // of those, set off by another's blast
+        int kills = 0;    // crew the blasts killed
+    };
+    // Builds the layout, sets off its can-th shown can as a shot would, and waits for the chain.
+    Blast SetOff(LocationType family, int variant, size_t can) {
+        GameObject* placer = scene->CreateObject("Placer");
+        placer->GetTransform().SetPosition(
+            {RoadContent::BaseFrontX - EnemyBasePlacer::BaseLocalPosition.x, 0.f, 0.f});
+        EnemyBase* base = BaseContent::BaseLink(family, variant).Instantiate(placer);
+        base->GetTransform().SetLocalPosition(EnemyBasePlacer::BaseLocalPosition);
+        base->OnBaseCreated(cars->GetCarConfig(CarType::EnemyBase));
+        cars->SetBase(base);
+        Step();
+        std::vector<FakeDropEnemyBaseGasCan*> cans;
+        for (const SupDropConfig& s : base->_supDropConfigs)
+            if (auto* c = dynamic_cast<FakeDropEnemyBaseGasCan*>(s.drop); c && c->GetGameObject()->ActiveSelf())
+                cans.push_back(c);
+        Blast out;
+        if (can < cans.size()) {
+            cans[can]->DropPart(glm::vec3(0.f), false);
+            StepFor(1.f);
+            for (const FakeDropEnemyBaseGasCan* c : cans) {
+                out.cans += c->Blowed();
+                out.chained += c->Chained();
+                out.kills += c->BlastKills();
+            }
+            int dead = 0;
+            for (const CarDriverBase* c : base->GeneratedChars()) dead += c->IsDead();
+            EXPECT_EQ(out.kills, dead);  // nobody else hurt them
+        }
+        cars->SetBase(nullptr);
+        GameObject::DestroyImmediate(placer);
+        return out;
+    }
+};
+
+TEST_F(BaseBlastTest, EveryFamilyHasALayoutWhereACanChainReachesTheCrew) {
+    for (LocationType family : BaseFamilies()) {
+        int chainsIntoCrew = 0;
+        for (int v = 0; v < BaseTemplateCount(family); ++v) {
+            SCOPED_TRACE(std::string(BaseTemplateName(family, v)));
+            for (size_t can = 0; can < 4; ++can) {
+                const Blast b = SetOff(family, v, can);
+                EXPECT_EQ(b.cans, b.cans > 0 ? b.chained + 1 : 0);  // one shot, the rest chained
+                chainsIntoCrew += b.chained > 0 && b.kills > 0;
+            }
+        }
+        EXPECT_GT(chainsIntoCrew, 0) << BaseTemplateName(family, 0);
     }
 }
 
