@@ -5,6 +5,11 @@ in total, on the first attempt and in the end (after continues and restarts).
 
     scripts/campaign-table.py                       # levels 1-40, seeds 1-5, the bot's defaults
     scripts/campaign-table.py --seeds 1-3 --last-level 24 --bot-skill novice --keep out
+    scripts/campaign-table.py --no-videos           # a player who never watches a video
+
+The bot always finds a video ready (autoplay completes them at once), so it continues a lost level
+once and takes the tripled and video rewards. --no-videos plays against a copy of the assets whose
+settings mark every rewarded placement unavailable: lost levels are restarted, rewards taken plain.
 
 A level counts once per seed. "first" is its first attempt; "in the end" is whether any attempt
 won it. A level is an enemy-base level when its first attempt met a base. Losses are listed by
@@ -14,6 +19,8 @@ import argparse
 import collections
 import json
 import os
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -25,6 +32,27 @@ KINDS = ("ordinary", "base", "bonus", "boss")
 def parse_range(text):
     a, _, b = text.partition("-")
     return list(range(int(a), int(b or a) + 1))
+
+
+def assets_without_videos(here, work):
+    """A copy of the assets in which no rewarded video is ever available; its folder."""
+    source = os.environ.get("LF_ASSETS") or os.path.join(here, "..", "assets")
+    target = os.path.join(work, "assets")
+    shutil.rmtree(target, ignore_errors=True)
+    shutil.copytree(source, target)
+    placements = set()
+    for folder, _, files in os.walk(os.path.join(here, "..", "src")):
+        for name in files:
+            if name.endswith((".h", ".cpp")):
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    placements.update(re.findall(r'"(ad_rewarded_\w+)"', f.read()))
+    settings_file = os.path.join(target, "settings.json")
+    with open(settings_file) as f:
+        settings = json.load(f)
+    settings["unavailablePlacements"] = sorted(placements)
+    with open(settings_file, "w") as f:
+        json.dump(settings, f, indent=4)
+    return target
 
 
 def run_seed(exe, seed, plays, skill, work):
@@ -64,6 +92,7 @@ def tally(report, last_level):
     run got past the last level."""
     first, won = {}, set()
     losses, bands, health = collections.Counter(), collections.Counter(), collections.Counter()
+    plays = collections.Counter()  # (kind, result) of every play, retries included
     start = 1.0  # health the next play starts with: a lost level starts over at full health
     for lv in report["levels"]:
         n = lv["level"]
@@ -75,6 +104,7 @@ def tally(report, last_level):
                 losses[f"{kind_of(lv)}: {killer(lv)}"] += 1
                 bands[(n - 1) // 10] += 1
                 health["started below 0.5" if start < 0.5 else "started at 0.5 or more"] += 1
+        plays[(kind_of(first[n]), lv["result"])] += 1
         if lv["result"] == "won":
             won.add(n)
         start = lv["healthLeft"] if lv["result"] == "won" else 1.0
@@ -87,7 +117,7 @@ def tally(report, last_level):
     # The run got past the last level, or won it as its last play.
     reached = max((lv["level"] for lv in report["levels"]), default=0)
     finished = reached > last_level or last_level in won
-    return table, (losses, bands, health), finished
+    return table, (losses, bands, health, plays), finished
 
 
 def pct(a, b):
@@ -111,6 +141,7 @@ def main():
     p.add_argument("--last-level", type=int, default=40)
     p.add_argument("--plays", type=int, default=0, help="levels played per seed (default: enough to pass the last)")
     p.add_argument("--bot-skill", default="", choices=["", "novice", "average", "expert"])
+    p.add_argument("--no-videos", action="store_true", help="no rewarded video is ever available")
     p.add_argument("--jobs", type=int, default=5)
     p.add_argument("--keep", default="", help="keep the reports and logs in this folder")
     p.add_argument("--json", default="", help="also write the table as JSON")
@@ -122,6 +153,8 @@ def main():
     work = a.keep or tempfile.mkdtemp(prefix="campaign-")
     os.makedirs(work, exist_ok=True)
     try:
+        if a.no_videos:
+            os.environ["LF_ASSETS"] = assets_without_videos(here, work)
         with ThreadPoolExecutor(jobs) as pool:
             reports = list(pool.map(lambda s: run_seed(a.exe, s, plays, a.bot_skill, work), seeds))
     finally:
@@ -129,11 +162,12 @@ def main():
             subprocess.run(["rm", "-rf", work])
 
     total = {k: [0, 0, 0] for k in KINDS}
-    all_losses = [collections.Counter() for _ in range(3)]
-    out = {"seeds": {}, "skill": a.bot_skill or "default", "lastLevel": a.last_level}
-    print(f"levels 1-{a.last_level}, bot skill {a.bot_skill or 'default'}; each cell: first attempt, in the end (levels)")
-    print("  seed | ordinary (with bases)     | boss                      | enemy base                | "
-          "ordinary without base     | bonus")
+    all_losses = [collections.Counter() for _ in range(4)]
+    out = {"seeds": {}, "skill": a.bot_skill or "default", "lastLevel": a.last_level, "videos": not a.no_videos}
+    print(f"levels 1-{a.last_level}, bot skill {a.bot_skill or 'default'}, "
+          f"{'no videos' if a.no_videos else 'videos ready'}; each cell: first attempt, in the end (levels)")
+    print("  seed | " + " | ".join(f"{h:21}" for h in ("ordinary (with bases)", "boss", "enemy base",
+                                                       "ordinary without base", "bonus")))
     sys.stdout.flush()
     for seed, report in zip(seeds, reports):
         table, losses, finished = tally(report, a.last_level)
@@ -147,7 +181,15 @@ def main():
         print(row_text(str(seed), table))
     print(row_text("all", total))
     out["total"] = total
-    what, bands, health = all_losses
+    what, bands, health, every = all_losses
+
+    def played(kinds):
+        n = sum(c for (k, _), c in every.items() if k in kinds)
+        w = sum(c for (k, r), c in every.items() if k in kinds and r == "won")
+        return f"{w} of {n} won ({pct(w, n).strip()})"
+    print(f"every play, retries included: ordinary {played(('ordinary', 'base'))}, boss {played(('boss',))}, "
+          f"enemy base {played(('base',))}, bonus {played(('bonus',))}; "
+          f"{sum(c for (_, r), c in every.items() if r == 'timeout')} timed out")
     print("first attempts lost, by level band:",
           ", ".join(f"{10 * b + 1}-{10 * b + 10}: {c}" for b, c in sorted(bands.items())))
     print("  by the health they started with:", ", ".join(f"{k}: {c}" for k, c in sorted(health.items())))
