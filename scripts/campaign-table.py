@@ -59,8 +59,11 @@ def run_seed(exe, seed, plays, skill, work):
     folder = os.path.join(work, f"seed{seed}")
     os.makedirs(folder, exist_ok=True)
     report = os.path.join(folder, "report.json")
+    # A fresh install every time: progress left in a kept folder would start the run further on.
+    data = os.path.join(folder, "data")
+    shutil.rmtree(data, ignore_errors=True)
     cmd = [exe, "--headless", "--autoplay", "--levels", str(plays), "--seed", str(seed),
-           "--report", report, "--data-dir", os.path.join(folder, "data")]
+           "--report", report, "--data-dir", data]
     if skill:
         cmd += ["--bot-skill", skill]
     with open(os.path.join(folder, "log.txt"), "w") as log:
