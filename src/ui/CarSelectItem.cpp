@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "feedback/AtlasManager.h"
 #include "garage/PlayerCarConfig.h"
 #include "garage/UnlocksManager.h"
 #include "platform/core/GameObject.h"
@@ -20,6 +21,10 @@ void CarSelectItem::OnEnable() {
 
 void CarSelectItem::OnDisable() {
     click.Reset();
+}
+
+std::string CarSelectItem::IconName(PlayerCarType type) {
+    return "UiCar_" + EnumText(type);
 }
 
 void CarSelectItem::SetDefaults(const CarConfig& cfg) {
@@ -43,6 +48,9 @@ void CarSelectItem::SetDefaults(const CarConfig& cfg) {
                 if (cars[i].type == cfg.type) number = static_cast<int>(i) + 1;
         }
         carName->SetText("CAR " + std::to_string(number));
+    }
+    if (const AtlasManager* atlas = AtlasManager::Instance(); atlas && carIcon) {
+        if (const Sprite* own = atlas->GetUISprite(IconName(cfg.type))) carIcon->SetSprite(own);
     }
     Tint();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -22,7 +23,8 @@ public:
     Image* selectorUp = nullptr;
     // Where the item's own dressed model goes; without it the item shows only its picture.
     Transform* carRoot = nullptr;
-    // The item's picture, tinted with the car's paint, and its name.
+    // The item's picture (the car's own when the UI atlas has one), tinted with its paint, and
+    // its name.
     Image* carIcon = nullptr;
     Label* carName = nullptr;
     Button* button = nullptr;
@@ -33,6 +35,9 @@ public:
     glm::vec4 notSelectUp{1.f, 0.76862746f, 0.f, 1.f};
     glm::vec4 selectBack{0.654902f, 0.25882354f, 1.f, 1.f};
     glm::vec4 selectUp{0.74509805f, 0.56078434f, 1.f, 1.f};
+
+    // The UI sprite that pictures a car: "UiCar_" followed by its name.
+    static std::string IconName(PlayerCarType type);
 
     const CarConfig& CurrentConfig() const { return currentConfig; }
     PlayerCarConfig* CreatedCar() const { return createdCar; }

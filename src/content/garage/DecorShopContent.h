@@ -14,10 +14,11 @@ class RoadSegment;
 // volume across the road, and the road segment whose placer builds it.
 class DecorShopContent {
 public:
-    // Where the placer stands on its segment: beside the road on the far side, so that the shop
-    // (5 along the placer's x) fronts the road's edge, its stop volume spans the road, and the
-    // battle camera shows its front above the car rather than its roof over the car.
-    static constexpr float PlacerX = -15.6f;
+    // Where the placer stands on its segment: on the far side, so that the shop (5 along the
+    // placer's x) fronts the middle of the far lanes, as a base does, and its stop volume spans
+    // the near ones. The battle camera then shows the shop and its keepers above the car and the
+    // panel; beyond the shoulder only the awning was in view.
+    static constexpr float PlacerX = -9.5f;
     // The stop volume moves this far along the road (against the driving direction: toward the
     // coming car), so that the car comes to rest in front of the shop after braking.
     static constexpr float BrakingRoom = -6.f;

@@ -53,6 +53,8 @@ const ShopLook& LookOf(RoadTheme t) {
 }
 
 constexpr float Depth = 6.f, Width = 9.f, Height = 3.6f;
+// How far in front of the open bay the keepers stand.
+constexpr float KeepersX = 0.9f;
 
 std::shared_ptr<Mesh> Building(const ShopLook& look) {
     return ModelKit::Cached(std::string("DecorShop_") + look.Name, [&look] {
@@ -165,14 +167,15 @@ DecorShopModel BuildDecorShopModel(RoadTheme theme, GameObject* root) {
     m.Sign = ModelKit::MeshObject(root, "DecorShopSign", SignMesh(look), mats,
                                   vec3(-1.0f, Height + (look.PitchedRoof ? 2.2f : 1.5f), 0.f));
     Displays(root, look);
-    // The keeper behind the counter, the shopper by the parts.
+    // The keeper and the shopper wait out front, where the battle camera sees them past the
+    // awning; inside they would stand under the roof.
     m.Keepers.push_back(
         {AnimationType::Shopkeeper,
-         &ModelKit::Anchor(root, "Slot_Shopkeeper", vec3(-2.9f, 0.06f, -2.6f), vec3(0.f, 90.f, 0.f))
+         &ModelKit::Anchor(root, "Slot_Shopkeeper", vec3(KeepersX, 0.06f, -2.4f), vec3(0.f, 90.f, 0.f))
               ->GetTransform()});
     m.Keepers.push_back(
         {AnimationType::DecorShopper,
-         &ModelKit::Anchor(root, "Slot_DecorShopper", vec3(-1.2f, 0.06f, 2.2f), vec3(0.f, 110.f, 0.f))
+         &ModelKit::Anchor(root, "Slot_DecorShopper", vec3(KeepersX + 0.3f, 0.06f, 2.2f), vec3(0.f, 110.f, 0.f))
               ->GetTransform()});
     m.StopCenter = vec3(13.f, 2.f, 0.f);
     m.StopSize = vec3(26.f, 4.f, 6.f);

@@ -4,7 +4,9 @@
 #include <initializer_list>
 #include <utility>
 
+#include "content/ui/CarIconSprites.h"
 #include "content/ui/GunIconSprites.h"
+#include "ui/CarSelectItem.h"
 
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/SpriteAtlasBuilder.h"
@@ -556,11 +558,23 @@ const Entry entries[] = {
          }
      }},
 };
+// The garage's car pictures, named as the car items look them up.
+const std::vector<std::string>& CarIconNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (PlayerCarType car : CarIconSprites::Cars) n.push_back(CarSelectItem::IconName(car));
+        return n;
+    }();
+    return names;
+}
 }  // namespace
 
 std::unique_ptr<SpriteAtlas> UiSprites::BuildAtlas() {
     SpriteAtlasBuilder builder(1024);
     for (const Entry& e : entries) e.paint(builder.Add(std::string(e.name), e.w, e.h, e.border));
+    for (size_t i = 0; i < CarIconNames().size(); ++i)
+        CarIconSprites::Paint(builder.Add(CarIconNames()[i], CarIconSprites::Size, CarIconSprites::Size, {}),
+                              CarIconSprites::Cars[i]);
     return builder.Build();
 }
 
@@ -568,6 +582,7 @@ const std::vector<std::string_view>& UiSprites::Names() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> n;
         for (const Entry& e : entries) n.push_back(e.name);
+        for (const std::string& car : CarIconNames()) n.push_back(car);
         return n;
     }();
     return names;

@@ -9,6 +9,7 @@
 #include "core/LevelManager.h"
 #include "crews/CarViewBase.h"
 #include "core/PlayerManager.h"
+#include "feedback/AtlasManager.h"
 #include "garage/PlayerCarConfig.h"
 #include "garage/UnlocksManager.h"
 #include "platform/app/AppServices.h"
@@ -18,6 +19,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/ui/RectTransform.h"
@@ -235,9 +237,18 @@ TEST_F(GarageTest, TheRoadCarIsRebuiltOnlyWhenAnotherCarWasChosen) {
         GaragePopup* garage = OpenGarage();
         ASSERT_NE(garage, nullptr);
         auto* cars = Page<ShopTabCars>(garage, ShopTabType::Cars);
-        // Locked cars are not listed.
+        // Locked cars are not listed; each listed one shows its own picture in its own paint.
         int listed = 0;
-        for (const CarSelectItem* item : cars->_allItems) listed += item->GetGameObject()->ActiveSelf();
+        for (const CarSelectItem* item : cars->_allItems) {
+            if (!item->GetGameObject()->ActiveSelf()) continue;
+            ++listed;
+            const PlayerCarType type = item->CurrentConfig().type;
+            const Sprite* own = AtlasManager::Instance()->GetUISprite(CarSelectItem::IconName(type));
+            ASSERT_NE(own, nullptr);
+            EXPECT_EQ(item->carIcon->SpriteRef, own);
+            EXPECT_EQ(item->carIcon->Color,
+                      Unlocks().CarColors()[static_cast<size_t>(Unlocks().GetColorIndexForCar(type))].uiColor);
+        }
         EXPECT_EQ(listed, 2);
         for (PlayerCarType pick : c.picks) {
             CarSelectItem* item = nullptr;

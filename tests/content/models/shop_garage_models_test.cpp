@@ -29,8 +29,10 @@ TEST_F(DecorShopModelsTest, EveryLocationsShopHasItsKeepersAndItsStop) {
         for (const ShopKeeperSlotModel& k : m.Keepers) {
             ASSERT_NE(k.Slot, nullptr);
             EXPECT_TRUE(k.Slot->IsChildOf(&root->GetTransform()));
-            // Inside the shop, behind its open front, on its floor.
-            EXPECT_LT(k.Slot->LocalPosition().x, 0.f);
+            // Out in front of the open bay, within the shop's width, on the ground.
+            EXPECT_GT(k.Slot->LocalPosition().x, 0.f);
+            EXPECT_LT(k.Slot->LocalPosition().x, 2.f);
+            EXPECT_LT(std::abs(k.Slot->LocalPosition().z), 4.5f);
             EXPECT_NEAR(k.Slot->LocalPosition().y, 0.06f, 0.05f);
             kinds.insert(k.Kind);
         }
