@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/ui/IconOutline.h"
 #include "platform/ui/SpritePainter.h"
 
 namespace lf {
@@ -11,35 +12,22 @@ namespace {
 using glm::vec2;
 using glm::vec4;
 
-const vec4 Ink{0.09f, 0.08f, 0.11f, 1.f};
+using IconOutline::Ink;
 const vec4 Body{1.f};  // tinted by the item with the car's paint
 const vec4 Glass{0.24f, 0.28f, 0.36f, 1.f};
 const vec4 Hub{0.78f, 0.8f, 0.84f, 1.f};
 const vec4 Metal{0.55f, 0.58f, 0.64f, 1.f};
 
-// A polygon over its dark rim, pushed out from its centre.
-void Shape(SpritePainter& p, std::vector<vec2> pts, vec4 color, float rim = 5.f) {
-    vec2 c{0.f};
-    for (vec2 q : pts) c += q;
-    c /= static_cast<float>(pts.size());
-    std::vector<vec2> grown = pts;
-    for (vec2& q : grown) {
-        const vec2 d = q - c;
-        const float len = glm::length(d);
-        if (len > 0.f) q += d / len * rim;
-    }
-    p.FillPolygon(grown, Ink);
-    p.FillPolygon(pts, color);
+void Shape(SpritePainter& p, const std::vector<vec2>& pts, vec4 color) {
+    IconOutline::Outlined(p, pts, color, 5.f);
 }
 
 void Box(SpritePainter& p, float x, float y, float w, float h, float r, vec4 color) {
-    p.FillRoundedRect(x - 5.f, y - 5.f, w + 10.f, h + 10.f, r + 5.f, Ink);
-    p.FillRoundedRect(x, y, w, h, r, color);
+    IconOutline::OutlinedBox(p, x, y, w, h, r, color, 5.f);
 }
 
 void Tube(SpritePainter& p, vec2 a, vec2 b, float w, vec4 color) {
-    p.Line(a, b, w + 8.f, Ink);
-    p.Line(a, b, w, color);
+    IconOutline::OutlinedLine(p, a, b, w, color, 4.f);
 }
 
 void Wheel(SpritePainter& p, float cx, float cy, float r) {

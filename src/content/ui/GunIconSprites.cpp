@@ -1,5 +1,6 @@
 #include "content/ui/GunIconSprites.h"
 
+#include "content/ui/IconOutline.h"
 #include "platform/ui/SpritePainter.h"
 
 namespace lf {
@@ -16,8 +17,7 @@ const vec4 Light{0.85f, 0.87f, 0.9f, 1.f};
 
 // A box with the dark rim every icon carries.
 void Block(SpritePainter& p, float x, float y, float w, float h, float r, vec4 c) {
-    p.FillRoundedRect(x - 3.f, y - 3.f, w + 6.f, h + 6.f, r + 3.f, Ink);
-    p.FillRoundedRect(x, y, w, h, r, c);
+    IconOutline::OutlinedBox(p, x, y, w, h, r, c, 3.f);
 }
 
 void Disc(SpritePainter& p, float cx, float cy, float r, vec4 c) {

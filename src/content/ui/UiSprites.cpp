@@ -6,6 +6,7 @@
 
 #include "content/ui/CarIconSprites.h"
 #include "content/ui/GunIconSprites.h"
+#include "content/ui/IconOutline.h"
 #include "ui/CarSelectItem.h"
 
 #include "platform/ui/SpriteAtlas.h"
@@ -27,26 +28,8 @@ const vec4 Grey{0.62f, 0.65f, 0.7f, 1.f};
 const vec4 Green{0.3f, 0.8f, 0.3f, 1.f};
 constexpr int Icon = 128;
 
-std::vector<vec2> Grow(std::vector<vec2> pts, float by) {
-    vec2 c{0.f};
-    for (vec2 p : pts) c += p;
-    c /= static_cast<float>(pts.size());
-    for (vec2& p : pts) {
-        vec2 d = p - c;
-        float len = glm::length(d);
-        if (len > 0.f) p += d / len * by;
-    }
-    return pts;
-}
-// A polygon with the dark outline under it.
-void Outlined(SpritePainter& p, const std::vector<vec2>& pts, vec4 color, float outline = 6.f) {
-    p.FillPolygon(Grow(pts, outline), Ink);
-    p.FillPolygon(pts, color);
-}
-void OutlinedLine(SpritePainter& p, vec2 a, vec2 b, float w, vec4 color) {
-    p.Line(a, b, w + 10.f, Ink);
-    p.Line(a, b, w, color);
-}
+using IconOutline::Outlined;
+using IconOutline::OutlinedLine;
 
 void Coin(SpritePainter& p) {
     p.FillCircle(64, 64, 58, Ink);
