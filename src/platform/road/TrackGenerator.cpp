@@ -82,6 +82,7 @@ void TrackGenerator::StartFromLevel(int index, float start) {
         return;
     }
     levelIndex = index;
+    ReleaseOtherLevels();
     sequenceIndex = Levels[index].sequences.empty() ? -1 : 0;
     nextInSequence = 0;
     returnSequence = -1;
@@ -178,10 +179,26 @@ void TrackGenerator::RetireRemoved() {
     for (Ref<RoadSegment>& ref : retiring) {
         RoadSegment* s = ref.Get();
         if (!s || s->GetGameObject()->IsDestroyPending()) continue;
+        if (s->levelIndex != levelIndex) {
+            GameObject::Destroy(s->GetGameObject());
+            continue;
+        }
         s->GetGameObject()->SetActive(false);
         pool.push_back(ref);
     }
     retiring.clear();
+}
+
+void TrackGenerator::ReleaseOtherLevels() {
+    // Only the current level's templates come round again; a pool that kept every level ever
+    // driven would grow with each new location for the rest of the run.
+    std::erase_if(pool, [this](const Ref<RoadSegment>& ref) {
+        RoadSegment* s = ref.Get();
+        if (!s) return true;
+        if (s->levelIndex == levelIndex) return false;
+        GameObject::Destroy(s->GetGameObject());
+        return true;
+    });
 }
 
 RoadSegment* TrackGenerator::TakePooled(int level, int sequence, int indexInSequence) {

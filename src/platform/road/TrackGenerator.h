@@ -20,7 +20,8 @@ class SegmentContent;
 //
 // Segments left behind are not destroyed: they go inactive (at the next frame's update, where
 // a destroyed one would have gone at the end of this frame) and wait for their template to come
-// round again, so driving builds nothing once every template has been on the road.
+// round again, so driving builds nothing once every template has been on the road. Only the
+// current level's segments are kept: starting another level destroys the rest.
 //
 // Counting: the segment under the target, plus SegmentsAhead after it, plus at most
 // SegmentsBehind before it. Without a follow target the target is the leading started lane
@@ -89,6 +90,7 @@ private:
     bool SpawnNext();
     void RemoveSegment(size_t index);
     void RetireRemoved();
+    void ReleaseOtherLevels();
     RoadSegment* TakePooled(int level, int sequence, int indexInSequence);
     // Segments of that template on the road, retiring or kept.
     int CountBuilt(int level, int sequence, int indexInSequence) const;

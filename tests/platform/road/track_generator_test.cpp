@@ -312,6 +312,33 @@ TEST_F(TrackGeneratorTest, APrewarmedLevelBuildsNothingWhileDriving) {
     EXPECT_EQ(probes.destroyed, 0);
 }
 
+TEST_F(TrackGeneratorTest, StartingAnotherLevelReleasesTheSegmentsOfTheLastOne) {
+    // Every segment object under the generator, on the road or kept, by template name.
+    const auto held = [&] {
+        std::string names;
+        GameObject* root = gen->GetGameObject();
+        for (size_t i = 0; i < root->ChildCount(); ++i) names += root->Child(i)->Name();
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    gen->PrewarmPool = true;
+    gen->StartFromLevel(0);
+    Step();
+    const std::string city = held();
+    ASSERT_EQ(city.find('D'), std::string::npos);
+    // Back and forth: each level holds only its own segments, so switching piles nothing up.
+    for (int round = 0; round < 3; ++round) {
+        gen->StartFromLevel(1);
+        Step();
+        EXPECT_EQ(held(), std::string(5, 'D')) << "round " << round;
+        EXPECT_EQ(Names(), "DDD");
+        gen->StartFromLevel(0);
+        Step();
+        EXPECT_EQ(held(), city) << "round " << round;
+        EXPECT_EQ(Names(), "ABA");
+    }
+}
+
 TEST_F(TrackGeneratorTest, EmptySequenceIsLoggedOnceAndNotReady) {
     gen->Levels = {TrackLevel{"Broken", {{"Level", {}, true}}}};
     LogCapture log;
