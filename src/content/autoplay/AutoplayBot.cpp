@@ -61,13 +61,19 @@ namespace {
 // Frames to let a screen or a freshly built level settle before touching it.
 constexpr int SettleFrames = 30;
 
-// The car the road shows, as its dressing says: what is driven, whatever the store holds.
+// The car the road shows: the catalogue car whose road model the view was built from, when its
+// dressing says the same; what is driven, whatever the store holds.
 PlayerCarType RoadCarType() {
     const CarManager* cars = CarManager::Instance();
+    const UnlocksManager* unlocks = UnlocksManager::Instance();
     const CarBase* car = cars ? cars->CurrentCarPlayer() : nullptr;
     const VehicleView* view = car ? car->MainCarView() : nullptr;
     const PlayerCarConfig* dressing = view ? view->GetComponent<PlayerCarConfig>() : nullptr;
-    return dressing ? dressing->CurrentType() : PlayerCarType::None;
+    if (!dressing || !unlocks) return PlayerCarType::None;
+    for (const CarConfig& entry : unlocks->PlayerCars())
+        if (entry.type == dressing->CurrentType() && entry.gameCar.Name() == view->GetGameObject()->Name())
+            return entry.type;
+    return PlayerCarType::None;
 }
 // How long the finger stays up for a dodge.
 constexpr double DodgeLiftSeconds = 0.55;

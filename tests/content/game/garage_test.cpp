@@ -6,6 +6,7 @@
 
 #include "MainSceneFixture.h"
 #include "content/autoplay/AutoplayBot.h"
+#include "content/models/PlayerCarModels.h"
 #include "core/LevelManager.h"
 #include "crews/CarViewBase.h"
 #include "core/PlayerManager.h"
@@ -680,6 +681,40 @@ TEST_F(GarageTest, TheBotTakesThePartOfferedForAVideoWhenItCannotPay) {
     for (const auto& [type, names] : Unlocks().UnlockedCarDecor())
         owned = owned || std::find(names.begin(), names.end(), part) != names.end();
     EXPECT_TRUE(owned) << part;
+}
+
+// A car taken on the congratulations screen is the one the next level drives, dressed as itself.
+TEST_F(GarageTest, TheCarTakenAtTheLevelsEndIsDrivenOnTheNextLevel) {
+    ASSERT_NO_FATAL_FAILURE(StartAt(3));
+    Unlocks().SetNextCarProgress(100.f);
+    const CarConfig* offered = Unlocks().NextCarToUnlock();
+    ASSERT_NE(offered, nullptr);
+    const PlayerCarType car = offered->type;
+    ASSERT_NE(car, Unlocks().CurrentCar());
+    AutoplayBot::Options options;
+    options.seed = 5;
+    options.levels = 2;
+    AutoplayBot bot(gestures, options);
+    ASSERT_GE(FramesUntil(
+                  [&] {
+                      ShortenTheFight();
+                      bot.Step();
+                      return bot.Report().levels.size() == 2;
+                  },
+                  60 * 400),
+              0);
+    const std::vector<AutoplayReport::Level>& levels = bot.Report().levels;
+    EXPECT_EQ(levels[0].car, "Car_1");
+    EXPECT_EQ(levels[0].newCar, EnumText(car));
+    EXPECT_EQ(levels[1].car, EnumText(car));
+    EXPECT_EQ(PrefsStore::Instance().GetInt("CURRENT_CAR", -9), static_cast<int>(car));
+    // The road shows the new car's own model, dressed as that car.
+    const VehicleView* view = RoadCar()->MainCarView();
+    EXPECT_EQ(view->GetGameObject()->Name(), "PlayerCarView_" + std::string(PlayerCarLookName(car)));
+    const auto* dressing = view->GetComponent<PlayerCarConfig>();
+    ASSERT_NE(dressing, nullptr);
+    EXPECT_EQ(dressing->CurrentType(), car);
+    EXPECT_TRUE(Wears(dressing, Unlocks().GetColorIndexForCar(car)));
 }
 
 // Every third level the bot looks in the garage: an owned car it has not driven yet is driven next.
