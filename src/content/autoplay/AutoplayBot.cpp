@@ -23,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Gestures.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -79,6 +80,10 @@ PlayerCarType RoadCarType() {
 constexpr double DodgeLiftSeconds = 0.55;
 // After this long on one encounter the bot goes for the crew instead of the parts.
 constexpr double CrewAfterSeconds = 8.0;
+// At a base: how far under the centre of a head the bot aims, and how soon a hand that sends
+// its shots beside the mark closes in on it.
+constexpr float NeckDrop = 0.12f;
+constexpr double MissCorrectSeconds = 0.15;
 // A player glances at the gun strip now and then, not every frame.
 constexpr double GunLookSeconds = 1.5;
 // Steps between two taps on a panel, so each tap's animation has begun.
@@ -482,8 +487,14 @@ void AutoplayBot::Fight() {
     }
     // A base is fought while its zone lasts; the road's next base replaces it as the current one.
     glm::vec3 target;
-    if (!foe && base && base->PlacerState() != BaseState::Exit && PickBaseTarget(*base, target))
+    if (!foe && base && base->PlacerState() != BaseState::Exit && PickBaseTarget(*base, target)) {
+        // Shots that land beside the mark are seen, and the hand closes in on it soon after.
+        if (!missSeen && !SameMark(ShotMeets(target + jitter), ShotMeets(target))) {
+            missSeen = true;
+            nextJitter = std::min(nextJitter, clock + MissCorrectSeconds);
+        }
         AimAt(target, *base);
+    }
 }
 
 void AutoplayBot::NoteGunUsed() {
@@ -656,51 +667,113 @@ void AutoplayBot::Aim(CarBase& enemy) {
     if (PickTarget(enemy, clock - encounterStart > CrewAfterSeconds, target)) AimAt(target, enemy);
 }
 
+bool AutoplayBot::SameMark(const ShootListener* a, const ShootListener* b) {
+    if (a == b) return true;
+    const auto* da = dynamic_cast<const ShootDriverListener*>(a);
+    const auto* db = dynamic_cast<const ShootDriverListener*>(b);
+    return da && db && da->Driver() && da->Driver() == db->Driver();
+}
+
+const ShootListener* AutoplayBot::ShotMeets(glm::vec3 point) const {
+    const CameraController* rig = CameraController::Instance();
+    const Camera* camera = rig ? rig->MainCamera() : nullptr;
+    const CursorManager* cursor = CursorManager::Instance();
+    if (!camera || !cursor) return nullptr;
+    const glm::vec3 screen = camera->WorldToScreenPoint(point);
+    if (screen.z <= 0.f) return nullptr;
+    const CursorManager::AimResult aim = cursor->Aim({screen.x, screen.y});
+    return aim.hit ? aim.listener : nullptr;
+}
+
 bool AutoplayBot::PickBaseTarget(const EnemyBase& base, glm::vec3& out) {
     const CameraController* rig = CameraController::Instance();
     if (!rig) return false;
-    // Ranks, best first: 0 a gas can with living crew within its blast, 1 a cash box, 2 crew in
-    // the open, 3 the cover in front of living crew, 4 any other gas can.
-    constexpr int None = 5;
+    // Best first. The boss's bursts hurt most, so he and his cover come right after a can that
+    // blows up living crew. A mark the shot cannot reach counts as the piece in the way. Of two
+    // alike the one the car passes first goes first: the other stays in view longer.
+    enum Rank { CanByCrew, Boss, BossCover, Crew, CashBox, CanByCover, Cover, OtherCan, None };
+    constexpr float Sooner = 0.5f;
+    glm::vec3 along(0.f, 0.f, 1.f);
+    if (base.baseEnter && base.baseExit) {
+        const glm::vec3 d = base.baseExit->GetTransform().Position() - base.baseEnter->GetTransform().Position();
+        if (glm::dot(d, d) > 1e-6f) along = glm::normalize(d);
+    }
     int bestRank = None;
-    const auto offer = [&](int rank, glm::vec3 p) {
-        if (rank >= bestRank || !rig->IsVisibleToCamera(p)) return;
+    float bestZ = 0.f;
+    const auto better = [&](int rank, float z) {
+        return rank < bestRank || (rank == bestRank && z < bestZ - Sooner);
+    };
+    const auto offer = [&](int rank, glm::vec3 p, const ShootListener* mark) {
+        const float z = glm::dot(p, along);
+        if (!better(rank, z) || !rig->IsVisibleToCamera(p)) return;
+        const ShootListener* meets = ShotMeets(p);
+        if (!meets) return;
+        // The same character's other hit box is as good; a piece in the way is cleared first.
+        if (!SameMark(meets, mark)) {
+            const int blocked = rank == Boss || rank == BossCover ? BossCover : Cover;
+            if (!dynamic_cast<const ShootCarPartListener*>(meets) || rank > blocked || !better(blocked, z)) return;
+            rank = blocked;
+        }
         bestRank = rank;
+        bestZ = z;
         out = p;
     };
     const auto standing = [](const CarDriverBase* c) {
         return c && !c->IsDead() && !c->IsDroped() && Alive(c->GetGameObject());
     };
+    const auto covered = [](const CarDriverBase* c) {
+        const ShootListener* cover = c->WaitForPart.Get();
+        return cover && cover->CurrentHp > 0.f ? cover : nullptr;
+    };
+    const auto isBoss = [](const CarDriverBase* c) {
+        return c->CurrentDriverConfig.driverType == AnimationType::BigBoss;
+    };
     const float blast2 = FakeDropEnemyBaseGasCan::BlastRadius * FakeDropEnemyBaseGasCan::BlastRadius;
+    const auto within = [blast2](glm::vec3 a, glm::vec3 b) { return glm::dot(a - b, a - b) <= blast2; };
     for (const BaseParts& p : base._currentParts) {
         ShootCarPartListener* l = p.partShootListener;
         if (!l || !l->AcceptsHit() || !Alive(l->GetGameObject()) || (p.drop && p.drop->Droped())) continue;
         const glm::vec3 at = l->GetTransform().Position();
         if (dynamic_cast<ShootMoneyBoxListener*>(l)) {
-            offer(1, at);
-        } else if (dynamic_cast<ShootGasCanListener*>(l)) {
-            bool nearCrew = false;
+            offer(CashBox, at, l);
+        } else if (const auto* can = dynamic_cast<const FakeDropEnemyBaseGasCan*>(p.drop)) {
+            if (can->Blowed()) continue;  // already on its way
+            int rank = OtherCan;
             for (const CarDriverBase* c : base.GeneratedChars()) {
                 if (!standing(c)) continue;
-                const glm::vec3 d = c->GetTransform().Position() - at;
-                nearCrew = nearCrew || glm::dot(d, d) <= blast2;
+                if (within(c->GetTransform().Position(), at)) {
+                    rank = CanByCrew;
+                    break;
+                }
+                if (const ShootListener* cover = covered(c); cover && within(cover->GetTransform().Position(), at))
+                    rank = std::min(rank, static_cast<int>(CanByCover));
             }
-            offer(nearCrew ? 0 : 4, at);
+            offer(rank, at, l);
         }
     }
     for (CarDriverBase* c : base.GeneratedChars()) {
         if (!standing(c)) continue;
-        if (const ShootListener* cover = c->WaitForPart.Get(); cover && cover->CurrentHp > 0.f) {
-            offer(3, cover->GetTransform().Position());
+        if (const ShootListener* cover = covered(c)) {
+            offer(isBoss(c) ? BossCover : Cover, cover->GetTransform().Position(), cover);
             continue;
         }
-        // The body: a bigger mark than the head from across the road.
+        // Just under the head: a shot that goes high is a head shot, one that goes low still
+        // hits the chest.
         listeners.clear();
         c->GetGameObject()->GetComponentsInChildren<ShootDriverListener>(listeners);
-        const ShootDriverListener* mark = nullptr;
-        for (const ShootDriverListener* l : listeners)
-            if (!mark || (mark->IsHead() && !l->IsHead())) mark = l;
-        if (mark) offer(2, mark->GetTransform().Position());
+        const ShootDriverListener* head = nullptr;
+        const ShootDriverListener* body = nullptr;
+        for (const ShootDriverListener* l : listeners) {
+            if (l->IsHead())
+                head = l;
+            else if (!body)
+                body = l;
+        }
+        const int rank = isBoss(c) ? Boss : Crew;
+        if (head)
+            offer(rank, head->GetTransform().Position() - glm::vec3(0.f, NeckDrop, 0.f), head);
+        else if (body)
+            offer(rank, body->GetTransform().Position(), body);
     }
     return bestRank < None;
 }
@@ -713,9 +786,14 @@ void AutoplayBot::AimAt(glm::vec3 target, const BaseBehaviour& enemy) {
     Canvas* canvas = cursor->cursor->GetCanvas();
     if (!canvas) return;
     if (clock >= nextJitter) {
-        std::uniform_real_distribution<float> d(-options.aimJitter, options.aimJitter);
-        jitter = {d(rng), d(rng), d(rng)};
+        if (missSeen) {
+            jitter *= 0.5f;
+        } else {
+            std::uniform_real_distribution<float> d(-options.aimJitter, options.aimJitter);
+            jitter = {d(rng), d(rng), d(rng)};
+        }
         nextJitter = clock + options.aimJitterSeconds;
+        missSeen = false;
     }
     // A new target (another part, the crew, the next enemy) is seen before the hand goes there.
     // Measured on the car (or base), which moves past faster than any part moves on it.

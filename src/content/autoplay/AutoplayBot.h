@@ -29,6 +29,7 @@ class EnemyBase;
 class Gestures;
 class RectTransform;
 class ShootDriverListener;
+class ShootListener;
 
 // Plays the game through the same touch path as a player: it taps to start a level, holds the
 // finger down and drags it so the aiming cursor sits on the current enemy's parts and crew, lifts
@@ -86,9 +87,14 @@ public:
     // once his shield is gone, then what shoots back or shields him (turrets, the boss's shield,
     // gunners at their mounts). False when none of these is left.
     bool PickPriority(const CarViewBase& view, glm::vec3& out);
-    // What the bot shoots at on a base, among what the camera sees: a gas can next to living
-    // crew, a cash box, crew in the open, the cover in front of crew, any other gas can.
+    // What the bot shoots at on a base, among what the camera sees and a shot can reach: a gas
+    // can next to living crew, crew in the open, a cash box, a can by a crew member's cover, the
+    // cover (or the piece in the way of a mark), any other gas can.
     bool PickBaseTarget(const EnemyBase& base, glm::vec3& out);
+    // What a shot aimed at the world point would meet first, or null.
+    const ShootListener* ShotMeets(glm::vec3 point) const;
+    // The same listener, or two hit boxes of one character.
+    static bool SameMark(const ShootListener* a, const ShootListener* b);
 
 private:
     enum class Phase { WaitLevel, Garage, Tapping, Fighting, EndScreen, Pressing };
@@ -173,6 +179,7 @@ private:
     double encounterStart = 0.0;
     glm::vec3 jitter{0.f};
     double nextJitter = 0.0;
+    bool missSeen = false;  // the current jitter sends the shots beside the base mark
     double pushSeenAt = 0.0;
     const BaseBehaviour* lastAimed = nullptr;  // compared, never followed
     glm::vec3 lastTarget{0.f};                // on that car or base

@@ -333,6 +333,8 @@ public:
         });
         GameObject* shield = Part("KeepParapet", parapet, at + vec3(1.45f, 3.15f, 0.f));
         Slot(AnimationType::BigBoss, true, at + vec3(0.2f, 2.7f, 0.f), shield, -1);
+        // Behind the parapet at the boss's side: once the parapet is down, one shot halves him.
+        Gas(at + vec3(0.8f, 2.7f, 1.2f), true);
     }
 
     void Gas(vec3 at, bool forced) {
