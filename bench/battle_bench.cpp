@@ -54,6 +54,7 @@ struct Battle {
     std::unique_ptr<Scene> scene;
     std::unique_ptr<AutoplayBot> bot;
     CarEnemy* enemy = nullptr;
+    std::filesystem::path prefsDir;
 
     void Frame() {
         Time::BeginFrame(Dt);
@@ -68,8 +69,8 @@ struct Battle {
         Random::InitState(7);
         Log::SetEchoToStderr(false);
         PublisherSdk::Set(&sdk);
-        PrefsStore::Instance().Open(std::filesystem::temp_directory_path() /
-                                    (prefsFolder + std::to_string(::getpid())));
+        prefsDir = std::filesystem::temp_directory_path() / (prefsFolder + std::to_string(::getpid()));
+        PrefsStore::Instance().Open(prefsDir);
         PrefsStore::Instance().DeleteAll();
         PlayerManager::SetPlayerLevel(level);
         scene = std::make_unique<Scene>("Main");
@@ -143,6 +144,8 @@ struct Battle {
         PublisherSdk::Set(nullptr);
         PrefsStore::Instance().DeleteAll();
         Log::SetEchoToStderr(true);
+        std::error_code ec;
+        if (!prefsDir.empty()) std::filesystem::remove_all(prefsDir, ec);
     }
 };
 

@@ -1,12 +1,10 @@
 #pragma once
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "SceneFixture.h"
+#include "TempDir.h"
 #include "core/FakeSdk.h"
 #include "garage/UnlocksManager.h"
 #include "platform/core/GameObject.h"
@@ -30,9 +28,7 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         PublisherSdk::Set(&sdk);
-        static const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() / ("lf_garage_test_" + std::to_string(::getpid()));
-        PrefsStore::Instance().Open(dir);
+        PrefsStore::Instance().Open(prefsDir.Path());
         PrefsStore::Instance().DeleteAll();
         unlocks = MakeStore(4);
     }
@@ -76,6 +72,7 @@ protected:
     void SetRemote(const std::string& json) { sdk.remote = json; }
     static PrefsStore& Prefs() { return PrefsStore::Instance(); }
 
+    TempDir prefsDir{"garage_test"};
     ItemRecordingSdk sdk;
     UnlocksManager* unlocks = nullptr;
 };

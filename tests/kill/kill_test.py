@@ -248,10 +248,14 @@ class KillTest:
         self.data = os.path.join(self.work, "data")
         self.journal = os.path.join(self.work, "journal")
         self.shim = os.path.join(self.work, "save_journal.so")
+        # The game's temp folder: what a killed run leaves there is swept after it, not left in /tmp.
+        self.tmp = os.path.join(self.work, "tmp")
+        os.makedirs(self.tmp, exist_ok=True)
         here = os.path.dirname(os.path.abspath(__file__))
         subprocess.run([os.environ.get("CC", "cc"), "-shared", "-fPIC", "-O2", "-o", self.shim,
                         os.path.join(here, "save_journal.c"), "-ldl"], check=True)
-        self.stats = {"kills": 0, "saves": 0, "killedBeforeRename": 0, "tempLeft": 0, "killedAtStart": 0}
+        self.stats = {"kills": 0, "saves": 0, "killedBeforeRename": 0, "tempLeft": 0, "killedAtStart": 0,
+                      "tmpSwept": 0}
         self.runs = 0
 
     def env(self):
@@ -259,7 +263,19 @@ class KillTest:
         env["LD_PRELOAD"] = self.shim
         env["LF_SAVE_JOURNAL"] = self.journal
         env["SDL_AUDIODRIVER"] = "dummy"
+        env["TMPDIR"] = self.tmp
         return env
+
+    def sweep_tmp(self):
+        """Removes what a killed run left in its temp folder; returns how many entries there were."""
+        left = os.listdir(self.tmp)
+        for name in left:
+            path = os.path.join(self.tmp, name)
+            if os.path.isdir(path) and not os.path.islink(path):
+                shutil.rmtree(path, ignore_errors=True)
+            else:
+                os.unlink(path)
+        return len(left)
 
     def file(self, name):
         return os.path.join(self.data, name)
@@ -327,6 +343,7 @@ class KillTest:
             self.stats["killedAtStart"] += 1
         if os.path.exists(self.file("prefs.json.tmp")):
             self.stats["tempLeft"] += 1
+        self.stats["tmpSwept"] += self.sweep_tmp()
         return self.end_run(raw, store)
 
     def start_normally(self, raw, store):
@@ -341,6 +358,8 @@ class KillTest:
         expect(not errors, "the start logged errors: %s" % errors)
         left = sorted(n for n in os.listdir(self.data) if n.endswith(".tmp") or ".bad-" in n)
         expect(not left, "files left in the data folder: %s" % left)
+        left = sorted(os.listdir(self.tmp))
+        expect(not left, "a normal run left in its temp folder: %s" % left)
         return raw, store
 
     def run(self):
@@ -359,9 +378,10 @@ class KillTest:
                       flush=True)
         s = self.stats
         print("kill test passed: %d kills (%d during start-up), %d saves, %d kills left a temporary file, "
-              "%d landed between a save's write and its rename; reached level %d with %d coins in %.0f s" %
-              (s["kills"], s["killedAtStart"], s["saves"], s["tempLeft"], s["killedBeforeRename"], store.level(),
-               store.coins(), time.time() - start))
+              "%d landed between a save's write and its rename, %d entries swept from the killed runs' temp "
+              "folder; reached level %d with %d coins in %.0f s" %
+              (s["kills"], s["killedAtStart"], s["saves"], s["tempLeft"], s["killedBeforeRename"], s["tmpSwept"],
+               store.level(), store.coins(), time.time() - start))
         if not self.args.work and not self.args.keep:
             shutil.rmtree(self.work, ignore_errors=True)
         return 0

@@ -23,8 +23,7 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         PublisherSdk::Set(&sdk);
-        PrefsStore::Instance().Open(std::filesystem::temp_directory_path() /
-                                    ("lf_screen_layout_test_" + std::to_string(::getpid())));
+        PrefsStore::Instance().Open(prefsDir.Path());
         PrefsStore::Instance().DeleteAll();
         PlayerManager::SetPlayerLevel(3);
     }
