@@ -191,7 +191,8 @@ GaragePopup* GarageLayout::Build(GameObject* popupsRoot, Template<GarageRoom> ro
 
     // The title over the room, the close button at its right.
     RectTransform* top = UiKit::Rect(go, "Top", {0.5f, 1.f}, {0.f, -110.f}, {1080.f, 220.f});
-    UiKit::Text(top->GetGameObject(), "Title", {0.5f, 0.5f}, {-20.f, 0.f}, {440.f, 110.f}, "GARAGE", 90.f, UiKit::Accent);
+    // Centred between the close button and the coin purse, clear of both.
+    UiKit::Text(top->GetGameObject(), "Title", {0.5f, 0.5f}, {-84.f, 0.f}, {440.f, 110.f}, "GARAGE", 90.f, UiKit::Accent);
     // At the left: the menu's coin purse stays in view at the right.
     popup->closeButton =
         UiKit::IconButton(top->GetGameObject(), "CloseButton", {0.f, 0.5f}, {110.f, 0.f}, 140.f, "IconClose", UiKit::Enemy);
