@@ -64,6 +64,7 @@ void EnemyBase::OnBaseCreated(const CarHealth& cfg) {
 void EnemyBase::SpawnCrew(const CarHealth& cfg) {
     _generatedChars.clear();
     FullHp = 0.f;
+    lastFill = 1.f;
     CarManager* cars = CarManager::Instance();
     if (!cars) return;  // nothing to spawn from
     const PresetManager* presets = PresetManager::Instance();
@@ -181,12 +182,19 @@ void EnemyBase::CheckDriver(glm::vec3 pos, GunType gType, ShootListener* driverL
                 if (GemsCollect* gems = GemsCollect::Instance()) gems->SpawnTextInWorld(pos, damage * m);
         }
     }
-    OnBaseDamaged.Invoke(FullHp > 0.f ? CurrentBaseHP() / FullHp : 0.f);
+    RaiseDamaged();
+}
+
+void EnemyBase::RaiseDamaged() {
+    lastFill = FullHp > 0.f ? CurrentBaseHP() / FullHp : 0.f;
+    OnBaseDamaged.Invoke(lastFill);
 }
 
 void EnemyBase::CheckBaseChars() {
     for (CarDriverBase* c : _generatedChars)
         if (c && c->IsDead() && !c->IsHelmetOn() && !c->IsDroped()) c->DropDriver(DriverDropType::Base);
+    // A gas can's blast hurts the crew without a hit on them: the bar must hear of it too.
+    if (FullHp > 0.f && CurrentBaseHP() / FullHp != lastFill) RaiseDamaged();
     if (_generatedChars.empty() || !PlacerLink || PlacerLink->CurrentBaseState() == BaseState::Exit) return;
     for (const CarDriverBase* c : _generatedChars)
         if (c && !c->IsDead()) return;

@@ -83,6 +83,8 @@ private:
     Routine VisibilityCheck();
     void SpawnCrew(const CarHealth& cfg);
     void ShowSupplyDrops();
+    // Tells the bar the living crew's share of the full health.
+    void RaiseDamaged();
     void PlayHitFx(glm::vec3 pos);
     ParticlesPoolObject* MakeHitFx();
     void ReclaimHitFx();
@@ -93,6 +95,7 @@ private:
     std::vector<ParticlesPoolObject*> hitFxAll;
     RoutineHandle visibilityCheck;
     int hitsTaken = 0;
+    float lastFill = 1.f;  // what the bar was last told
 };
 
 }  // namespace lf

@@ -257,6 +257,21 @@ TEST_F(EnemyBaseTest, ShieldedCrewIsUntouchableWhileTheBarStillRefreshes) {
     EXPECT_FLOAT_EQ(behind->CurrentDriverConfig.currentHealth, 25.f - Damage());
 }
 
+// A gas can's blast hurts the crew without a hit on anyone; the bar hears of it when the can asks
+// the base to count its crew, and only when something changed.
+TEST_F(EnemyBaseTest, ABlastThatHurtsTheCrewRefreshesTheBar) {
+    PlayerManager::SetPlayerLevel(3);
+    EnemyBase* base = MakeBase();
+    base->CheckBaseChars();
+    EXPECT_TRUE(fills.empty());
+    Crew(base, AnimationType::CarSitter)->OnDriverBaseBlowed();
+    base->CheckBaseChars();
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_NEAR(fills.back(), 50.f / 75.f, 1e-5f);
+    base->CheckBaseChars();
+    EXPECT_EQ(fills.size(), 1u);
+}
+
 // The base on the road: the level's line-up sends the road to the base segment, the placer builds
 // the base there, and the player's car drives through its zone.
 class BasePlacerTest : public EnemyBaseTest {
