@@ -278,6 +278,42 @@ TEST_F(AutoplayTest, TheBotBreaksTheBossesShieldAndFightsTheBoss) {
     }
 }
 
+// The first base level through the bot: the base is fought on the road, its crew shot or blown
+// up, and the report's base block adds up.
+TEST_F(AutoplayTest, TheBotFightsTheBaseAndTheReportCountsIt) {
+    PrefsStore::Instance().SetInt(PlayerManager::LevelKey, 6);
+    scene = std::make_unique<Scene>("Main");
+    scene->MakeActive();
+    BuildScene();
+
+    AutoplayBot::Options options;
+    options.seed = 2;
+    AutoplayBot bot(gestures, options);
+    for (int frames = 0; frames < 60 * 240 && bot.Report().levels.empty(); ++frames) {
+        Frame();
+        bot.Step();
+    }
+    ASSERT_EQ(bot.Report().levels.size(), 1u);
+    const AutoplayReport::Level& level = bot.Report().levels[0];
+    ASSERT_NE(std::find(level.encounterTypes.begin(), level.encounterTypes.end(), "EnemyBase"),
+              level.encounterTypes.end());
+    const AutoplayReport::Level::Bases& b = level.bases;
+    EXPECT_EQ(b.met, 1);
+    EXPECT_GT(b.crew, 0);
+    EXPECT_GT(b.hits, 0);
+    EXPECT_GT(b.kills, 0);
+    EXPECT_LE(b.kills, b.crew);
+    EXPECT_LE(b.chained, b.gasCans);
+    EXPECT_LE(b.blastKills, b.kills);
+    // Won means the base ended one way or the other; cleared means every one of its crew died.
+    if (level.result == "won") {
+        EXPECT_EQ(b.cleared + b.passed, 1);
+    }
+    if (b.cleared == 1) {
+        EXPECT_EQ(b.kills, b.crew);
+    }
+}
+
 TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     AutoplayReport report;
     AutoplayReport::Level won;  // a different value in every field, so none can stand for another
