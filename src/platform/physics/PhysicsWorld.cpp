@@ -235,11 +235,21 @@ struct PoolInstalled {
     PoolInstalled() { BulletAllocator::Install(); }
 };
 
+// Bullet's default pools hold 4,096 contact manifolds and 4,096 pair algorithms (4.4 MB, every
+// page written when the pool is made); a whole game's fights peak below 70 of each. Past these,
+// Bullet takes further ones from the allocator above, so a busier scene still works.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
     PoolInstalled pool;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
