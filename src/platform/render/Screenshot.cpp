@@ -4,7 +4,8 @@
 
 #include <stb_image_write.h>
 
-#include <cstring>
+#include <algorithm>
+#include <cstddef>
 
 #include "platform/core/Log.h"
 
@@ -16,14 +17,13 @@ PixelImage Screenshot::Capture(const ViewportRect& rect) {
     img.Width = rect.Width;
     img.Height = rect.Height;
     img.Pixels.resize(static_cast<size_t>(rect.Width) * rect.Height * 4);
-    std::vector<uint8_t> raw(img.Pixels.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(rect.X, rect.Y, rect.Width, rect.Height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    // GL rows run bottom-up; images top-down.
-    const size_t row = static_cast<size_t>(rect.Width) * 4;
-    for (int y = 0; y < rect.Height; ++y)
-        std::memcpy(&img.Pixels[static_cast<size_t>(y) * row],
-                    &raw[static_cast<size_t>(rect.Height - 1 - y) * row], row);
+    glReadPixels(rect.X, rect.Y, rect.Width, rect.Height, GL_RGBA, GL_UNSIGNED_BYTE, img.Pixels.data());
+    // GL rows run bottom-up; images top-down. Swapped in place, without a second frame's copy.
+    const auto row = static_cast<std::ptrdiff_t>(rect.Width) * 4;
+    for (int top = 0, bottom = rect.Height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(img.Pixels.begin() + top * row, img.Pixels.begin() + (top + 1) * row,
+                         img.Pixels.begin() + bottom * row);
     return img;
 }
 
