@@ -5,6 +5,7 @@
 
 #include "content/scenes/UiBuild.h"
 #include "content/ui/UiSprites.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -40,7 +41,13 @@ bool atlasBuilt = false;
 
 void UiKit::PrepareAtlas() {
     if (atlasBuilt || preparedAtlas.valid()) return;
-    preparedAtlas = std::async(std::launch::async, [] { return UiSprites::BuildAtlas(); });
+    preparedAtlas = std::async(std::launch::async, [] {
+        auto atlas = UiSprites::BuildAtlas();
+        // Each sprite is painted apart before the atlas takes it; freed, those 5 MB would stay
+        // resident in this thread's arena.
+        ReturnFreedMemory();
+        return atlas;
+    });
 }
 
 const SpriteAtlas& UiKit::Atlas() {
