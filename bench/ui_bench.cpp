@@ -44,7 +44,7 @@ void BM_GlyphAtlasEveryGlyph(benchmark::State& state) {
         }
         for (uint32_t c = 32; c < 0x500; ++c) benchmark::DoNotOptimize(atlas->Find(c));
         state.counters["glyphs"] = static_cast<double>(atlas->GlyphCount());
-        state.counters["texture MB"] = static_cast<double>(atlas->Texture().rgba.size()) / 1e6;
+        state.counters["texture MB"] = static_cast<double>(atlas->Texture().pixels.size()) / 1e6;
     }
 }
 BENCHMARK(BM_GlyphAtlasEveryGlyph)->Arg(24)->Arg(48)->Arg(88)->Unit(benchmark::kMillisecond);

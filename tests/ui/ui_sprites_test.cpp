@@ -47,7 +47,7 @@ TEST_F(UiAtlas, AtlasPaintedAheadIsTheOneTheLayoutsUse) {
     const std::unique_ptr<SpriteAtlas> inPlace = UiSprites::BuildAtlas();
     EXPECT_EQ(used.Texture().width, inPlace->Texture().width);
     EXPECT_EQ(used.Texture().height, inPlace->Texture().height);
-    EXPECT_TRUE(used.Texture().rgba == inPlace->Texture().rgba);
+    EXPECT_TRUE(used.Texture().pixels == inPlace->Texture().pixels);
     EXPECT_NE(used.Texture().id, inPlace->Texture().id);
     for (std::string_view name : UiSprites::Names()) EXPECT_NE(used.Find(name), nullptr) << name;
 }

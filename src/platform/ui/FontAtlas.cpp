@@ -89,7 +89,7 @@ std::unique_ptr<FontAtlas> FontAtlas::Build(const std::string& fontPath, int pix
     atlas->cells.resize(CodepointLimit);
     // Room for a shelf or two of glyphs to begin with; it doubles when full.
     const int width = pixelSize > 48 ? 1024 : 512;
-    atlas->texture.Resize(width, (2 * (TTF_FontHeight(font) + Pad) + 3) / 4 * 4);
+    atlas->texture.Resize(width, (2 * (TTF_FontHeight(font) + Pad) + 3) / 4 * 4, UiTexture::Format::Alpha);
     return atlas;
 }
 
@@ -129,11 +129,8 @@ void FontAtlas::Render(uint32_t c, Glyph& g) const {
     for (int row = 0; row < h; ++row) {
         const auto* src =
             reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
-        for (int col = 0; col < w; ++col) {
-            uint8_t* dst = texture.Pixel(pen.x + col, pen.y + row);
-            dst[0] = dst[1] = dst[2] = 255;
-            dst[3] = static_cast<uint8_t>(src[col] >> 24);
-        }
+        uint8_t* dst = texture.Pixel(pen.x, pen.y + row);
+        for (int col = 0; col < w; ++col) dst[col] = static_cast<uint8_t>(src[col] >> 24);
     }
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
@@ -150,7 +147,7 @@ void FontAtlas::Grow(int minHeight) const {
     int height = texture.height;
     while (height < minHeight) height *= 2;
     texture.height = height;
-    texture.rgba.resize(static_cast<size_t>(texture.width) * height * 4, 0);
+    texture.pixels.resize(static_cast<size_t>(texture.width) * height * texture.BytesPerPixel(), 0);
     texture.Touch();
     for (size_t c = 0; c < low.size(); ++c) {
         const glm::ivec4 r = cells[c];

@@ -14,8 +14,8 @@ struct _TTF_Font;
 
 namespace lf {
 
-// The glyphs of one font at one pixel size, rendered with SDL2_ttf into an RGBA texture (white,
-// alpha = coverage). Covers ASCII, Latin-1, Latin Extended-A and basic Cyrillic. A glyph is
+// The glyphs of one font at one pixel size, rendered with SDL2_ttf into a one-channel texture
+// (coverage, drawn as white). Covers ASCII, Latin-1, Latin Extended-A and basic Cyrillic. A glyph is
 // rendered the first time it is looked up, so an atlas holds only the glyphs the game shows: a
 // screen's texts cost a few glyphs each, not hundreds per size.
 class FontAtlas {

@@ -58,7 +58,7 @@ glm::vec2 BoxEdge(float a, glm::vec2 h) {
 
 UIRenderer::UIRenderer() : fallbackWhite(new UiTexture()) {
     fallbackWhite->Resize(1, 1);
-    std::fill(fallbackWhite->rgba.begin(), fallbackWhite->rgba.end(), uint8_t{255});
+    std::fill(fallbackWhite->pixels.begin(), fallbackWhite->pixels.end(), uint8_t{255});
     vertices.reserve(6 * 1024);
     batches.reserve(64);
 }
@@ -300,8 +300,13 @@ unsigned UIRenderer::TextureFor(const UiTexture& tex) {
     if (!t.name) glGenTextures(1, &t.name);
     glBindTexture(GL_TEXTURE_2D, t.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width, tex.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 tex.rgba.data());
+    const bool alpha = tex.format == UiTexture::Format::Alpha;
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, tex.width, tex.height, 0, alpha ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, tex.pixels.data());
+    // One channel samples as white with that coverage, so the shader needs no second path.
+    const GLint swizzle[4] = {alpha ? GL_ONE : GL_RED, alpha ? GL_ONE : GL_GREEN, alpha ? GL_ONE : GL_BLUE,
+                              alpha ? GL_RED : GL_ALPHA};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -10,10 +10,11 @@ std::atomic<uint64_t> nextTextureId{1};
 
 UiTexture::UiTexture() : id(nextTextureId++) {}
 
-void UiTexture::Resize(int w, int h) {
+void UiTexture::Resize(int w, int h, Format f) {
     width = w;
     height = h;
-    rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+    format = f;
+    pixels.assign(static_cast<size_t>(w) * h * BytesPerPixel(), 0);
     Touch();
 }
 

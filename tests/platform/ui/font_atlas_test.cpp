@@ -23,7 +23,7 @@ std::vector<uint8_t> Cell(const FontAtlas& atlas, const FontAtlas::Glyph& g) {
     std::vector<uint8_t> alpha;
     for (long y = std::lround(g.uv.y * t.height); y < std::lround(g.uv.w * t.height); ++y)
         for (long x = std::lround(g.uv.x * t.width); x < std::lround(g.uv.z * t.width); ++x)
-            alpha.push_back(t.Pixel(static_cast<int>(x), static_cast<int>(y))[3]);
+            alpha.push_back(t.AlphaAt(static_cast<int>(x), static_cast<int>(y)));
     return alpha;
 }
 
