@@ -3,7 +3,7 @@
 # some are missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config ninja-build libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libbullet-dev libglm-dev nlohmann-json3-dev libepoxy-dev libstb-dev libgtest-dev libgmock-dev
+  libbullet-dev libglm-dev nlohmann-json3-dev libepoxy-dev libstb-dev zlib1g-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-dejavu-core libgl1-mesa-dri libegl1 libegl-mesa0 xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

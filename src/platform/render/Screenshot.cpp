@@ -2,12 +2,11 @@
 
 #include "platform/render/Screenshot.h"
 
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <cstddef>
 
 #include "platform/core/Log.h"
+#include "platform/render/PngWriter.h"
 
 namespace lf {
 
@@ -29,8 +28,8 @@ PixelImage Screenshot::Capture(const ViewportRect& rect) {
 
 bool Screenshot::WritePng(const std::string& path, const PixelImage& image) {
     if (image.Width <= 0 || image.Height <= 0) return false;
-    return stbi_write_png(path.c_str(), image.Width, image.Height, 4, image.Pixels.data(), image.Width * 4) !=
-           0;
+    if (image.Pixels.size() < static_cast<size_t>(image.Width) * image.Height * 4) return false;
+    return PngWriter::Write(path, image.Width, image.Height, image.Pixels.data());
 }
 
 bool Screenshot::Save(const std::string& path, const ViewportRect& rect) {
