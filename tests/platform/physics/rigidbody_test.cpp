@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -84,6 +85,22 @@ TEST_F(RigidbodyTest, DebrisRestsOnTheFloorButPassesThroughCars) {
         EXPECT_NEAR(pieces[i]->GetTransform().Position().y, cases[i].restY, 0.05f) << "case " << i;
         EXPECT_LT(glm::length(pieces[i]->Velocity()), 0.05f) << "case " << i;
     }
+}
+
+TEST_F(RigidbodyTest, MorePiecesOnTheFloorThanTheContactPoolHoldsAllRest) {
+    // 324 resting pairs: past the world's pool of 256 contact manifolds, the rest come from the
+    // allocator and behave the same.
+    Box("floor", {0, -0.5f, 0}, {80, 1, 80}, LayerMask::Floor);
+    std::vector<Rigidbody*> pieces;
+    for (int x = 0; x < 18; ++x)
+        for (int z = 0; z < 18; ++z)
+            pieces.push_back(Body("piece", {x * 2.f - 17.f, 1.f, z * 2.f - 17.f}, {0.5f, 0.5f, 0.5f},
+                                  LayerMask::CarPartsDroped));
+    StepFor(3.f);
+    int resting = 0;
+    for (Rigidbody* rb : pieces)
+        resting += std::fabs(rb->GetTransform().Position().y - 0.25f) < 0.05f && glm::length(rb->Velocity()) < 0.05f;
+    EXPECT_EQ(resting, static_cast<int>(pieces.size()));
 }
 
 TEST_F(RigidbodyTest, HullDebrisRestsOnItsPoints) {
