@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "MainSceneFixture.h"
@@ -80,7 +83,33 @@ TEST_F(MainSceneTest, ATapStartsTheLevelAndShowsTheBattleHud) {
 namespace lf {
 namespace {
 
-class AutoplayTest : public MainSceneFixture {};
+class AutoplayTest : public MainSceneFixture {
+protected:
+    void TearDown() override {
+        bot.reset();
+        MainSceneFixture::TearDown();
+    }
+    // The main scene rebuilt for a player on `level`, then a bot seeded with `seed` playing until it
+    // reports the level or `seconds` of frames have passed; `afterFrame` runs after each frame.
+    const AutoplayReport& PlayLevel(int level, uint32_t seed, int seconds,
+                                    const std::function<void()>& afterFrame = {}) {
+        PrefsStore::Instance().SetInt(PlayerManager::LevelKey, level);
+        scene = std::make_unique<Scene>("Main");
+        scene->MakeActive();
+        BuildScene();
+        AutoplayBot::Options options;
+        options.seed = seed;
+        bot = std::make_unique<AutoplayBot>(gestures, options);
+        for (int frames = 0; frames < 60 * seconds && bot->Report().levels.empty(); ++frames) {
+            Frame();
+            bot->Step();
+            if (afterFrame) afterFrame();
+        }
+        return bot->Report();
+    }
+
+    std::unique_ptr<AutoplayBot> bot;
+};
 
 // The tutorial level through the bot's touches alone: tap, aim, fire, dodge, finish line.
 TEST_F(AutoplayTest, TheBotWinsTheTutorialLevelWithinAFrameBudget) {
@@ -216,21 +245,10 @@ TEST_F(MainSceneTest, ContinueByVideoOnTheFailedScreen) {
 TEST_F(AutoplayTest, TheBotPicksALoadedGunInTheStrip) {
     PlayerData held;
     held.currentBoosters[BoosterType::ModelG] = 40;
-    PrefsStore::Instance().SetInt(PlayerManager::LevelKey, 3);
     PrefsStore::Instance().SetString(PlayerManager::DataKey, JsonRecords::Write(held));
-    scene = std::make_unique<Scene>("Main");
-    scene->MakeActive();
-    BuildScene();
-
-    AutoplayBot::Options options;
-    options.seed = 2;
-    AutoplayBot bot(gestures, options);
-    for (int frames = 0; frames < 60 * 90 && bot.Report().levels.empty(); ++frames) {
-        Frame();
-        bot.Step();
-    }
-    ASSERT_EQ(bot.Report().levels.size(), 1u);
-    const AutoplayReport::Level& level = bot.Report().levels[0];
+    const AutoplayReport& report = PlayLevel(3, 2, 90);
+    ASSERT_EQ(report.levels.size(), 1u);
+    const AutoplayReport::Level& level = report.levels[0];
     EXPECT_EQ(level.boostersHeld, std::vector<std::string>{"ModelG x40"});
     EXPECT_GE(level.gunPicks, 1);
     EXPECT_NE(std::find(level.gunsUsed.begin(), level.gunsUsed.end(), "ModelG"), level.gunsUsed.end());
@@ -240,19 +258,9 @@ TEST_F(AutoplayTest, TheBotPicksALoadedGunInTheStrip) {
 // The first boss level through the bot: it breaks the plate that shields the boss and fights him
 // while his bursts come in, and the report counts the fight.
 TEST_F(AutoplayTest, TheBotBreaksTheBossesShieldAndFightsTheBoss) {
-    PrefsStore::Instance().SetInt(PlayerManager::LevelKey, 8);
-    scene = std::make_unique<Scene>("Main");
-    scene->MakeActive();
-    BuildScene();
-
-    AutoplayBot::Options options;
-    options.seed = 4;
-    AutoplayBot bot(gestures, options);
     Ref<CarDriverBase> boss;
     bool hurt = false;
-    for (int frames = 0; frames < 60 * 150 && bot.Report().levels.empty(); ++frames) {
-        Frame();
-        bot.Step();
+    const AutoplayReport& report = PlayLevel(8, 4, 150, [&] {
         if (!boss.Get()) {
             const CarManager* cars = CarManager::Instance();
             const CarBase* enemy = cars ? cars->CurrentCarEnemy() : nullptr;
@@ -263,9 +271,9 @@ TEST_F(AutoplayTest, TheBotBreaksTheBossesShieldAndFightsTheBoss) {
         }
         if (const CarDriverBase* b = boss.Get())
             hurt = hurt || b->CurrentDriverConfig.currentHealth < b->CurrentDriverConfig.fullHealth;
-    }
-    ASSERT_EQ(bot.Report().levels.size(), 1u);
-    const AutoplayReport::Level& level = bot.Report().levels[0];
+    });
+    ASSERT_EQ(report.levels.size(), 1u);
+    const AutoplayReport::Level& level = report.levels[0];
     EXPECT_EQ(level.flowType, "BossLevel");
     EXPECT_EQ(level.encounterTypes, std::vector<std::string>{"BossOne"});
     EXPECT_TRUE(level.result == "won" || level.result == "lost") << level.result;
@@ -281,20 +289,9 @@ TEST_F(AutoplayTest, TheBotBreaksTheBossesShieldAndFightsTheBoss) {
 // The first base level through the bot: the base is fought on the road, its crew shot or blown
 // up, and the report's base block adds up.
 TEST_F(AutoplayTest, TheBotFightsTheBaseAndTheReportCountsIt) {
-    PrefsStore::Instance().SetInt(PlayerManager::LevelKey, 6);
-    scene = std::make_unique<Scene>("Main");
-    scene->MakeActive();
-    BuildScene();
-
-    AutoplayBot::Options options;
-    options.seed = 2;
-    AutoplayBot bot(gestures, options);
-    for (int frames = 0; frames < 60 * 240 && bot.Report().levels.empty(); ++frames) {
-        Frame();
-        bot.Step();
-    }
-    ASSERT_EQ(bot.Report().levels.size(), 1u);
-    const AutoplayReport::Level& level = bot.Report().levels[0];
+    const AutoplayReport& report = PlayLevel(6, 2, 240);
+    ASSERT_EQ(report.levels.size(), 1u);
+    const AutoplayReport::Level& level = report.levels[0];
     ASSERT_NE(std::find(level.encounterTypes.begin(), level.encounterTypes.end(), "EnemyBase"),
               level.encounterTypes.end());
     const AutoplayReport::Level::Bases& b = level.bases;
