@@ -24,7 +24,9 @@ void ShootCarPartListener::SetListenerHP(float partHp) {
 
 void ShootCarPartListener::OnShotHitted(float damage) {
     CurrentHp -= damage;
-    PlayHitSound(GetTransform().Position());
+    // The sound manager plays it at most once per remote "AppartSoundCd" real seconds across all
+    // parts of its game, so a burst of hits does not stack the clip.
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayHitSound(GetTransform().Position());
     if (canBeDroped && displayOutline) SetHitted(true);
 }
 
@@ -43,13 +45,6 @@ void ShootCarPartListener::Update() {
         HitCurrentCd = 0.f;
         SetHitted(false);
     }
-}
-
-void ShootCarPartListener::PlayHitSound(glm::vec3 at) {
-    const double now = Time::RealtimeSinceStartup();
-    if (now - lastHitSound < RemoteGameConfig::Current().AppartSoundCd) return;
-    lastHitSound = now;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayHitSound(at);
 }
 
 }  // namespace lf

@@ -34,18 +34,11 @@ public:
     // The renderer whose outline flashes; null when the part never flashes.
     MeshRenderer* OutlineRenderer() const { return outline; }
 
-    // The part-hit sound at most once per remote "AppartSoundCd" seconds of real time, across all
-    // parts: a burst of hits must not stack the same clip. Panned to where the part is.
-    static void PlayHitSound(glm::vec3 at);
-    static void ResetHitSoundClock() { lastHitSound = -1e9; }
-
 protected:
     void Start() override;
     void Update() override;
 
 private:
-    static inline double lastHitSound = -1e9;
-
     MeshRenderer* outline = nullptr;
     bool displayOutline = false;
     bool hitted = false;

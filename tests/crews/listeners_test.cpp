@@ -13,10 +13,6 @@ namespace {
 
 class ListenerTest : public CrewFixture {
 protected:
-    void SetUp() override {
-        CrewFixture::SetUp();
-        ShootCarPartListener::ResetHitSoundClock();
-    }
     template <class L>
     L* Make(bool withRenderer = true) {
         GameObject* go = scene->CreateObject("Part");
@@ -109,6 +105,19 @@ TEST_F(ListenerTest, HitSoundAtMostOncePerCooldownOfRealTime) {
     StepFor(0.2f);
     a->OnShotHitted(1.f);
     EXPECT_EQ(sounds->Count("KZappart"), 2);
+}
+
+// The cooldown belongs to one game: a game that ran longer before must not keep the next one's
+// hits silent until its clock catches up.
+TEST_F(ListenerTest, ANewGameHearsItsFirstHitWhateverTheGameBeforeHeard) {
+    Time::BeginFrame(30.f);
+    Make<ShootCarPartListener>()->OnShotHitted(1.f);
+    ASSERT_EQ(sounds->Count("KZappart"), 1);
+    TearDown();
+    SetUp();
+    Step();
+    Make<ShootCarPartListener>()->OnShotHitted(1.f);
+    EXPECT_EQ(sounds->Count("KZappart"), 1);
 }
 
 TEST_F(ListenerTest, FlashLastsATenthOfRealTimeInSlowMotion) {
