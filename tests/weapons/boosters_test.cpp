@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "WeaponsFixture.h"
 #include "core/PlayerManager.h"
 #include "platform/json/JsonRecords.h"
+#include "platform/ui/Button.h"
 #include "ui/BoosterShopSlot.h"
+#include "ui/BoosterShopSlotRoot.h"
+#include "ui/VideoWait.h"
 #include "weapons/BoostersManager.h"
 
 namespace lf {
@@ -186,6 +192,192 @@ TEST_F(BoostersTest, RemoteCatalogueAndLookUps) {
         boosters->ForgetLoaded();
         EXPECT_EQ(boosters->BoostersCfg().size(), boosters->_boosterConfigs.size()) << remote;
     }
+}
+
+// The booster shop on the catalogue above: a row of slots and its continue button, filled from
+// the player's record as the booster car's stop fills it.
+class BoosterShopTest : public BoostersTest {
+protected:
+    static constexpr int SlotCount = 6;  // more than the catalogue can offer at once
+
+    void SetUp() override {
+        BoostersTest::SetUp();
+        GameObject* go = scene->CreateObject("BoosterShop");
+        shop = go->AddComponent<BoosterShopSlotRoot>();
+        shop->continueRoot = scene->CreateObject("Continue", go);
+        shop->continueRoot->SetActive(false);
+        for (int i = 0; i < SlotCount; ++i) {
+            GameObject* root = scene->CreateObject("Slot" + std::to_string(i), go);
+            auto* slot = root->AddComponent<BoosterShopSlot>();
+            slot->slotRoot = scene->CreateObject("Filled", root);
+            slot->emptyRoot = scene->CreateObject("Empty", root);
+            slot->freeTakeRoot = scene->CreateObject("Free", slot->slotRoot);
+            slot->freeTakeButtonRoot = scene->CreateObject("FreeButton", slot->slotRoot);
+            GameObject* video = scene->CreateObject("VideoButton", slot->slotRoot);
+            slot->videoTakeButtonRoot = video;
+            slot->waitForVid = video->AddComponent<VideoWait>();
+            slot->waitForVid->mainButton = video->AddComponent<Button>();
+            shop->_boosterShopSlots.push_back(slot);
+        }
+    }
+
+    // The row as offered: booster types of the filled slots, in screen order.
+    std::vector<BoosterType> Row() const {
+        std::vector<BoosterType> row;
+        for (const BoosterShopSlot* slot : shop->_boosterShopSlots)
+            if (slot->IsShown()) row.push_back(slot->CurrentBooster()->type);
+        return row;
+    }
+    int ShownCount() const { return static_cast<int>(Row().size()); }
+    static bool IsGun(BoosterType t) {
+        return t == BoosterType::ModelG || t == BoosterType::BoomR || t == BoosterType::Plasmagun;
+    }
+
+    BoosterShopSlotRoot* shop = nullptr;
+};
+
+TEST_F(BoosterShopTest, VariantsDecideFreeOrVideoOffers) {
+    struct Case {
+        int variant;
+        int level;
+        bool free;
+    } cases[] = {
+        {0, 3, true},   // Default: free
+        {1, 2, false},  // AllReward: every slot a video
+        {2, 2, true},   // FirstFree on level 2
+        {2, 3, false},  // FirstFree on any other level
+        {7, 3, true},   // unknown: Default
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("variant " + std::to_string(c.variant) + " level " + std::to_string(c.level));
+        SetRemote("{\"BoosterShopVar\": " + std::to_string(c.variant) + "}");
+        PlayerManager::SetPlayerLevel(c.level);
+        StoreRecord(200.f, 0.f);
+        shop->HideContinue();
+        shop->SetSlotsData();
+        ASSERT_GT(ShownCount(), 0);
+        for (const BoosterShopSlot* slot : shop->_boosterShopSlots) {
+            if (!slot->IsShown()) continue;
+            EXPECT_EQ(slot->IsVideoOffer(), !c.free);
+            EXPECT_EQ(slot->freeTakeButtonRoot->ActiveSelf(), c.free);
+            EXPECT_EQ(slot->videoTakeButtonRoot->ActiveSelf(), !c.free);
+        }
+        // With nothing free the player must be able to go on at once.
+        EXPECT_EQ(shop->IsContinueDisplayed(), !c.free);
+        EXPECT_EQ(shop->continueRoot->ActiveSelf(), !c.free);
+    }
+}
+
+TEST_F(BoosterShopTest, GunPassesPutGunsFirstWhileTheCarCarriesFew) {
+    // Unlocked and offered: ModelG and BoomR (the plasma gun is locked); healthy, no armor, so
+    // health, armor and money are on offer too.
+    struct Case {
+        const char* what;
+        int maxGuns;
+        OrderedMap<BoosterType, int> held;
+        int guns;  // gun boosters in the row
+    } cases[] = {
+        {"two passes", 2, {{BoosterType::Machinegun, 0}}, 2},
+        {"one pass", 1, {{BoosterType::Machinegun, 0}}, 1},
+        {"no pass", 0, {{BoosterType::Machinegun, 0}}, 0},
+        {"three carried: one more", 2, {{BoosterType::Machinegun, 0}, {BoosterType::Plasmagun, 20}, {BoosterType::BoomR, 8}}, 1},
+        {"four carried: none", 2,
+         {{BoosterType::Machinegun, 0}, {BoosterType::Plasmagun, 20}, {BoosterType::BoomR, 8}, {BoosterType::ModelG, 30}},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetRemote("{\"MaxGunsInShop\": " + std::to_string(c.maxGuns) + "}");
+        StoreRecord(200.f, 0.f, c.held);
+        for (uint32_t seed = 1; seed <= 4; ++seed) {
+            Random::InitState(seed);
+            shop->SetSlotsData();
+            const std::vector<BoosterType> row = Row();
+            const auto firstOther = std::find_if_not(row.begin(), row.end(), IsGun);
+            EXPECT_EQ(firstOther - row.begin(), c.guns) << "the guns lead the row";
+            EXPECT_TRUE(std::none_of(firstOther, row.end(), IsGun)) << "no gun after the others";
+            EXPECT_EQ(row.end() - firstOther, 3) << "health, armor and money, in some order";
+            // The slots past the offer show their empty look.
+            for (size_t i = row.size(); i < shop->_boosterShopSlots.size(); ++i) {
+                EXPECT_FALSE(shop->_boosterShopSlots[i]->slotRoot->ActiveSelf());
+                EXPECT_TRUE(shop->_boosterShopSlots[i]->emptyRoot->ActiveSelf());
+            }
+        }
+    }
+}
+
+TEST_F(BoosterShopTest, FreshlyUnlockedGunsAreOfferedFirstAndOnce) {
+    StoreRecord(200.f, 0.f);
+    // One pass: the forced gun takes it, the other unlocked guns wait.
+    SetRemote(R"({"MaxGunsInShop": 1})");
+    Guns()->UnlockNewGun(GunType::Plasmagun);
+    ASSERT_EQ(Guns()->GetForcedGuns(), std::vector<GunType>{GunType::Plasmagun});
+    shop->SetSlotsData();
+    const std::vector<BoosterType> one = Row();
+    ASSERT_FALSE(one.empty());
+    EXPECT_EQ(one.front(), BoosterType::Plasmagun);
+    EXPECT_EQ(std::count_if(one.begin(), one.end(), IsGun), 1);
+    EXPECT_TRUE(Guns()->GetForcedGuns().empty());
+    // A forced gun the one pass had no room for is dropped too, not kept for the next shop.
+    Guns()->GetForcedGuns() = {GunType::Plasmagun, GunType::BoomR};
+    shop->SetSlotsData();
+    EXPECT_EQ(Row().front(), BoosterType::BoomR);
+    EXPECT_TRUE(Guns()->GetForcedGuns().empty());
+    // Two forced guns fill both passes in the catalogue's order, not the unlock order; the
+    // machine gun and ModelG stay out.
+    SetRemote("{}");
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        Random::InitState(seed);
+        Guns()->GetForcedGuns() = {GunType::Plasmagun, GunType::BoomR};
+        shop->SetSlotsData();
+        const std::vector<BoosterType> row = Row();
+        ASSERT_GE(row.size(), 2u);
+        EXPECT_EQ(row[0], BoosterType::BoomR);
+        EXPECT_EQ(row[1], BoosterType::Plasmagun);
+        EXPECT_EQ(std::count(row.begin(), row.end(), BoosterType::ModelG), 0);
+        EXPECT_TRUE(Guns()->GetForcedGuns().empty());
+    }
+    // Once offered, the next shop draws among every unlocked gun again.
+    std::set<BoosterType> seen;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        Random::InitState(seed);
+        shop->SetSlotsData();
+        for (BoosterType t : Row())
+            if (IsGun(t)) seen.insert(t);
+    }
+    EXPECT_EQ(seen, (std::set<BoosterType>{BoosterType::ModelG, BoosterType::BoomR, BoosterType::Plasmagun}));
+}
+
+TEST_F(BoosterShopTest, AFreeTakeMakesTheRestVideoOffers) {
+    StoreRecord(200.f, 0.f);
+    shop->SetSlotsData();
+    ASSERT_GE(ShownCount(), 2);
+    EXPECT_FALSE(shop->IsContinueDisplayed());
+    std::vector<std::pair<BoosterType, int>> taken;
+    Subscription sub =
+        BoosterShopSlot::OnBoosterTaken.Subscribe([&](BoosterType t, int n) { taken.emplace_back(t, n); });
+    // The main screen shows the continue button on a take; here the slots only change look.
+    BoosterShopSlot* first = shop->_boosterShopSlots[0];
+    BoosterShopSlot* second = shop->_boosterShopSlots[1];
+    const BoosterType firstType = first->CurrentBooster()->type;
+    first->FreeTake();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0], std::make_pair(firstType, first->BoosterAmount()));
+    EXPECT_FALSE(first->slotRoot->ActiveSelf());
+    EXPECT_TRUE(first->emptyRoot->ActiveSelf());
+    EXPECT_TRUE(second->IsVideoOffer());
+    EXPECT_FALSE(second->freeTakeButtonRoot->ActiveSelf());
+    // No second free pick.
+    second->FreeTake();
+    EXPECT_EQ(taken.size(), 1u);
+    // No video ready here, and the one shown fails: the slot keeps its offer, waiting again.
+    EXPECT_TRUE(second->waitForVid->IsWaiting());
+    EXPECT_FALSE(second->waitForVid->mainButton->Interactable);
+    second->VideoTake();
+    EXPECT_EQ(taken.size(), 1u);
+    EXPECT_TRUE(second->IsVideoOffer());
+    EXPECT_TRUE(second->slotRoot->ActiveSelf());
+    EXPECT_TRUE(second->waitForVid->IsWaiting());
 }
 
 }  // namespace
