@@ -33,7 +33,7 @@ void LevelWin::Advance(const Hooks& hooks) {
     const std::vector<ProgressHelper> progress = levels->GetUiFlowProgress(true);
     if (hooks.progressTaken) hooks.progressTaken(progress);
     const int level = PlayerManager::PlayerLevel();
-    PublisherSdk::Get().LevelCompleted(level);
+    PublisherSdk::Get().LevelCompleted(level, 0);
     if (level % LevelManager::LevelsPerWorldCount == 0)
         if (PresetManager* presets = PresetManager::Instance()) presets->SetNextLocation();
     PlayerManager::SetPlayerLevel(level + 1);

@@ -54,7 +54,7 @@ void LevelFailedScreen::Show(bool immediately, std::function<void()> action) {
 
     PublisherSdk& sdk = PublisherSdk::Get();
     const int level = PlayerManager::PlayerLevel();
-    sdk.LevelFailed(level);
+    sdk.LevelFailed(level, 0);
     opened = true;
     if (skipBtn) skipBtn->CheckPlacement(ContinuePlacement);
     LevelConfig* cfg = levels ? levels->CurrentLevelConfig() : nullptr;

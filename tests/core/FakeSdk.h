@@ -33,8 +33,8 @@ public:
     void ShowBanner() override {}
     void HideBanner() override {}
     void LevelStarted(int level) override { levelsStarted.push_back(level); }
-    void LevelCompleted(int) override {}
-    void LevelFailed(int) override {}
+    void LevelCompleted(int, int) override {}
+    void LevelFailed(int, int) override {}
     void StageStarted(int level, int stage) override { stagesStarted.emplace_back(level, stage); }
     void StageCompleted(int level, int stage) override { stagesCompleted.emplace_back(level, stage); }
     void StageFailed(int, int) override {}

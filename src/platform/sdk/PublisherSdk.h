@@ -43,8 +43,9 @@ public:
 
     // Analytics.
     virtual void LevelStarted(int level) = 0;
-    virtual void LevelCompleted(int level) = 0;
-    virtual void LevelFailed(int level) = 0;
+    // A level's end, with its score (the game keeps none and reports 0).
+    virtual void LevelCompleted(int level, int score) = 0;
+    virtual void LevelFailed(int level, int score) = 0;
     virtual void StageStarted(int level, int stage) = 0;
     virtual void StageCompleted(int level, int stage) = 0;
     virtual void StageFailed(int level, int stage) = 0;

@@ -19,9 +19,10 @@ std::string Line(const Json& j) {
 }
 }  // namespace
 
-void TrackingSdk::Level(const char* event, int level) {
+void TrackingSdk::Level(const char* event, int level, std::optional<int> score) {
     Json j = Event(event);
     j["level"] = level;
+    if (score) j["score"] = *score;
     WriteEvent(event, Line(j));
 }
 
@@ -44,11 +45,11 @@ void TrackingSdk::Currency(const char* event, int amount, int balanceBefore, con
 void TrackingSdk::LevelStarted(int level) {
     Level("level_started", level);
 }
-void TrackingSdk::LevelCompleted(int level) {
-    Level("level_completed", level);
+void TrackingSdk::LevelCompleted(int level, int score) {
+    Level("level_completed", level, score);
 }
-void TrackingSdk::LevelFailed(int level) {
-    Level("level_failed", level);
+void TrackingSdk::LevelFailed(int level, int score) {
+    Level("level_failed", level, score);
 }
 void TrackingSdk::StageStarted(int level, int stage) {
     Stage("stage_started", level, stage);

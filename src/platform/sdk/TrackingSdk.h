@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,7 @@ namespace lf {
 
 // The analytics half shared by the real stand-in and the scripted service: every call becomes
 // one JSON object {"event": name, ...fields} handed over as a single line of text.
-// Event names: level_started, level_completed, level_failed (level); stage_started,
+// Event names: level_started (level); level_completed, level_failed (level, score); stage_started,
 // stage_completed, stage_failed (level, stage); soft_currency_income (amount, balance_before,
 // source); soft_currency_outcome (amount, balance_before, sink); item_acquired (item, source);
 // custom events under their own name with "params" (the given JSON, or the text when it is
@@ -17,8 +18,8 @@ namespace lf {
 class TrackingSdk : public PublisherSdk {
 public:
     void LevelStarted(int level) override;
-    void LevelCompleted(int level) override;
-    void LevelFailed(int level) override;
+    void LevelCompleted(int level, int score) override;
+    void LevelFailed(int level, int score) override;
     void StageStarted(int level, int stage) override;
     void StageCompleted(int level, int stage) override;
     void StageFailed(int level, int stage) override;
@@ -37,7 +38,7 @@ protected:
     virtual void WriteEvent(std::string_view event, const std::string& line) = 0;
 
 private:
-    void Level(const char* event, int level);
+    void Level(const char* event, int level, std::optional<int> score = std::nullopt);
     void Stage(const char* event, int level, int stage);
     void Currency(const char* event, int amount, int balanceBefore, const char* key, const std::string& v);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -112,8 +114,9 @@ TEST_F(CongratScreenTest, ClaimPaysTheClampedRewardAndAdsFollowTheLevel) {
         EXPECT_EQ(screen.RateUsShowed(), c.rating);
         // The won level is reported once, with the level just won, and its summary as a win.
         EXPECT_EQ(sdk.CountEvents("level_completed"), 1);
-        if (const auto* done = sdk.LastEvent("level_completed"))
-            EXPECT_NE(done->Line.find("\"level\":" + std::to_string(c.level)), std::string::npos) << done->Line;
+        ASSERT_NE(sdk.LastEvent("level_completed"), nullptr);
+        EXPECT_EQ(nlohmann::json::parse(sdk.LastEvent("level_completed")->Line),
+                  nlohmann::json({{"event", "level_completed"}, {"level", c.level}, {"score", 0}}));
         ASSERT_NE(sdk.LastEvent("level_summary"), nullptr);
         EXPECT_NE(sdk.LastEvent("level_summary")->Line.find("win"), std::string::npos);
         if (c.rating) {
@@ -124,7 +127,9 @@ TEST_F(CongratScreenTest, ClaimPaysTheClampedRewardAndAdsFollowTheLevel) {
         ASSERT_TRUE(BackOnMain());
         EXPECT_EQ(CoinsGained(), c.reward);
         EXPECT_EQ(Interstitials(), c.interstitials);
-        if (c.interstitials) EXPECT_EQ(sdk.ShownInterstitials().back(), CongratScreen::InterstitialPlacement);
+        if (c.interstitials) {
+            EXPECT_EQ(sdk.ShownInterstitials().back(), CongratScreen::InterstitialPlacement);
+        }
     }
 }
 

@@ -89,7 +89,7 @@ TEST_F(LocalSdkTest, AnalyticsAreOneJsonObjectPerLine) {
 
     // A second service (a new run) appends to the same file.
     LocalSdk again(Options());
-    again.LevelFailed(3);
+    again.LevelFailed(3, 0);
     EXPECT_EQ(ReadLines("analytics.jsonl").size(), 8u);
 }
 
@@ -100,7 +100,7 @@ TEST_F(LocalSdkTest, UnwritableAnalyticsLogOnceAndGoOn) {
     LocalSdk sdk(o);
     LogCapture log;
     sdk.LevelStarted(1);
-    sdk.LevelCompleted(1);
+    sdk.LevelCompleted(1, 0);
     sdk.StageStarted(1, 1);
     EXPECT_EQ(log.Count("Analytics"), 1);
 }

@@ -53,7 +53,7 @@ TEST(ScriptedSdkTest, RecordsAnalyticsAsTheLocalServiceWouldWrite) {
     sdk.LevelStarted(4);
     sdk.StageStarted(4, 1);
     sdk.StageFailed(4, 2);
-    sdk.LevelFailed(4);
+    sdk.LevelFailed(4, 0);
     sdk.CustomEvent("level_summary", R"({"status":"lose"})");
     ASSERT_EQ(sdk.AnalyticsCalls().size(), 5u);
     EXPECT_EQ(sdk.CountEvents("stage_started"), 1);
@@ -62,6 +62,8 @@ TEST(ScriptedSdkTest, RecordsAnalyticsAsTheLocalServiceWouldWrite) {
     auto j = nlohmann::json::parse(sdk.LastEvent("stage_failed")->Line);
     EXPECT_EQ(j["stage"], 2);
     EXPECT_EQ(j["level"], 4);
+    EXPECT_EQ(nlohmann::json::parse(sdk.LastEvent("level_failed")->Line),
+              nlohmann::json({{"event", "level_failed"}, {"level", 4}, {"score", 0}}));
     auto summary = nlohmann::json::parse(sdk.LastEvent("level_summary")->Line);
     EXPECT_EQ(summary["params"]["status"], "lose");
     sdk.ClearRecords();
