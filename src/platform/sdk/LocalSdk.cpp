@@ -147,6 +147,9 @@ bool LocalSdk::ShouldShowCustomRatingPrompt() const {
             if (it->is_number()) return it->get<double>() != 0.0;
         }
     }
+    if (options.RatingPrompts < 0) return true;
+    if (ratingPromptsDue >= options.RatingPrompts) return false;
+    ++ratingPromptsDue;
     return true;
 }
 

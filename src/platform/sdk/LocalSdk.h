@@ -40,7 +40,9 @@ public:
     void ShowBanner() override { banner = true; }
     void HideBanner() override { banner = false; }
 
-    // From the remote member "ShowCustomRatingPrompt" (bool or 0/1) when present, else true.
+    // From the remote member "ShowCustomRatingPrompt" (bool or 0/1) when present; else yes for
+    // the first RatingPrompts asks of the run (every ask when that is negative), then no, as a
+    // real service that does not ask a player again and again.
     bool ShouldShowCustomRatingPrompt() const override;
     bool IsPrivacyConsentApplicable() const override { return options.PrivacyConsentApplicable; }
     void RevokeConsent() override;
@@ -74,6 +76,7 @@ private:
     bool banner = false;
     bool crossPromo = false;
     bool consentRevoked = false;
+    mutable int ratingPromptsDue = 0;  // answered yes so far
     bool warnedNoDataDir = false;
     AdOverlay overlay;
     std::function<void(bool)> onVideoDone;

@@ -18,6 +18,7 @@ struct LocalSdkOptions {
     float InterstitialSeconds = 4.f;
     float InterstitialCloseAfter = 2.f;
     bool PrivacyConsentApplicable = false;
+    int RatingPrompts = 1;  // rating prompts said to be due in one run; -1: every time asked
     std::vector<std::string> UnavailablePlacements;
 
     static LocalSdkOptions FromSettings(const Settings& settings) {
@@ -28,6 +29,7 @@ struct LocalSdkOptions {
         o.InterstitialSeconds = settings.InterstitialSeconds;
         o.InterstitialCloseAfter = settings.InterstitialCloseAfter;
         o.PrivacyConsentApplicable = settings.PrivacyConsentApplicable;
+        o.RatingPrompts = settings.RatingPrompts;
         o.UnavailablePlacements = settings.UnavailablePlacements;
         return o;
     }

@@ -42,6 +42,12 @@ Settings Settings::Load(const std::string& path) {
             ReadFloat(j, "interstitialCloseAfter", s.InterstitialCloseAfter);
             if (auto it = j.find("privacyConsentApplicable"); it != j.end() && it->is_boolean())
                 s.PrivacyConsentApplicable = it->get<bool>();
+            if (auto it = j.find("ratingPrompts"); it != j.end()) {
+                if (it->is_number_integer() && it->get<long long>() >= -1 && it->get<long long>() <= 1000)
+                    s.RatingPrompts = it->get<int>();
+                else
+                    Log::Warning("Settings: ratingPrompts is not a whole number from -1 to 1000; using 1");
+            }
             if (auto it = j.find("storePageUrl"); it != j.end()) {
                 const std::string url = it->is_string() ? it->get<std::string>() : std::string();
                 if (url.rfind("https://", 0) == 0 && url.find_first_of(" \t\r\n") == std::string::npos)

@@ -23,6 +23,8 @@ public:
     float InterstitialSeconds = 4.f;     // length of a simulated interstitial
     float InterstitialCloseAfter = 2.f;  // the close button appears after this long
     bool PrivacyConsentApplicable = false;
+    // How many times in one run the stand-in service says a rating prompt is due; -1: every time.
+    int RatingPrompts = 1;
     std::string StorePageUrl = "https://lanefire.example/store";  // the rating popup's "rate"
     std::vector<std::string> UnavailablePlacements;
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <vector>
 
 #include "SdkTempDir.h"
 #include "platform/sdk/LocalSdk.h"
@@ -310,6 +311,31 @@ TEST_F(LocalSdkTest, RatingPromptPrivacyBannerAndCrossPromo) {
         sdk.Initialize("key");
         EXPECT_EQ(sdk.ShouldShowCustomRatingPrompt(), c.show) << c.config.value_or("none");
     }
+
+    // Without the remote member the prompt is due a set number of times in a run, then never:
+    // only then does a level end ever reach its interstitial.
+    std::filesystem::remove(dir / "remote_config.json");
+    struct Asks {
+        int prompts;
+        std::vector<bool> answers;
+    } asks[] = {{1, {true, false, false}}, {2, {true, true, false}}, {0, {false, false}}, {-1, {true, true, true}}};
+    for (const Asks& a : asks) {
+        LocalSdkOptions o = Options();
+        o.RatingPrompts = a.prompts;
+        LocalSdk sdk(o);
+        sdk.Initialize("key");
+        std::vector<bool> got;
+        for (size_t i = 0; i < a.answers.size(); ++i) got.push_back(sdk.ShouldShowCustomRatingPrompt());
+        EXPECT_EQ(got, a.answers) << a.prompts;
+    }
+    // The remote member, when there is one, answers every time.
+    Write("remote_config.json", R"({"ShowCustomRatingPrompt": 1})");
+    LocalSdkOptions once = Options();
+    once.RatingPrompts = 1;
+    LocalSdk remote(once);
+    remote.Initialize("key");
+    EXPECT_TRUE(remote.ShouldShowCustomRatingPrompt());
+    EXPECT_TRUE(remote.ShouldShowCustomRatingPrompt());
 
     LocalSdk sdk(Options());
     EXPECT_FALSE(sdk.IsPrivacyConsentApplicable());

@@ -43,6 +43,21 @@ TEST_F(SettingsTest, FileValuesEnvironmentOverrideAndBadFiles) {
     EXPECT_TRUE(s.PrivacyConsentApplicable);
     EXPECT_EQ(s.UnavailablePlacements, std::vector<std::string>{"ad_rewarded_x3Claim"});
     EXPECT_TRUE(LocalSdk(LocalSdkOptions::FromSettings(s)).IsPrivacyConsentApplicable());
+    EXPECT_EQ(s.RatingPrompts, 1);  // not in the file: once a run
+
+    struct Prompts {
+        const char* text;
+        int want;
+        int logLines;
+    } prompts[] = {{"3", 3, 0}, {"-1", -1, 0}, {"0", 0, 0}, {"-2", 1, 1}, {"2.5", 1, 1}, {"\"many\"", 1, 1}};
+    for (const Prompts& p : prompts) {
+        const std::string file = Write("prompts.json", std::string(R"({"ratingPrompts": )") + p.text + "}");
+        LogCapture log;
+        const Settings read = Settings::Load(file);
+        EXPECT_EQ(read.RatingPrompts, p.want) << p.text;
+        EXPECT_EQ(LocalSdkOptions::FromSettings(read).RatingPrompts, p.want) << p.text;
+        EXPECT_EQ(log.Count("ratingPrompts"), p.logLines) << p.text;
+    }
 
     key.Set("from-env");
     EXPECT_EQ(Settings::Load(path).ApplicationKey(), "from-env");
