@@ -26,6 +26,12 @@ int AnalyticsTally::Count(std::string_view event) {
     return it == counts.end() ? 0 : it->second;
 }
 
+int AnalyticsTally::Interstitials() {
+    if (const auto* scripted = dynamic_cast<const ScriptedSdk*>(&PublisherSdk::Get()))
+        return static_cast<int>(scripted->ShownInterstitials().size());
+    return Count(InterstitialKey);
+}
+
 void AnalyticsTally::ReadOn() {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
@@ -43,7 +49,11 @@ void AnalyticsTally::ReadOn() {
         const auto j = nlohmann::json::parse(line, nullptr, false);
         if (j.is_object()) {
             const auto name = j.find("event");
-            if (name != j.end() && name->is_string()) ++counts[name->get<std::string>()];
+            if (name != j.end() && name->is_string()) {
+                ++counts[name->get<std::string>()];
+                const auto kind = j.find("kind");
+                if (*name == "ad_shown" && kind != j.end() && *kind == "interstitial") ++counts[InterstitialKey];
+            }
         }
     }
 }

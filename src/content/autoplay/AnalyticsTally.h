@@ -13,8 +13,12 @@ class AnalyticsTally {
 public:
     // -1 when the service keeps no record.
     int Count(std::string_view event);
+    // Interstitial ads shown so far; -1 as above.
+    int Interstitials();
 
 private:
+    // Counted beside the event names; no event is called this.
+    static constexpr const char* InterstitialKey = "ad_shown interstitial";
     void ReadOn();
 
     std::string path;

@@ -32,6 +32,7 @@
 #include "road/FakeDrop.h"
 #include "road/FakeDropEnemyBaseGasCan.h"
 #include "road/FakeDropEnemyGun.h"
+#include "road/PresetManager.h"
 #include "ui/BoosterShopSlot.h"
 #include "ui/BoosterShopSlotRoot.h"
 #include "ui/CongratScreen.h"
@@ -168,10 +169,8 @@ AutoplayBot::AutoplayBot(Gestures& gestures, const Options& options)
 }
 
 const AutoplayReport& AutoplayBot::Report() {
-    if (AutoplayReport::Level* last = LastLevel(); last && last->coinsAfter < 0) {
-        const PlayerManager* pm = PlayerManager::Instance();
-        last->coinsAfter = pm ? pm->Coins() : 0;
-    }
+    const PlayerManager* pm = PlayerManager::Instance();
+    CloseLastLevel(pm ? pm->Coins() : 0);
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     report.totalFrames = frames;
     return report;
@@ -341,12 +340,22 @@ void AutoplayBot::Press(RectTransform* button) {
     phase = Phase::Pressing;
 }
 
+// What the last level's end screens did is known once the next level is ready.
+void AutoplayBot::CloseLastLevel(int coins) {
+    AutoplayReport::Level* last = LastLevel();
+    if (!last || last->coinsAfter >= 0) return;
+    last->coinsAfter = coins;
+    const int shown = tally.Interstitials();
+    last->interstitials = shown < 0 || interstitialsBefore < 0 ? -1 : shown - interstitialsBefore;
+}
+
 void AutoplayBot::BeginLevel() {
     PlayerManager* player = PlayerManager::Instance();
     const int coins = player ? player->Coins() : 0;
-    if (AutoplayReport::Level* last = LastLevel(); last && last->coinsAfter < 0) last->coinsAfter = coins;
+    CloseLastLevel(coins);
     current = {};
     current.number = PlayerManager::PlayerLevel();
+    current.location = EnumText(PresetManager::CurrentLocationType());
     current.coinsBefore = coins;
     current.coinsAfter = -1;  // known once the next level is ready
     boosterTaken = false;
@@ -368,6 +377,7 @@ void AutoplayBot::BeginLevel() {
     levelStart = clock;
     levelFrameStart = frames;
     summariesBefore = tally.Count("level_summary");
+    completedBefore = tally.Count("level_completed");
     failsBefore = tally.Count("level_failed");
     stageFailsBefore = tally.Count("stage_failed");
     watched = nullptr;
@@ -411,9 +421,11 @@ void AutoplayBot::EndLevel(const char* result) {
         return now < 0 || before < 0 ? -1 : now - before;
     };
     current.levelSummaryEvents = sent("level_summary", summariesBefore);
+    current.levelCompletedEvents = sent("level_completed", completedBefore);
     current.levelFailedEvents = sent("level_failed", failsBefore);
     current.stageFailedEvents = sent("stage_failed", stageFailsBefore);
     current.purchases = shopper.TakePurchases(current.spent);
+    interstitialsBefore = tally.Interstitials();
     report.levels.push_back(current);
     Log::Info("autoplay: level " + std::to_string(current.number) + " " + current.result + " in " +
               std::to_string(current.frames) + " frames");

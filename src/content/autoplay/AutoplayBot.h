@@ -119,6 +119,7 @@ private:
     bool HandlePopup();
     // Appends a screen or state to the level's list unless it is the last one there.
     void NoteScreen(const std::string& name);
+    void CloseLastLevel(int coins);
     AutoplayReport::Level* LastLevel() { return report.levels.empty() ? nullptr : &report.levels.back(); }
     // Taps a slot of the gun strip when the car holds a loaded gun it is not firing; true while
     // the tap is under way (the aiming finger is off the screen).
@@ -150,7 +151,8 @@ private:
     int levelFrameStart = 0;
     int endScreen = 0;  // ScreenId that ended the level
     // Analytics totals when the level began.
-    int summariesBefore = 0, failsBefore = 0, stageFailsBefore = 0;
+    int summariesBefore = 0, completedBefore = 0, failsBefore = 0, stageFailsBefore = 0;
+    int interstitialsBefore = 0;  // when the last level ended
     AnalyticsTally tally;
     // The level number already continued once by video; a second loss there restarts.
     int continuedLevel = 0;

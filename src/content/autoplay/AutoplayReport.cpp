@@ -33,6 +33,7 @@ std::string AutoplayReport::ToJson() const {
         nlohmann::ordered_json j;
         j["level"] = l.number;
         j["flowType"] = l.flowType;
+        j["location"] = l.location;
         j["encounters"] = l.encounters;
         j["encounterTypes"] = l.encounterTypes;
         j["encountersDone"] = l.encountersDone;
@@ -57,6 +58,7 @@ std::string AutoplayReport::ToJson() const {
         j["frames"] = l.frames;
         nlohmann::ordered_json events;
         events["level_summary"] = l.levelSummaryEvents;
+        events["level_completed"] = l.levelCompletedEvents;
         events["level_failed"] = l.levelFailedEvents;
         events["stage_failed"] = l.stageFailedEvents;
         j["events"] = std::move(events);
@@ -80,6 +82,7 @@ std::string AutoplayReport::ToJson() const {
         j["gunsUnlocked"] = l.gunsUnlocked;
         if (!l.newCar.empty()) j["newCar"] = l.newCar;
         j["screens"] = l.screens;
+        j["interstitials"] = l.interstitials;
         list.push_back(std::move(j));
     }
     root["levels"] = std::move(list);
@@ -100,6 +103,9 @@ std::string AutoplayReport::ToJson() const {
     int continued = 0;
     for (const Level& l : levels) continued += l.afterFail == "continue";
     total["continuedByVideo"] = continued;
+    int interstitials = 0;
+    for (const Level& l : levels) interstitials += std::max(0, l.interstitials);
+    total["interstitials"] = interstitials;
     int shops = 0, spent = 0, bought = 0;
     nlohmann::ordered_json cars = nlohmann::ordered_json::array();
     for (const Level& l : levels) {

@@ -9,6 +9,7 @@ struct AutoplayReport {
     struct Level {
         int number = 0;        // the game's level number when it started
         std::string flowType;  // LevelType name
+        std::string location;  // LocationType name of the road it was played on
         int encounters = 0;    // entries of the line-up
         std::vector<std::string> encounterTypes;
         int encountersDone = 0;  // destroyed when the level ended
@@ -33,6 +34,7 @@ struct AutoplayReport {
         int frames = 0;
         // Analytics events the level sent (-1: the service keeps no record).
         int levelSummaryEvents = 0;
+        int levelCompletedEvents = 0;
         int levelFailedEvents = 0;
         int stageFailedEvents = 0;
         // The failed screen's way on: "continue" (a rewarded video), "restart", or empty.
@@ -77,6 +79,9 @@ struct AutoplayReport {
         std::vector<std::string> gunsUnlocked;
         std::string newCar;
         std::vector<std::string> screens;
+        // Interstitial ads shown from this level's end until the next level was ready (-1: the
+        // service keeps no record).
+        int interstitials = 0;
     };
 
     std::vector<Level> levels;

@@ -316,6 +316,7 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     AutoplayReport::Level won;  // a different value in every field, so none can stand for another
     won.number = 3;
     won.flowType = "Level";
+    won.location = "Location2";
     won.encounters = 2;
     won.encounterTypes = {"CarOne", "CarTwo"};
     won.encountersDone = 1;
@@ -339,6 +340,7 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     won.simSeconds = 31.256;
     won.frames = 1875;
     won.levelSummaryEvents = 9;
+    won.levelCompletedEvents = 19;
     won.levelFailedEvents = 10;
     won.stageFailedEvents = 11;
     won.boostersHeld = {"Plasmagun x40"};
@@ -352,6 +354,7 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     won.gunsUnlocked = {"Pulse", "Coins"};
     won.newCar = "Car_2";
     won.screens = {"BoosterShop", "Claim", "GetNewCar"};
+    won.interstitials = 1;
     AutoplayReport::Level lost = won;
     lost.result = "lost";
     lost.afterFail = "continue";
@@ -362,6 +365,7 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     AutoplayReport::Level timeout = won;
     timeout.result = "timeout";
     timeout.car = "";  // not known: not a car driven
+    timeout.interstitials = -1;  // not known: counts for none
     AutoplayReport::Level restarted = lost;
     restarted.afterFail = "restart";
     report.levels = {won, lost, timeout, restarted};
@@ -373,6 +377,7 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     const nlohmann::json level = {
         {"level", 3},
         {"flowType", "Level"},
+        {"location", "Location2"},
         {"encounters", 2},
         {"encounterTypes", {"CarOne", "CarTwo"}},
         {"encountersDone", 1},
@@ -395,7 +400,7 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
         {"coinsAfter", 140},
         {"simSeconds", 31.26},
         {"frames", 1875},
-        {"events", {{"level_summary", 9}, {"level_failed", 10}, {"stage_failed", 11}}},
+        {"events", {{"level_summary", 9}, {"level_completed", 19}, {"level_failed", 10}, {"stage_failed", 11}}},
         {"boostersHeld", {"Plasmagun x40"}},
         {"gunsUsed", {"MachineGun", "Plasmagun"}},
         {"gunPicks", 2},
@@ -406,7 +411,8 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
         {"boostersTaken", {"Health x35"}},
         {"gunsUnlocked", {"Pulse", "Coins"}},
         {"newCar", "Car_2"},
-        {"screens", {"BoosterShop", "Claim", "GetNewCar"}}};
+        {"screens", {"BoosterShop", "Claim", "GetNewCar"}},
+        {"interstitials", 1}};
     EXPECT_EQ(j["levels"][0], level) << j["levels"][0].dump();
     EXPECT_EQ(j["levels"][1]["result"], "lost");
     EXPECT_EQ(j["levels"][1]["afterFail"], "continue");
@@ -414,7 +420,8 @@ TEST_F(AutoplayTest, ReportJsonCarriesEveryPromisedField) {
     EXPECT_EQ(j["levels"][3]["afterFail"], "restart");
     const nlohmann::json total = {
         {"levelsPlayed", 4}, {"won", 1},   {"lost", 2},     {"timeout", 1},          {"gathered", 32},
-        {"hits", 64},        {"kills", 68}, {"continuedByVideo", 1}, {"decorShopStops", 2}, {"purchases", 6},
+        {"hits", 64},        {"kills", 68}, {"continuedByVideo", 1}, {"interstitials", 3}, {"decorShopStops", 2},
+        {"purchases", 6},
         {"coinsSpent", 600}, {"carsDriven", {"Car_2", "Car_1"}}, {"frames", 3750}, {"wallSeconds", 2.5},
         {"framesPerWallSecond", 1500}};
     EXPECT_EQ(j["total"], total) << j["total"].dump();
