@@ -62,6 +62,13 @@ const std::vector<Shot>& Shots() {
         {"failed", 400, {"--ui-showcase", "failed"}},
         {"failed-video", 520, {"--ui-showcase", "ad"}},
         {"complete", 800, {"--ui-showcase", "complete"}},  // the chest, once the dimming is done
+        // The end screens of the economy, each on its own level, settled (nothing presses on).
+        {"claim", 1200, {"--ui-showcase", "claim"}},
+        {"claim-x3", 1500, {"--ui-showcase", "claim-x3"}},  // the money case and "no, thanks"
+        {"boss-chest", 1500, {"--ui-showcase", "chest"}},
+        {"gun-slots", 1500, {"--ui-showcase", "gun-slots"}},
+        {"new-car", 1500, {"--ui-showcase", "new-car"}},
+        {"booster-shop", 1500, {"--ui-showcase", "booster-shop"}},
         {"garage-cars", 300, {"--ui-showcase", "garage-cars"}},
         {"garage-paint", 300, {"--ui-showcase", "garage-paint"}},
         {"garage-upgrade", 300, {"--ui-showcase", "garage-upgrade"}},
