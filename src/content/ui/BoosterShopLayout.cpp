@@ -24,29 +24,13 @@ BoosterShopSlotRoot* BoosterShopLayout::Build(GameObject* parent, Button** close
     UiKit::Panel(go, "Back", {0.5f, 0.5f}, {0.f, 0.f}, {1040.f, 760.f}, UiKit::PanelColor, "UiPanelOutlined", true);
     UiKit::Icon(go, "Emma", "UiEmma", {0.5f, 1.f}, {-390.f, -70.f}, {96.f, 96.f});
     UiKit::Text(go, "Title", {0.5f, 1.f}, {50.f, -70.f}, {720.f, 90.f}, "EMMA'S BOOSTERS", 64.f, UiKit::Accent);
-    for (int i = 0; i < SlotCount; ++i) {
-        const float x = (static_cast<float>(i) - 1.f) * (RewardSlotLayout::Size.x + 26.f);
-        RewardSlotLayout::Slot s =
-            RewardSlotLayout::Build(go, "Slot" + std::to_string(i + 1), {x, 20.f}, "TAKE");
-        auto* slot = s.root->AddComponent<BoosterShopSlot>();
-        slot->slotRoot = s.slotRoot;
+    for (const RewardSlotLayout::Slot& s : RewardSlotLayout::Row(go, SlotCount, "Slot", 20.f, "TAKE")) {
+        auto* slot = RewardSlotLayout::Attach<BoosterShopSlot>(s);
         slot->emptyRoot = s.emptyRoot;
-        slot->boosterImage = s.boosterImage;
-        slot->backImage = s.backImage;
-        slot->boosterName = s.boosterName;
-        slot->boosterValue = s.boosterValue;
-        slot->freeTakeRoot = s.freeTakeRoot;
-        slot->freeTakeButton = s.freeTakeButton;
-        slot->freeTakeButtonRoot = s.freeTakeButton->GetGameObject();
-        slot->waitForVid = s.waitForVid;
-        slot->videoTakeButton = s.waitForVid->mainButton;
-        slot->videoTakeButtonRoot = s.waitForVid->GetGameObject();
         root->_boosterShopSlots.push_back(slot);
     }
-    *close = UiKit::MakeButton(go, "ContinueButton", {0.5f, 0.f}, {0.f, 80.f}, {480.f, 120.f}, "CONTINUE",
-                               UiKit::Green, 64.f);
+    *close = RewardSlotLayout::ContinueButton(go, 80.f, {480.f, 120.f});
     root->continueRoot = (*close)->GetGameObject();
-    root->continueRoot->SetActive(false);
     go->SetActive(false);
     return root;
 }

@@ -60,29 +60,14 @@ UnlockGunSlotRoot* BuildGunSlots(GameObject* parent, Button** continueButton) {
     RectTransform* rt = UiKit::Rect(parent, "UnlockGunSlots", {0.5f, 0.f}, {0.f, 500.f}, {1040.f, 700.f});
     GameObject* go = rt->GetGameObject();
     auto* root = go->AddComponent<UnlockGunSlotRoot>();
-    for (int i = 0; i < CongratLayout::GunSlotCount; ++i) {
-        const float x = (static_cast<float>(i) - 1.f) * (RewardSlotLayout::Size.x + 26.f);
-        RewardSlotLayout::Slot s = RewardSlotLayout::Build(go, "GunSlot" + std::to_string(i + 1), {x, 90.f},
-                                                           UnlockGunSlot::UnlockText);
-        auto* slot = s.root->AddComponent<UnlockGunSlot>();
-        slot->slotRoot = s.slotRoot;
-        slot->boosterImage = s.boosterImage;
-        slot->backImage = s.backImage;
-        slot->boosterName = s.boosterName;
-        slot->boosterValue = s.boosterValue;
-        slot->freeTakeRoot = s.freeTakeRoot;
-        slot->freeTakeButton = s.freeTakeButton;
-        slot->freeTakeButtonRoot = s.freeTakeButton->GetGameObject();
-        slot->waitForVid = s.waitForVid;
-        slot->videoTakeButton = s.waitForVid->mainButton;
-        slot->videoTakeButtonRoot = s.waitForVid->GetGameObject();
+    for (const RewardSlotLayout::Slot& s :
+         RewardSlotLayout::Row(go, CongratLayout::GunSlotCount, "GunSlot", 90.f, UnlockGunSlot::UnlockText)) {
+        auto* slot = RewardSlotLayout::Attach<UnlockGunSlot>(s);
         slot->unlockTextFields = {s.freeText, s.videoText};
         root->_gunSlots.push_back(slot);
     }
-    *continueButton = UiKit::MakeButton(go, "ContinueButton", {0.5f, 0.f}, {0.f, 70.f}, {520.f, 140.f}, "CONTINUE",
-                                        UiKit::Green, 64.f);
+    *continueButton = RewardSlotLayout::ContinueButton(go, 70.f, {520.f, 140.f});
     root->continueRoot = (*continueButton)->GetGameObject();
-    root->continueRoot->SetActive(false);
     go->SetActive(false);
     return root;
 }

@@ -1,5 +1,7 @@
 #include "content/ui/RewardSlotLayout.h"
 
+#include <algorithm>
+
 #include "content/ui/UiKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -47,6 +49,25 @@ RewardSlotLayout::Slot RewardSlotLayout::Build(GameObject* parent, const std::st
                       ->GetGameObject();
     s.emptyRoot->SetActive(false);
     return s;
+}
+
+std::vector<RewardSlotLayout::Slot> RewardSlotLayout::Row(GameObject* panel, int count, const std::string& prefix,
+                                                          float y, const std::string& takeText) {
+    constexpr float Gap = 26.f;
+    std::vector<Slot> row;
+    row.reserve(static_cast<size_t>(std::max(count, 0)));
+    const float middle = static_cast<float>(count - 1) * 0.5f;
+    for (int i = 0; i < count; ++i) {
+        const float x = (static_cast<float>(i) - middle) * (Size.x + Gap);
+        row.push_back(Build(panel, prefix + std::to_string(i + 1), {x, y}, takeText));
+    }
+    return row;
+}
+
+Button* RewardSlotLayout::ContinueButton(GameObject* panel, float y, vec2 size) {
+    Button* button = UiKit::MakeButton(panel, "ContinueButton", {0.5f, 0.f}, {0.f, y}, size, "CONTINUE", UiKit::Green, 64.f);
+    button->GetGameObject()->SetActive(false);
+    return button;
 }
 
 }  // namespace lf
