@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
     // The UI's sprites are painted on their own thread while the service, the sound device and the
     // window start.
     lf::UiKit::PrepareAtlas();
+    // A run that ends within its first frames must not leave the painter running into exit.
+    struct AtlasJoin {
+        ~AtlasJoin() { lf::UiKit::WaitForPreparedAtlas(); }
+    } atlasJoin;
     lf::Random::InitState(o.seedGiven ? o.seed : 12345u);
     std::filesystem::path dataDir = o.dataDir.empty() ? lf::PrefsStore::DefaultDataDir() : std::filesystem::path(o.dataDir);
     // Open has said why in its own line.

@@ -50,6 +50,10 @@ void UiKit::PrepareAtlas() {
     });
 }
 
+void UiKit::WaitForPreparedAtlas() {
+    if (preparedAtlas.valid()) preparedAtlas.wait();
+}
+
 const SpriteAtlas& UiKit::Atlas() {
     static const std::unique_ptr<SpriteAtlas> atlas = [] {
         atlasBuilt = true;

@@ -36,6 +36,8 @@ public:
     // scene with a layout is built (the app calls this before it opens its window). Atlas() waits
     // for it; without this call Atlas() paints it in place.
     static void PrepareAtlas();
+    // Waits for the painting thread, if one runs: it reads statics that the exit handlers destroy.
+    static void WaitForPreparedAtlas();
 
     static RectTransform* Rect(GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
                                glm::vec2 size);
