@@ -148,6 +148,7 @@ void CarViewPlayer::AddGun(BoosterType boosterType, int clipSize) {
     config->clipSize = clipSize;
     config->clipLeft = clipSize;
     currentGuns.push_back(gun);
+    gun->BuildPools();
     gun->GetGameObject()->SetActive(gunType == GunType::MachineGun);
 }
 

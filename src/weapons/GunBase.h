@@ -23,6 +23,9 @@ public:
 
     GunType CurrentType() const { return currentGunType; }
 
+    // Called once the gun is on the car: builds what its shots take from pools, so the first
+    // shots after it is picked mid-fight build nothing.
+    virtual void BuildPools() {}
     virtual void PlayBulletSound();
     virtual void StopGun() {}
     virtual void PlayBeforeShotSound() {}

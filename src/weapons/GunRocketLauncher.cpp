@@ -28,6 +28,18 @@ bool IsBaseLevel() {
 
 }  // namespace
 
+void GunRocketLauncher::BuildPools() {
+    GunWithBullets::BuildPools();
+    FillEffects(blowFxPool, blowFx, GetGameObject()->Parent());
+    // A blast in a crowd of parts and crew; lists that need more grow once and keep it.
+    constexpr size_t SplashRoom = 64;
+    found.reserve(SplashRoom);
+    drops.reserve(SplashRoom);
+    characters.reserve(SplashRoom);
+    views.reserve(SplashRoom);
+    colliders.reserve(SplashRoom);
+}
+
 void GunRocketLauncher::PlayBulletSound() {
     PlayShotSound(SoundKeys::GunRocketLauncher, SoundKeys::GunRocketLauncherSlow);
 }

@@ -19,6 +19,8 @@ public:
     float splashRadius = 3.f;
     int maxDropsPerView = 4;
 
+    // Bullets and flashes, the blasts that can burn at once and room in the splash lists.
+    void BuildPools() override;
     void PlayBulletSound() override;
     // The charge sound, at most once per shotCD of real time.
     void PlayBeforeShotSound() override;

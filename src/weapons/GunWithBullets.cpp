@@ -1,9 +1,47 @@
 #include "weapons/GunWithBullets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "crews/ShootListener.h"
 #include "platform/core/GameObject.h"
 
 namespace lf {
+
+namespace {
+
+// At most one shot a frame; a faster cooldown fires once per frame of the slowest frame rate
+// this sizing allows for.
+constexpr float MinShotGap = 1.f / 120.f;
+// A pool never needs more than this, whatever the tuning says.
+constexpr size_t MaxPooled = 64;
+
+}  // namespace
+
+size_t GunWithBullets::ShotsWithin(float seconds) const {
+    const float gap = std::max(CurrentConfig ? CurrentConfig->shotCD : 0.f, MinShotGap);
+    const float alive = std::ceil(std::max(seconds, 0.f) / gap);
+    // One more for the shot fired on the frame the oldest one ends.
+    return std::min(static_cast<size_t>(alive) + 1, MaxPooled);
+}
+
+void GunWithBullets::FillEffects(IdlePool<ParticlesPoolObject>& pool, const Template<ParticlesPoolObject>& link,
+                                 GameObject* parent) const {
+    if (!link) return;
+    // The effect's lifetime is set in its template: build one to read it.
+    pool.Fill(link, parent, 1);
+    ParticlesPoolObject* first = pool.Pop();
+    if (!first) return;
+    const float lifeTime = first->lifeTime;
+    pool.Push(first);
+    pool.Fill(link, parent, ShotsWithin(lifeTime));
+}
+
+void GunWithBullets::BuildPools() {
+    const float flyTime = CurrentConfig ? CurrentConfig->shotFlySpeed : 0.f;
+    _bulletsPool.Fill(_bulletLink, GetGameObject()->Parent(), ShotsWithin(flyTime));
+    FillEffects(_gunFxPool, _gunFireFXLink, GetGameObject());
+}
 
 Transform* GunWithBullets::ShootPos() {
     if (shootPoses.empty()) return &GetTransform();

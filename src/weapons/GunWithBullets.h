@@ -19,6 +19,8 @@ public:
     Template<BulletBase> _bulletLink;
 
     Transform* ShootPos() override;
+    // Enough bullets and muzzle flashes for the shots that can be under way at once.
+    void BuildPools() override;
     void StartBullet(glm::vec3 toPos, ShootListener* hittedListener, ShootHitType type, bool target) override;
     void OnBulletHit(ShootHitType type, glm::vec3 hitPos, ShootListener* listener, GunType gType,
                      bool target) override;
@@ -36,6 +38,11 @@ protected:
     // Plays a pooled effect from `pool` (built from `link` under `parent`) at `pos`.
     static void PlayPooledEffect(IdlePool<ParticlesPoolObject>& pool, const Template<ParticlesPoolObject>& link,
                                  GameObject* parent, bool atLocalZero, glm::vec3 pos);
+    // Fills `pool` with the effects that can play at once when one starts every shot gap.
+    void FillEffects(IdlePool<ParticlesPoolObject>& pool, const Template<ParticlesPoolObject>& link,
+                     GameObject* parent) const;
+    // How many things that each last `seconds` are alive at once when one starts every shot gap.
+    size_t ShotsWithin(float seconds) const;
 
     IdlePool<ParticlesPoolObject> _gunFxPool;
     IdlePool<BulletBase> _bulletsPool;

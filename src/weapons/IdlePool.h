@@ -35,6 +35,18 @@ public:
         return t;
     }
 
+    // Builds idle objects from `link` under `parent` until the pool holds `count` in all.
+    void Fill(const Template<T>& link, GameObject* parent, size_t count) {
+        if (!link) return;
+        if (idle.capacity() < count) idle.reserve(count * 2);
+        while (created < count) {
+            T* t = link.Instantiate(parent, false);
+            if (!t) return;
+            ++created;
+            idle.push_back(Ref<T>(t));
+        }
+    }
+
     void Push(T* t) {
         if (t) idle.push_back(Ref<T>(t));
     }

@@ -51,14 +51,18 @@ struct FightAllocCount {
     long baseFrames = 0;
     long baseAllocs = 0;
     long baseAllocatingFrames = 0;
+    // Steady frames within a second of a gun picked in the strip, and what they allocate.
+    long pickFrames = 0;
+    long pickAllocs = 0;
+    long pickAllocatingFrames = 0;
+    int picks = 0;
 };
 
 // A frame is steady once the current enemy has been in the fight for more than a second, the
 // level is still on and the player car still runs: arrivals, wrecks, the finish, the failed
 // screen and level changes build things on purpose. The booster car is no fight: its shop
-// builds its slots and a gun booster taken there builds the gun. A gun picked in the strip fills
-// its bullet and effect pools in its first shots, so the second after a pick does not count
-// either.
+// builds its slots and a gun booster taken there builds the gun. A gun picked in the strip was
+// built with its pools when it was put on the car, so the second after a pick counts as well.
 constexpr double SettleSeconds = 1.0;
 
 FightAllocCount PlayCounted(int levels, uint32_t seed) {
@@ -102,8 +106,11 @@ FightAllocCount PlayCounted(int levels, uint32_t seed) {
         double enemySince = 0.0;
         const EnemyBase* base = nullptr;
         double baseSince = 0.0;
-        bool gunPicked = false;
-        Subscription picks = GunsManager::OnPlayerSelectActiveGun.Subscribe([&](GunType) { gunPicked = true; });
+        double pickedAt = -1e9;
+        Subscription picks = GunsManager::OnPlayerSelectActiveGun.Subscribe([&](GunType) {
+            pickedAt = Time::UnscaledTime();
+            ++count.picks;
+        });
         loop.AfterFrame = [&] {
             bot.Step();
             const long allocs = newCount.exchange(0);
@@ -136,8 +143,7 @@ FightAllocCount PlayCounted(int levels, uint32_t seed) {
             // An encounter ends when the level counts its enemy destroyed, even while the wreck
             // stays the current car for a moment.
             const int done = level ? level->destroyedCars : -1;
-            if (!fighting || now != enemy || done != encountersDone || gunPicked) {
-                gunPicked = false;
+            if (!fighting || now != enemy || done != encountersDone) {
                 enemy = fighting ? now : nullptr;
                 encountersDone = done;
                 enemySince = Time::UnscaledTime();
@@ -149,6 +155,11 @@ FightAllocCount PlayCounted(int levels, uint32_t seed) {
             if (allocs > 0) ++count.allocatingFrames;
             if (allocs >= 50) ++count.framesOver50;
             count.worstFrame = std::max(count.worstFrame, allocs);
+            if (Time::UnscaledTime() - pickedAt <= SettleSeconds) {
+                ++count.pickFrames;
+                count.pickAllocs += allocs;
+                if (allocs > 0) ++count.pickAllocatingFrames;
+            }
         };
         loop.ShouldStop = [&] { return bot.Done(); };
         newCount = 0;
@@ -179,6 +190,12 @@ TEST(FightAllocTest, SteadyFightFramesOfTheWholeLoopAllocateNothing) {
     ASSERT_GT(c.steadyFrames, 5000);
     EXPECT_LE(static_cast<double>(c.allocatingFrames), 0.01 * static_cast<double>(c.steadyFrames));
     EXPECT_LE(static_cast<double>(c.steadyAllocs), 0.1 * static_cast<double>(c.steadyFrames));
+
+    // Guns picked in the strip mid-fight count among the steady frames above: their first shots
+    // take bullets and flashes from pools built when the gun was put on the car.
+    std::printf("gun picks: %d, %ld steady frames within a second of one, %ld allocations, %ld frames allocate\n",
+                c.picks, c.pickFrames, c.pickAllocs, c.pickAllocatingFrames);
+    ASSERT_GT(c.pickFrames, 60);
 
     // The base fights of these levels: the crew shooting, pieces falling, the bot aiming.
     std::printf("base fight allocations: %ld frames, %ld allocations, %ld frames allocate\n", c.baseFrames,
