@@ -54,6 +54,7 @@
 #include "weapons/ActiveGuns.h"
 #include "weapons/GunBase.h"
 #include "weapons/GunConfig.h"
+#include "weapons/GunRocketLauncher.h"
 #include "weapons/GunsManager.h"
 
 namespace lf {
@@ -99,6 +100,33 @@ glm::vec2 ScreenCentre(const Gestures& g, float fx, float fy) {
 
 bool Alive(const GameObject* go) {
     return go && go->ActiveInHierarchy() && !go->IsDestroyPending();
+}
+
+// A piece still on the car that a shot takes health off.
+bool IsOnCar(const CarParts& p) {
+    const ShootCarPartListener* l = p.partShootListener;
+    return l && l->AcceptsHit() && Alive(l->GetGameObject()) && !(p.drop && p.drop->Droped());
+}
+
+// A living crew member a shot can reach (not behind the part it waits for).
+bool InTheOpen(const CarDriverBase* c) {
+    if (!c || c->IsDead() || c->IsDroped() || !Alive(c->GetGameObject())) return false;
+    const ShootListener* cover = c->WaitForPart.Get();
+    return !cover || cover->CurrentHp <= 0.f;
+}
+
+// The rocket guns: what they hit is what their blast reaches.
+bool HurtsByBlastOnly(const GunBase* gun) {
+    return dynamic_cast<const GunRocketLauncher*>(gun) != nullptr;
+}
+
+// A bike group has several bodies: the first one still standing.
+CarViewBase* StandingView(const CarBase& enemy) {
+    for (VehicleView* v : enemy.CurrentCarView) {
+        auto* view = dynamic_cast<CarViewBase*>(v);
+        if (view && !view->IsCarDestroyed() && Alive(view->GetGameObject())) return view;
+    }
+    return nullptr;
 }
 
 float PlayerHealth() {
@@ -538,25 +566,41 @@ bool AutoplayBot::PickGun() {
     const CarViewPlayer* view = PlayerCarView();
     const GunsManager* guns = GunsManager::Instance();
     if (!strip || !strip->GetGameObject()->ActiveInHierarchy() || !view || !guns || view->IsChangingWeapon()) return false;
+    // Rockets at a car stripped to its driver do nothing: back to the machine gun then, and no
+    // rocket gun picked for it.
+    const CarManager* cars = CarManager::Instance();
+    const CarBase* foe = cars ? cars->CurrentCarEnemy() : nullptr;
+    const CarViewBase* foeView = foe && foe->IsCarActive ? StandingView(*foe) : nullptr;
+    const bool blastHurts = !foeView || BlastCanHurt(*foeView);
     const GunBase* selected = view->CurrentSelectedGun();
-    if (selected && selected->ConfigType() != GunType::MachineGun) return false;
+    if (selected && selected->ConfigType() != GunType::MachineGun) {
+        if (blastHurts || !HurtsByBlastOnly(selected)) return false;
+        for (const ActiveGunSlot* slot : strip->_slots)
+            if (slot && !slot->IsSocketEmpty() && slot->HeldGun() == GunType::MachineGun) return TapGunSlot(*slot);
+        return false;
+    }
     for (const ActiveGunSlot* slot : strip->_slots) {
         if (!slot || slot->IsSocketEmpty()) continue;
         const GunType type = slot->HeldGun();
         if (type == GunType::MachineGun || type == GunType::None || guns->IsGunOnCd(type)) continue;
         const GunBase* gun = view->FindGun(type);
         if (!gun || !gun->CurrentConfig || gun->CurrentConfig->clipLeft <= 0) continue;
-        const RectTransform* rect = slot->GetRectTransform();
-        Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
-        if (!canvas) return false;
-        // Lift the aiming finger, tap the slot, and take aim again.
-        slotPoint = canvas->CanvasToScreen(rect->CanvasRect().Center());
-        FingerUp();
-        gunTap = GunTap::Lifted;
-        ++current.gunPicks;
-        return true;
+        if (!blastHurts && HurtsByBlastOnly(gun)) continue;
+        return TapGunSlot(*slot);
     }
     return false;
+}
+
+bool AutoplayBot::TapGunSlot(const ActiveGunSlot& slot) {
+    const RectTransform* rect = slot.GetRectTransform();
+    Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+    if (!canvas) return false;
+    // Lift the aiming finger, tap the slot, and take aim again.
+    slotPoint = canvas->CanvasToScreen(rect->CanvasRect().Center());
+    FingerUp();
+    gunTap = GunTap::Lifted;
+    ++current.gunPicks;
+    return true;
 }
 
 bool AutoplayBot::ShouldDodge(CarEnemy& enemy) {
@@ -634,31 +678,28 @@ bool AutoplayBot::PickPriority(const CarViewBase& view, glm::vec3& out) {
     return bestRank < 4;
 }
 
+bool AutoplayBot::BlastCanHurt(const CarViewBase& view) {
+    for (const CarParts& p : view.CurrentParts())
+        if (IsOnCar(p)) return true;
+    for (const CarDriverBase* c : view.GeneratedChars())
+        if (InTheOpen(c) && !c->IsDriver()) return true;
+    return false;
+}
+
 bool AutoplayBot::PickTarget(CarBase& enemy, bool preferCrew, glm::vec3& out) {
-    // A bike group has several bodies: the first one still standing.
-    CarViewBase* view = nullptr;
-    for (VehicleView* v : enemy.CurrentCarView) {
-        auto* candidate = dynamic_cast<CarViewBase*>(v);
-        if (candidate && !candidate->IsCarDestroyed() && Alive(candidate->GetGameObject())) {
-            view = candidate;
-            break;
-        }
-    }
+    CarViewBase* view = StandingView(enemy);
     if (!view) return false;
     if (PickPriority(*view, out)) return true;
     bool havePart = false, haveCrew = false;
     glm::vec3 part(0.f), crew(0.f);
     for (const CarParts& p : view->CurrentParts()) {
-        ShootCarPartListener* l = p.partShootListener;
-        if (!l || !l->AcceptsHit() || !Alive(l->GetGameObject())) continue;
-        if (p.drop && p.drop->Droped()) continue;
-        part = l->GetTransform().Position();
+        if (!IsOnCar(p)) continue;
+        part = p.partShootListener->GetTransform().Position();
         havePart = true;
         break;
     }
     for (CarDriverBase* c : view->GeneratedChars()) {
-        if (!c || c->IsDead() || c->IsDroped() || !Alive(c->GetGameObject())) continue;
-        if (const ShootListener* cover = c->WaitForPart.Get(); cover && cover->CurrentHp > 0.f) continue;
+        if (!InTheOpen(c)) continue;
         if ((haveCrew = CrewPoint(*c, crew))) break;
     }
     if (haveCrew && (preferCrew || !havePart)) {

@@ -18,6 +18,7 @@
 
 namespace lf {
 
+class ActiveGunSlot;
 class BaseBehaviour;
 class Button;
 class CarBase;
@@ -83,6 +84,9 @@ public:
 
     // World point of what the bot would aim at on the enemy now; false when nothing is left.
     bool PickTarget(CarBase& enemy, bool preferCrew, glm::vec3& out);
+    // Whether a rocket's blast can still hurt the view: a piece still on it, or crew other than
+    // its driver. Once a car is stripped to its driver, only bullets finish it.
+    static bool BlastCanHurt(const CarViewBase& view);
     // What a player goes for first on a view: the cash, a gas can (it wrecks the car), the boss
     // once his shield is gone, then what shoots back or shields him (turrets, the boss's shield,
     // gunners at their mounts). False when none of these is left.
@@ -121,9 +125,12 @@ private:
     void NoteScreen(const std::string& name);
     void CloseLastLevel(int coins);
     AutoplayReport::Level* LastLevel() { return report.levels.empty() ? nullptr : &report.levels.back(); }
-    // Taps a slot of the gun strip when the car holds a loaded gun it is not firing; true while
-    // the tap is under way (the aiming finger is off the screen).
+    // Taps a slot of the gun strip when the car holds a loaded gun it is not firing, or the
+    // machine gun's when the rocket gun in hand can hurt nothing left on the enemy car; true
+    // while the tap is under way (the aiming finger is off the screen).
     bool PickGun();
+    // Lifts the aiming finger to tap the slot on the next steps.
+    bool TapGunSlot(const ActiveGunSlot& slot);
     void NoteGunUsed();
     void FingerDown(glm::vec2 p);
     void FingerUp();

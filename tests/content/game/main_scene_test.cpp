@@ -23,6 +23,8 @@
 #include "platform/ui/RectTransform.h"
 #include "vehicles/CarEnemy.h"
 #include "vehicles/CarPlayer.h"
+#include "road/FakeDrop.h"
+#include "weapons/GunBase.h"
 
 namespace lf {
 namespace {
@@ -253,6 +255,79 @@ TEST_F(AutoplayTest, TheBotPicksALoadedGunInTheStrip) {
     EXPECT_GE(level.gunPicks, 1);
     EXPECT_NE(std::find(level.gunsUsed.begin(), level.gunsUsed.end(), "ModelG"), level.gunsUsed.end());
     EXPECT_NE(std::find(level.gunsUsed.begin(), level.gunsUsed.end(), "MachineGun"), level.gunsUsed.end());
+}
+
+// A rocket's blast spares drivers, and one aimed at a driver hits nothing of him: a car stripped
+// of its pieces and its other crew is finished by bullets only. The bot holding a rocket gun
+// then goes back to the machine gun instead of firing its whole clip at the driver.
+TEST_F(AutoplayTest, ACarStrippedToItsDriverIsFinishedWithTheMachineGun) {
+    PlayerData held;
+    held.currentBoosters[BoosterType::HawkX2] = 30;
+    PrefsStore::Instance().SetString(PlayerManager::DataKey, JsonRecords::Write(held));
+    auto enemyView = [] {
+        const CarManager* cars = CarManager::Instance();
+        const CarBase* enemy = cars ? cars->CurrentCarEnemy() : nullptr;
+        return enemy && enemy->IsCarActive ? dynamic_cast<CarViewEnemy*>(enemy->MainCarView()) : nullptr;
+    };
+    auto gunInHand = [] {
+        const CarManager* cars = CarManager::Instance();
+        const CarBase* player = cars ? cars->CurrentCarPlayer() : nullptr;
+        const auto* view = player ? dynamic_cast<const CarViewPlayer*>(player->MainCarView()) : nullptr;
+        const GunBase* gun = view ? view->CurrentSelectedGun() : nullptr;
+        return gun ? gun->ConfigType() : GunType::None;
+    };
+    // Every piece off, every crew member but the driver thrown off, a hit's health left.
+    auto strip = [](CarViewEnemy& view) {
+        const glm::vec3 at = view.GetTransform().Position();
+        for (const CarParts& p : view.CurrentParts()) {
+            if (!p.partShootListener || p.partShootListener->IsPartDroped) continue;
+            p.partShootListener->CurrentHp = 0.f;
+            p.partShootListener->IsPartDroped = true;
+            if (p.drop && !p.drop->Droped()) p.drop->DropPart(at, false);
+        }
+        bool driver = false;
+        for (CarDriverBase* c : view.GeneratedChars()) {
+            if (!c) continue;
+            if (c->IsDriver()) {
+                driver = driver || !c->IsDead();
+                continue;
+            }
+            c->CurrentDriverConfig.currentHealth = 0.f;
+            c->DropDriver(DriverDropType::Driver);
+        }
+        view.SetCurrentCarHP(8.f);
+        return driver;
+    };
+
+    Ref<CarViewEnemy> stripped;
+    bool hurtWhole = false, hurtStripped = true, driverLeft = false;
+    int frame = 0, strippedAt = -1, machineGunAt = -1, finishedAt = -1;
+    PlayLevel(3, 2, 60, [&] {
+        ++frame;
+        if (strippedAt < 0) {
+            // Rockets up while an enemy with its pieces is alongside.
+            CarViewEnemy* view = enemyView();
+            if (!view || gunInHand() != GunType::HawkX2) return;
+            hurtWhole = AutoplayBot::BlastCanHurt(*view);
+            driverLeft = strip(*view);
+            hurtStripped = AutoplayBot::BlastCanHurt(*view);
+            stripped = view;
+            strippedAt = frame;
+            return;
+        }
+        if (machineGunAt < 0 && gunInHand() == GunType::MachineGun) machineGunAt = frame;
+        if (finishedAt < 0 && (!stripped.Get() || stripped->IsCarDestroyed())) finishedAt = frame;
+    });
+    ASSERT_GE(strippedAt, 0) << "the bot never held its rockets at an enemy";
+    EXPECT_TRUE(hurtWhole);
+    ASSERT_TRUE(driverLeft);
+    EXPECT_FALSE(hurtStripped);
+    // A look at the strip comes every 1.5 s; the clip of rockets would last 12 s.
+    ASSERT_GE(machineGunAt, 0) << "still holding " << EnumText(gunInHand());
+    EXPECT_LE(machineGunAt - strippedAt, 60 * 2);
+    ASSERT_GE(finishedAt, 0) << "the stripped car still has " << (stripped.Get() ? stripped->CurrentCarHP() : 0.f)
+                             << " health";
+    EXPECT_LE(finishedAt - strippedAt, 60 * 8);
 }
 
 // The first boss level through the bot: it breaks the plate that shields the boss and fights him
