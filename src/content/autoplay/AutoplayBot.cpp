@@ -480,7 +480,11 @@ void AutoplayBot::Fight() {
         shopper.ShopStep();
         return;
     }
-    if (clock - levelStart > options.levelTimeout) {
+    // A level whose encounters are all down still drives on to its finish or its shop; giving it
+    // up then would leave the menu hidden by its end for every later level.
+    const LevelConfig* ending = LevelManager::Instance()->CurrentLevelConfig();
+    const double limit = options.levelTimeout + (ending && ending->IsLevelComplete ? EndDriveSeconds : 0.0);
+    if (clock - levelStart > limit) {
         EndLevel("timeout");
         // Nothing on screen to press: give the level up the way the failed screen would.
         OnLevelGivenUp.Invoke();

@@ -63,6 +63,8 @@ public:
     // reading a push, from a hand that is new to the game to a practised one.
     enum class Skill { Novice, Average, Expert };
     static constexpr Skill AllSkills[] = {Skill::Novice, Skill::Average, Skill::Expert};
+    // Time a level whose encounters are all down gets beyond the time-out to reach its end.
+    static constexpr double EndDriveSeconds = 30.0;
     static const char* SkillName(Skill skill);
     // False for a name that is none of "novice", "average", "expert".
     static bool SkillFromName(const std::string& name, Skill& out);

@@ -21,7 +21,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "crews/CarViewBase.h"
+#include "vehicles/CarBase.h"
 #include "vehicles/CarEnemy.h"
+#include "vehicles/VehicleView.h"
 #include "vehicles/CarPlayer.h"
 #include "road/FakeDrop.h"
 #include "weapons/GunBase.h"
@@ -190,6 +193,36 @@ TEST_F(AutoplayTest, AWreckIsRestartedThroughTheFailedScreen) {
     const PlayerData& record = PlayerManager::Instance()->CurrentData();
     EXPECT_FALSE(record.IsPlayerDead());
     EXPECT_FLOAT_EQ(record.CurrentHealth, record.MaxHealth);
+}
+
+// A level whose encounters are all down just before the time-out is not given up while the car
+// drives on to its finish: giving it up then left the menu hidden by the level's end, so the next
+// level's booster car never opened its shop and every later level ran out of time as well.
+TEST_F(AutoplayTest, ALevelEndedJustBeforeTheTimeOutStillReachesItsFinish) {
+    AutoplayBot::Options options;
+    options.levels = 2;
+    options.seed = 3;
+    options.levelTimeout = 4.0;  // over before the car can reach the finish line
+    AutoplayBot bot(gestures, options);
+    auto* cars = CarManager::Instance();
+    int frames = 0;
+    for (; frames < 60 * 60 && bot.Report().levels.empty(); ++frames) {
+        Frame();
+        bot.Step();
+        // Every encounter is wrecked as soon as it is there.
+        CarBase* enemy = cars->CurrentCarEnemy();
+        if (!LevelManager::Instance()->IsLevelStarted || !enemy || !enemy->IsCarActive) continue;
+        for (VehicleView* v : enemy->CurrentCarView)
+            if (auto* view = dynamic_cast<CarViewBase*>(v); view && !view->IsCarDestroyed())
+                view->DamageCar(view->FullCarHp() + 1.f);
+        enemy->CheckCarHp();
+    }
+    ASSERT_EQ(bot.Report().levels.size(), 1u) << "no result after " << frames << " frames";
+    const AutoplayReport::Level level = bot.Report().levels[0];
+    EXPECT_EQ(level.encountersDone, level.encounters);
+    EXPECT_EQ(level.result, "won");
+    EXPECT_GT(level.frames, 60 * 4);
+    EXPECT_EQ(GUIScreenManager::CurrentScreenId, ScreenId::Congrat);
 }
 
 // Continue after a video: a watched one brings the same level back with the continue health; a
